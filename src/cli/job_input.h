@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+
+#include "jobs.h"
+#include "rekenen.h"
+
+// Reading and checking the fields of a job; every problem is a JobError naming the field.
+namespace cli {
+
+double number(const Json& job, const char* field);
+bool flag(const Json& job, const char* field);
+bool optionalFlag(const Json& job, const char* field);
+std::array<double, 2> pair(const Json& job, const char* field);
+// A position the table can hold: every ball within the cushion lines, no two closer than 18.
+Rekenen::Startvector position(const Json& job);
+// A speed setting: positive and at most kMaxSpeedSetting.
+double speed(const Json& job);
+
+constexpr double kMaxSpeedSetting = 2.0;  // fraction of 820 px/s; the panel stops at 1.02
+
+}  // namespace cli

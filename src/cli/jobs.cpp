@@ -1,0 +1,145 @@
+#include "jobs.h"
+
+#include <cmath>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "job_input.h"
+#include "jobs_advice.h"
+#include "rekenen.h"
+
+namespace cli {
+
+namespace {
+
+// A shot ends in well under ten thousand steps; this only stops a runaway.
+constexpr long kMaxSteps = 1'000'000;
+
+Json point(double x, double y) { return Json::array({x, y}); }
+
+bool finiteState(const Rekenen& rek) {
+    for (double x : {rek.wx, rek.wy, rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.hr})
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
+// Steps a launched shot to rest and answers with its outcome.
+Json playToRest(Rekenen& rek, bool trace) {
+    if (!finiteState(rek)) throw JobError("the tip offset gives the launch no slip direction");
+    Json steps = Json::array();
+    long count = 0;
+    bool moving = true;
+    while (moving) {
+        rek.stapEen();
+        moving = rek.stapTwee();
+        ++count;
+        if (trace) steps.push_back({rek.wx, rek.wy, rek.rx, rek.ry, rek.gx, rek.gy});
+        if (count >= kMaxSteps) throw JobError("the shot did not come to rest");
+    }
+    Json answer = {{"white", point(rek.wx, rek.wy)},
+                   {"red", point(rek.rx, rek.ry)},
+                   {"yellow", point(rek.gx, rek.gy)},
+                   {"steps", count},
+                   {"raaktband", rek.raaktband},
+                   {"raaktrood", rek.raaktrood},
+                   {"raaktgeel", rek.raaktgeel},
+                   {"roodraaktgeel", rek.roodraaktgeel},
+                   {"driebander", rek.driebander},
+                   {"carambole", rek.carambole()},
+                   {"hr", rek.hr},
+                   {"llk", rek.llk},
+                   {"clicks", rek.klikken()}};
+    if (trace) answer["trace"] = std::move(steps);
+    return answer;
+}
+
+Json shot(const Json& job, bool trace) {
+    Rekenen rek(position(job));
+    const bool targetRed = flag(job, "target_red");
+    const double aim = number(job, "aim");
+    const double s = speed(job);
+    const auto tip = pair(job, "tip");
+    rek.plek(aim, targetRed);
+    rek.startpositie(s, tip[0], tip[1]);
+    return playToRest(rek, trace || optionalFlag(job, "trace"));
+}
+
+Json drag(const Json& job, bool trace) {
+    Rekenen rek(position(job));
+    const auto end = pair(job, "end");
+    const double s = speed(job);
+    // The ghost point of the window's start-up aim: the first-path snap reads it.
+    rek.plek(46.5, true);
+    rek.eindpuntlijn(end[0], end[1]);
+    rek.losbandstartpositie(s);
+    return playToRest(rek, trace || optionalFlag(job, "trace"));
+}
+
+using Runner = std::function<Json(const Json&, bool)>;
+
+const std::map<std::string, Runner>& runners() {
+    static const std::map<std::string, Runner> table = {
+        {"shot", shot},
+        {"drag", drag},
+        {"hint", [](const Json& job, bool) { return hint(job); }},
+        {"tipmap", [](const Json& job, bool) { return tipmap(job); }},
+        {"bestaim", [](const Json& job, bool) { return bestaim(job); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+Json runJob(const Json& job, bool trace) {
+    if (!job.is_object()) throw JobError("a job must be a JSON object");
+    const auto op = job.find("op");
+    if (op == job.end()) throw JobError("missing field \"op\"");
+    if (!op->is_string()) throw JobError("\"op\" must be a string");
+    const auto it = runners().find(op->get<std::string>());
+    if (it == runners().end()) throw JobError("unknown op \"" + op->get<std::string>() + "\"");
+    Json answer = it->second(job, trace);
+    if (const auto id = job.find("id"); id != job.end()) {
+        Json withId = {{"id", *id}};
+        withId.update(answer);
+        return withId;
+    }
+    return answer;
+}
+
+Json answerLine(std::string_view line, bool trace, bool& ok) {
+    ok = false;
+    Json job;
+    try {
+        job = Json::parse(line.begin(), line.end());
+    } catch (const Json::exception& e) {
+        return {{"error", std::string("malformed JSON: ") + e.what()}};
+    }
+    try {
+        Json answer = runJob(job, trace);
+        ok = true;
+        return answer;
+    } catch (const std::exception& e) {
+        Json answer = {{"error", e.what()}};
+        if (job.is_object() && job.contains("id")) answer["id"] = job["id"];
+        return answer;
+    }
+}
+
+int runBatch(std::istream& in, std::ostream& out, bool trace) {
+    bool allOk = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        bool ok = false;
+        out << answerLine(line, trace, ok).dump(-1, ' ', false, Json::error_handler_t::replace)
+            << '\n';
+        out.flush();
+        allOk = allOk && ok;
+    }
+    return allOk ? 0 : 2;
+}
+
+}  // namespace cli

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "advisors/tipgrid.h"
+#include "klik.h"
+
+// The simulation object: table geometry, the state of the three balls, the counters of the
+// shot in progress, one shot snapshot, and the aim values a launch uses. Fields are public
+// because the window reads and writes them directly. Letters: w white, r red, g yellow.
+class Rekenen {
+public:
+    using Startvector = std::array<double, 6>;  // yellow x, y, white x, y, red x, y
+    using EventVector = std::array<double, 10>;
+
+    // A silent object (its clicks are only recorded in `klikken()`) unless a sound is given.
+    explicit Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound = nullptr);
+
+    // State, snapshot and launch.
+    std::pair<double, bool> starten(const Startvector& start);
+    void history(double pnt, bool geleBal);
+    std::pair<double, bool> terugzetten();
+    void terugzetten2();
+    bool carambole() const;
+    bool beurt();
+    void startpositie(double vaart, double mikX_x0, double mikY_y0);
+    void losbandstartpositie(double vaart);
+
+    // Time step.
+    void stapEen();
+    bool stapTwee();
+    double kleinsteT(EventVector& ev) const;
+    void pasSnelheidAan(int ij, double x, double vx, double y, double vy, double delT, double vrx,
+                        double vry, double fx, double fy);
+    static int Teken(double d);
+    double tx(double x, double vx) const;
+    double ty(double y, double vy) const;
+    double txy(double dx, double dy, double dvx, double dvy) const;
+
+    // Contacts.
+    void snelheidVerandering(const EventVector& ev);
+
+    // Aim geometry.
+    std::array<double, 4> plek(double pnt, bool rg);
+    std::array<double, 4> lijnplek() const;
+    std::pair<int, double> binnenschootsbereik(double p, double q) const;
+    void wgwrafstand();
+    void eindpuntlijn(double x, double y);
+
+    // Searches. A found shot: tip offset, the negated target flag (true: aim at yellow),
+    // speed setting and aim position.
+    struct Schot {
+        double tipX;
+        double tipY;
+        bool geel;
+        double vaart;
+        double richtpunt;
+    };
+    Schot hintdoe(double pnt, bool rg);
+    std::array<int, biljart::kTipAantal> effecten(double vaart, double pnt, bool rg);
+    std::pair<double, double> besteffect(double vaart, double pnt, bool rg);
+
+    // The recorded click volumes of a silent object (empty for one with a real sound).
+    const std::vector<double>& klikken() const;
+
+    // Table geometry (never changed).
+    double lengte = 766, breedte = 421, bandBreedte = 38, Oy = 38, balStraal = 9, dt = 0.02;
+
+    // Ball state.
+    double wx = 0, wy = 0, wvx = 0, wvy = 0, wvrx = 0, wvry = 0, wfx = 0, wfy = 0;
+    double rx = 0, ry = 0, rvx = 0, rvy = 0, rvrx = 0, rvry = 0, rfx = 0, rfy = 0;
+    double gx = 0, gy = 0, gvx = 0, gvy = 0, gvrx = 0, gvry = 0, gfx = 0, gfy = 0;
+    double hr = 0;  // side spin of the white ball, px/s
+
+    // Counters of the shot in progress.
+    int raaktband = 0, raaktrood = 0, raaktgeel = 0, llk = 0;
+    bool roodraaktgeel = false, driebander = false;
+
+    // Launch and aim values.
+    double starthoek = 0;
+    bool eerstepad = false;
+    double u = 0, v = 0;
+    double eindx = 0, eindy = 0;
+    double wg = 0, wr = 0;
+
+    // Tip offsets of the shot finder's two spin settings.
+    std::array<double, 2> A{}, B{};
+
+    bool geluid = false;
+    std::shared_ptr<ClickSound> sound1;
+
+    // Shot snapshot.
+    double wxt = 0, wyt = 0, rxt = 0, ryt = 0, gxt = 0, gyt = 0;
+    double pnt = 0;
+    bool gele_bal = false;
+
+private:
+    void klik(double volume);
+
+    std::shared_ptr<RecordingClickSound> recorder_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "rekenen.h"
+
+// Standard positions for the simulation tests.
+namespace testpos {
+
+// yellow x, y, white x, y, red x, y
+inline constexpr Rekenen::Startvector kStart = {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+
+inline Rekenen startPosition() { return Rekenen(kStart); }
+
+// White, red and yellow placed at the given centres, all at rest, counters clear.
+inline Rekenen placed(double wx, double wy, double rx, double ry, double gx, double gy) {
+    return Rekenen({gx, gy, wx, wy, rx, ry});
+}
+
+// White ball moving with the given velocity and roll velocity, red and yellow far away
+// in the corners at rest.
+inline Rekenen whiteMoving(double x, double y, double vx, double vy, double vrx, double vry) {
+    Rekenen rek = placed(x, y, 700, 60, 700, 360);
+    rek.wvx = vx;
+    rek.wvy = vy;
+    rek.wvrx = vrx;
+    rek.wvry = vry;
+    return rek;
+}
+
+// Steps a launched shot to rest; returns the number of steps.
+inline int playToRest(Rekenen& rek) {
+    int steps = 0;
+    do {
+        rek.stapEen();
+        ++steps;
+    } while (rek.stapTwee());
+    return steps;
+}
+
+}  // namespace testpos

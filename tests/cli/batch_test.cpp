@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "jobs.h"
+#include "rekenen.h"
+
+namespace {
+
+using cli::Json;
+
+const std::string kPos = "[208.7,208.7,208.7,254.7,550.1,208.7]";
+const std::string kShot = R"({"op":"shot","pos":)" + kPos +
+                          R"(,"target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0]})";
+
+std::vector<Json> answers(const std::string& input, int& status, bool trace = false) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    status = cli::runBatch(in, out, trace);
+    std::vector<Json> lines;
+    std::istringstream back(out.str());
+    for (std::string line; std::getline(back, line);) lines.push_back(Json::parse(line));
+    return lines;
+}
+
+TEST(Batch, ShotAnswersTheOutcomeOfTheSimulation) {
+    int status = -1;
+    const auto out = answers(kShot + "\n", status);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(status, 0);
+    const Json& a = out[0];
+
+    Rekenen rek({208.7, 208.7, 208.7, 254.7, 550.1, 208.7});
+    rek.plek(46.5, true);
+    rek.startpositie(1.0, 0, 0);
+    int steps = 0;
+    do {
+        rek.stapEen();
+        ++steps;
+    } while (rek.stapTwee());
+    EXPECT_EQ(a["white"], Json::array({rek.wx, rek.wy}));
+    EXPECT_EQ(a["red"], Json::array({rek.rx, rek.ry}));
+    EXPECT_EQ(a["yellow"], Json::array({rek.gx, rek.gy}));
+    EXPECT_EQ(a["steps"], steps);
+    EXPECT_EQ(a["raaktband"], rek.raaktband);
+    EXPECT_EQ(a["raaktrood"], rek.raaktrood);
+    EXPECT_EQ(a["carambole"], rek.carambole());
+    EXPECT_EQ(a["clicks"], Json(rek.klikken()));
+    EXPECT_FALSE(a["clicks"].empty());
+    const std::vector<std::string> keys = {"white", "red", "yellow", "steps", "raaktband",
+                                           "raaktrood", "raaktgeel", "roodraaktgeel",
+                                           "driebander", "carambole", "hr", "llk", "clicks"};
+    std::vector<std::string> order;
+    for (const auto& item : a.items()) order.push_back(item.key());
+    EXPECT_EQ(order, keys);
+}
+
+TEST(Batch, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
+    const std::string input = kShot + "\n" + "not json\n" + "\n" +
+                              R"({"op":"drag","pos":)" + kPos + R"(,"end":[400,254.7],"speed":0.5,"id":"d1"})" +
+                              "\n" + R"({"op":"fly","id":3})" + "\n";
+    int status = -1;
+    const auto out = answers(input, status);
+    ASSERT_EQ(out.size(), 4u);  // the blank line is no job
+    EXPECT_TRUE(out[0].contains("steps"));
+    EXPECT_TRUE(out[1].contains("error"));
+    EXPECT_EQ(out[2]["id"], "d1");
+    EXPECT_TRUE(out[2].contains("steps"));
+    EXPECT_EQ(out[3]["id"], 3);
+    EXPECT_EQ(out[3]["error"], "unknown op \"fly\"");
+    EXPECT_EQ(status, 2);
+}
+
+TEST(Batch, TraceHoldsThePositionsAfterEveryStep) {
+    int status = -1;
+    const auto out = answers(kShot + "\n", status, true);
+    ASSERT_EQ(out.size(), 1u);
+    const Json& trace = out[0]["trace"];
+    ASSERT_EQ(trace.size(), out[0]["steps"].get<size_t>());
+    EXPECT_EQ(trace.back()[0], out[0]["white"][0]);
+    EXPECT_EQ(trace.back()[3], out[0]["red"][1]);
+
+    const std::string traced = kShot.substr(0, kShot.size() - 1) + R"(,"trace":true})";
+    const auto again = answers(traced + "\n", status);
+    EXPECT_EQ(again[0]["trace"], trace);
+}
+
+struct BadJob {
+    const char* name;
+    std::string line;
+    std::string errorPart;
+};
+
+void PrintTo(const BadJob& c, std::ostream* os) { *os << c.name; }
+
+class BadInput : public testing::TestWithParam<BadJob> {};
+
+TEST_P(BadInput, AnswersAnErrorNamingTheProblem) {
+    bool ok = true;
+    const Json answer = cli::answerLine(GetParam().line, false, ok);
+    EXPECT_FALSE(ok);
+    ASSERT_TRUE(answer.contains("error"));
+    EXPECT_NE(answer["error"].get<std::string>().find(GetParam().errorPart), std::string::npos)
+        << answer["error"];
+}
+
+const std::string kShotWith(const std::string& fields) {
+    return R"({"op":"shot",)" + fields + "}";
+}
+const std::string kGood = R"("target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, BadInput,
+    testing::Values(
+        BadJob{"malformed", "{\"op\":", "malformed JSON"},
+        BadJob{"notAnObject", "[1,2]", "JSON object"},
+        BadJob{"noOp", R"({"pos":[]})", "\"op\""},
+        BadJob{"unknownOp", R"({"op":"jump"})", "unknown op"},
+        BadJob{"missingPos", kShotWith(kGood), "missing field \"pos\""},
+        BadJob{"shortPos", kShotWith(R"("pos":[1,2,3],)" + kGood), "six numbers"},
+        BadJob{"textInPos", kShotWith(R"("pos":[208.7,"a",208.7,254.7,550.1,208.7],)" + kGood),
+               "number"},
+        BadJob{"overflow", kShotWith(R"("pos":[1e999,208.7,208.7,254.7,550.1,208.7],)" + kGood),
+               "malformed JSON"},
+        BadJob{"offTable", kShotWith(R"("pos":[20,208.7,208.7,254.7,550.1,208.7],)" + kGood),
+               "yellow ball is off the table"},
+        BadJob{"belowBottom", kShotWith(R"("pos":[208.7,208.7,208.7,376,550.1,208.7],)" + kGood),
+               "white ball is off the table"},
+        BadJob{"tooClose", kShotWith(R"("pos":[208.7,208.7,208.7,226,550.1,208.7],)" + kGood),
+               "closer than 18"},
+        BadJob{"targetNotFlag",
+               kShotWith("\"pos\":" + kPos + R"(,"target_red":1,"aim":46.5,"speed":1,"tip":[0,0])"),
+               "true or false"},
+        BadJob{"zeroSpeed",
+               kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":0,"tip":[0,0])"),
+               "positive"},
+        BadJob{"hugeSpeed",
+               kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":9,"tip":[0,0])"),
+               "at most"},
+        BadJob{"tipNoSlip",
+               kShotWith("\"pos\":" + kPos +
+                         R"(,"target_red":true,"aim":46.5,"speed":1,"tip":[0,-23.6])"),
+               "slip direction"},
+        BadJob{"tipShape",
+               kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":1,"tip":[0])"),
+               "[x, y]"},
+        BadJob{"dragNoEnd", R"({"op":"drag","pos":)" + kPos + R"(,"speed":0.5})", "\"end\""},
+        BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Batch, SearchJobs) {
+    int status = -1;
+    const std::string input = R"({"op":"hint","pos":)" + kPos + R"(,"aim":46.5,"target_red":true})" +
+                              "\n" + R"({"op":"tipmap","pos":)" + kPos +
+                              R"(,"aim":46.5,"target_red":true,"speed":1.0})" + "\n";
+    const auto out = answers(input, status);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(status, 0);
+    Rekenen rek({208.7, 208.7, 208.7, 254.7, 550.1, 208.7});
+    const auto shot = rek.hintdoe(46.5, true);
+    EXPECT_EQ(out[0]["hint"], Json::array({shot.tipX, shot.tipY, shot.geel, shot.vaart,
+                                           shot.richtpunt}));
+    EXPECT_EQ(out[1]["codes"].size(), 163u);
+    EXPECT_EQ(out[1]["codes"], Json(rek.effecten(1.0, 46.5, true)));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+// Runs the built tool as a user would, through the shell.
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun run(const std::string& args, const std::string& input = "") {
+    const std::string command =
+        (input.empty() ? std::string() : "printf '%s\\n' '" + input + "' | ") + BILJART_SIM + " " +
+        args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ToolRun r{-1, ""};
+    if (!pipe) return r;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(Tool, FlagsGiveTheSameAnswerAsABatchJob) {
+    const ToolRun flags = run("shot --pos 208.7,208.7,208.7,254.7,550.1,208.7 --target red --aim 46.5 "
+                          "--speed 1.0 --tip 0,0");
+    const ToolRun batch = run("batch", R"({"op":"shot","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
+                                   R"("target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0]})");
+    EXPECT_EQ(flags.status, 0);
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(flags.out), nlohmann::json::parse(batch.out));
+}
+
+TEST(Tool, DragFollowsTheEndPoint) {
+    const ToolRun r = run("drag --to 400,254.7 --speed 0.5");
+    ASSERT_EQ(r.status, 0);
+    const auto a = nlohmann::json::parse(r.out);
+    EXPECT_GT(a["steps"].get<int>(), 0);
+}
+
+TEST(Tool, BadInputExitsWithTwo) {
+    struct Case {
+        const char* args;
+        const char* input;
+    };
+    const Case cases[] = {{"shot --speed -1", ""},
+                          {"shot --target green", ""},
+                          {"shot --pos 1,2", ""},
+                          {"fly", ""},
+                          {"batch", "{oops"}};
+    for (const Case& c : cases) EXPECT_EQ(run(c.args, c.input).status, 2) << c.args;
+}
+
+TEST(Tool, TipmapAlsoDrawsTheCueBallFace) {
+    const ToolRun r = run("tipmap --pos 411,137,378,287,172,347 --aim 11 --speed 0.49");
+    ASSERT_EQ(r.status, 0);
+    const auto firstLine = r.out.substr(0, r.out.find('\n'));
+    EXPECT_EQ(nlohmann::json::parse(firstLine)["codes"].size(), 163u);
+    EXPECT_NE(r.out.find('#'), std::string::npos);  // the centre tip scores a point
+    EXPECT_NE(r.out.find("three-cushion"), std::string::npos);
+}
+
+}  // namespace

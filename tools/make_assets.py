@@ -98,15 +98,15 @@ def sphere(x, y, cx, cy, r, base, *, gloss=1.0, second_highlight=True):
     # Darken towards the rim so the ball reads as round even where the light is flat.
     rim = 1.0 - 0.25 * np.clip(d2, 0.0, 1.0) ** 2
     rgb = base[None, None, :] * (diffuse * rim)[..., None]
-    spec = gloss * (0.95 * ndoth ** 60 + 0.25 * ndoth ** 8)
+    shine = gloss * (0.95 * ndoth ** 60 + 0.25 * ndoth ** 8)
     if second_highlight:
         l2 = np.array([0.55, 0.5, 0.67])
         l2 /= np.linalg.norm(l2)
         h2 = l2 + view
         h2 /= np.linalg.norm(h2)
         ndoth2 = np.clip(dx * h2[0] + dy * h2[1] + nz * h2[2], 0.0, 1.0)
-        spec = spec + gloss * 0.45 * ndoth2 ** 220
-    rgb = rgb + spec[..., None] * (1.0 - rgb)
+        shine = shine + gloss * 0.45 * ndoth2 ** 220
+    rgb = rgb + shine[..., None] * (1.0 - rgb)
     return np.clip(rgb, 0.0, 1.0), inside.astype(float)
 
 

@@ -63,19 +63,19 @@ TEST_F(ClickSound, MixerLoadsAShortAudibleClip) {
 }
 
 TEST_F(ClickSound, FileIsA16BitClickThatStartsHardAndDiesAway) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    ASSERT_NE(SDL_LoadWAV(kClickFile, &spec, &buf, &len), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
-    EXPECT_TRUE(spec.channels == 1 || spec.channels == 2);
+    ASSERT_NE(SDL_LoadWAV(kClickFile, &wavFormat, &buf, &len), nullptr) << SDL_GetError();
+    EXPECT_EQ(wavFormat.freq, 44100);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
+    EXPECT_TRUE(wavFormat.channels == 1 || wavFormat.channels == 2);
 
-    const std::size_t frames = len / (2u * spec.channels);
+    const std::size_t frames = len / (2u * wavFormat.channels);
     ASSERT_GT(frames, 0u);
     auto sample = [&](std::size_t frame) {
         std::int16_t s;
-        std::memcpy(&s, buf + frame * 2u * spec.channels, sizeof s);
+        std::memcpy(&s, buf + frame * 2u * wavFormat.channels, sizeof s);
         return std::abs(static_cast<int>(s));
     };
     int peak = 0;

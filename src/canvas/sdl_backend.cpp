@@ -1,0 +1,93 @@
+#include "canvas/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "canvas/sdl_input.h"
+#include "canvas/sdl_scene.h"
+#include "canvas/window.h"
+
+namespace canvas {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<sdl::SceneRenderer> scene;
+    sdl::InputTranslator translator;
+    std::string shownTitle;
+    std::vector<InputEvent> translated;
+
+    void post(const SDL_Event& event, Window& target) {
+        translated.clear();
+        translator.translate(event, translated);
+        for (const InputEvent& e : translated) target.post(e);
+    }
+};
+
+namespace {
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+}  // namespace
+
+SdlBackend::SdlBackend(Window& window) : impl_(std::make_unique<Impl>()), window_(window) {
+    // The software renderer starts fastest without an accelerated framebuffer;
+    // an environment setting still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL video");
+    impl_->window =
+        SDL_CreateWindow(window.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         window.width(), window.height(), SDL_WINDOW_SHOWN);
+    if (!impl_->window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("cannot open the window");
+    }
+    SDL_SetWindowMinimumSize(impl_->window, window.width(), window.height());
+    SDL_SetWindowMaximumSize(impl_->window, window.width(), window.height());
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->renderer) {
+        SDL_DestroyWindow(impl_->window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        fail("cannot make a renderer");
+    }
+    SDL_RenderSetLogicalSize(impl_->renderer, window.width(), window.height());
+    impl_->scene = std::make_unique<sdl::SceneRenderer>(impl_->renderer);
+    impl_->shownTitle = window.title();
+    window.setBackend(this);
+}
+
+SdlBackend::~SdlBackend() {
+    if (window_.backend() == this) window_.setBackend(nullptr);
+    impl_->scene.reset();
+    SDL_DestroyRenderer(impl_->renderer);
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::draw(const Window& window) {
+    if (window.title() != impl_->shownTitle) {
+        impl_->shownTitle = window.title();
+        SDL_SetWindowTitle(impl_->window, impl_->shownTitle.c_str());
+    }
+    impl_->scene->draw(window);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+void SdlBackend::poll(Window& window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) impl_->post(event, window);
+}
+
+void SdlBackend::wait(Window& window, Millis timeout) {
+    SDL_Event event;
+    const int ms = timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, INT_MAX));
+    if (SDL_WaitEventTimeout(&event, ms)) impl_->post(event, window);
+    poll(window);
+}
+
+}  // namespace canvas

@@ -1,0 +1,31 @@
+#pragma once
+
+// The toolkit layer: a window with canvases of items, pointer handlers, one-shot
+// timers and the event loop, drawn through SDL. Everything but the SDL backend,
+// the off-screen renderer and the image decoder is plain C++.
+//
+//   canvas::Window window({"title", 766, 501});
+//   canvas::Canvas& panel = window.addCanvas(0, 0, 766, 80, canvas::Colour("blue"));
+//   canvas::Image ball = canvas::decodeImage(pngBytes, pngSize);
+//   canvas::Handle h = panel.createPicture(95, 50, ball, "kleur");
+//   panel.attach(h, canvas::ItemInput::LeftPress, [&](const canvas::Event& e) { ... e.x ... });
+//   panel.attach(canvas::CanvasInput::LeftPress, [&](const canvas::Event& e) { ... });
+//   window.after(20, [&] { ... });          // one-shot timer, ms
+//   canvas::SdlBackend screen(window);      // opens the window on the display
+//   window.run();                           // until the window is closed
+//
+// Tests build the window with a ManualClock and no backend, drive input with
+// window.dispatchPress / dispatchMotion / dispatchRelease / dispatchWheel (now) or
+// window.post(InputEvent::...) (handled by the next refresh()), move time with
+// window.advance(ms), and read pixels with renderToSurface(window).
+
+#include "canvas/canvas.h"
+#include "canvas/clock.h"
+#include "canvas/colour.h"
+#include "canvas/image.h"
+#include "canvas/image_decode.h"
+#include "canvas/input.h"
+#include "canvas/items.h"
+#include "canvas/offscreen.h"
+#include "canvas/sdl_backend.h"
+#include "canvas/window.h"

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/backend.h"
+#include "canvas/canvas.h"
+#include "canvas/clock.h"
+#include "canvas/input.h"
+#include "canvas/timers.h"
+
+namespace canvas {
+
+struct WindowConfig {
+    std::string title;
+    int width = 766;   // px
+    int height = 501;  // px
+};
+
+// A top-level window of fixed size holding canvases at fixed offsets, the pointer
+// dispatch between them, one-shot timers and the event loop. Everything runs on
+// one thread; handlers and timers may run nested inside refresh() calls of others.
+class Window {
+  public:
+    explicit Window(WindowConfig config,
+                    std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>());
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool resizable() const { return false; }
+
+    // --- canvases -------------------------------------------------------------
+    struct Placement {
+        Canvas* canvas;
+        int x;  // offset of the canvas's origin in the window, px
+        int y;
+    };
+    // The canvas lives as long as the window.
+    Canvas& addCanvas(int x, int y, int width, int height, Colour background);
+    const std::vector<Placement>& canvases() const { return placements_; }
+    Canvas* canvasAt(double windowX, double windowY) const;  // nullptr outside every canvas
+    Placement placementOf(const Canvas& canvas) const;
+
+    // --- timers ---------------------------------------------------------------
+    TimerId after(Millis ms, std::function<void()> callback) {
+        return timers_.after(ms, std::move(callback));
+    }
+    void cancel(TimerId id) { timers_.cancel(id); }
+    std::size_t pendingTimers() const { return timers_.pending(); }
+    void runDueTimers() { timers_.runDue(); }
+    // Manual clock only (throws std::logic_error otherwise): moves time on by `ms`,
+    // stopping at each timer's due time to run it, also timers started meanwhile.
+    void advance(Millis ms);
+    const Clock& clock() const { return *clock_; }
+
+    // --- input ----------------------------------------------------------------
+    // Queues input for the next refresh() or run() to handle.
+    void post(InputEvent event) { pending_.push_back(event); }
+    std::size_t pendingInput() const { return pending_.size(); }
+    // Handles one event now. A press grabs the topmost item under the pointer in
+    // the canvas under it; motion and release then go to that item, in that
+    // canvas's coordinates, until every button is up.
+    void dispatch(const InputEvent& event);
+    void dispatchPress(Canvas& canvas, Button button, double x, double y) {
+        dispatch(InputEvent::press(button, x, y, &canvas));
+    }
+    void dispatchMotion(Canvas& canvas, double x, double y) {
+        dispatch(InputEvent::motion(x, y, &canvas));
+    }
+    void dispatchRelease(Canvas& canvas, Button button, double x, double y) {
+        dispatch(InputEvent::release(button, x, y, &canvas));
+    }
+    void dispatchWheel(Canvas& canvas, int delta, double x = 0, double y = 0) {
+        dispatch(InputEvent::wheel(delta, x, y, &canvas));
+    }
+    Handle grabbedItem() const { return grab_.item; }  // 0 when no item holds the pointer
+
+    // --- loop -----------------------------------------------------------------
+    // Draws, then handles every pending input event and every due timer.
+    void refresh();
+    // Handles input and timers until the window is closed.
+    void run();
+    void close() { closed_ = true; }
+    bool closed() const { return closed_; }
+
+    // The backend must outlive its attachment; nullptr detaches.
+    void setBackend(Backend* backend) { backend_ = backend; }
+    Backend* backend() const { return backend_; }
+
+  private:
+    struct Grab {
+        Canvas* canvas = nullptr;
+        Handle item = 0;
+    };
+    struct Point {
+        double x;
+        double y;
+    };
+
+    void processPending();
+    void waitForWork();
+    Point toWindow(const InputEvent& event) const;
+    Point toCanvas(const Canvas& canvas, Point window) const;
+    void press(const InputEvent& event);
+    void motion(const InputEvent& event);
+    void release(const InputEvent& event);
+    void wheel(const InputEvent& event);
+
+    std::string title_;
+    int width_;
+    int height_;
+    std::shared_ptr<Clock> clock_;
+    TimerQueue timers_;
+    std::vector<std::unique_ptr<Canvas>> owned_;
+    std::vector<Placement> placements_;
+    std::deque<InputEvent> pending_;
+    Grab grab_;
+    unsigned heldButtons_ = 0;  // bit per Button
+    Backend* backend_ = nullptr;
+    bool closed_ = false;
+};
+
+}  // namespace canvas

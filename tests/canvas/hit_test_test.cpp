@@ -1,0 +1,99 @@
+// Which item a press lands on.
+#include "canvas/hit_test.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "canvas/canvas.h"
+#include "test_images.h"
+
+namespace {
+
+using canvas::Colour;
+using canvas::Shape;
+using canvas_test::discImage;
+
+struct HitCase {
+    const char* name;
+    Shape shape;
+    double x;
+    double y;
+    bool hit;
+};
+
+class HitRules : public testing::TestWithParam<HitCase> {};
+
+TEST_P(HitRules, DecideWhetherAPressLandsOnTheShape) {
+    EXPECT_EQ(canvas::hits(GetParam().shape, GetParam().x, GetParam().y), GetParam().hit);
+}
+
+// An 83 x 43 picture centred at (47, 27) covers x 6..88 and y 6..48.
+const canvas::Picture kSlider{47, 27, canvas_test::solidImage(83, 43, Colour::red())};
+// An 18 x 18 ball picture, transparent outside its disc, centred at (100, 100): x, y 91..108.
+const canvas::Picture kBall{100, 100, discImage(18, Colour::white())};
+// The slider circle: a hollow oval (25, 5)-(68, 48) with a 2 px outline; centre (46.5, 26.5).
+const canvas::Oval kRing{{25, 5, 68, 48},
+                         {.fill = {}, .outline = Colour::black(), .outlineWidth = 2}};
+const canvas::Oval kDot{{42, 22, 51, 31}, {.fill = Colour::black()}};
+const canvas::Rectangle kHollowBox{{10, 10, 50, 30}, {}};
+const canvas::Rectangle kFilledBox{{10, 10, 50, 30}, {.fill = Colour::red()}};
+const canvas::Line kThinLine{0, 0, 100, 0, {}};
+const canvas::Line kThickLine{0, 0, 100, 0, {.colour = Colour::black(), .width = 6}};
+const canvas::Text kText{400, 15, "Caramboles: 0", {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, HitRules,
+    testing::Values(HitCase{"picture_left_edge", kSlider, 6, 27, true},
+                    HitCase{"picture_right_edge", kSlider, 88, 27, true},
+                    HitCase{"picture_past_right_edge", kSlider, 89, 27, false},
+                    HitCase{"picture_past_left_edge", kSlider, 5, 27, false},
+                    HitCase{"picture_bottom_row", kSlider, 47, 48, true},
+                    HitCase{"picture_below", kSlider, 47, 49, false},
+                    HitCase{"picture_transparent_corner", kBall, 91, 91, true},
+                    HitCase{"picture_opposite_transparent_corner", kBall, 108, 108, true},
+                    HitCase{"picture_outside", kBall, 109, 100, false},
+                    HitCase{"hollow_oval_on_outline", kRing, 25, 26.5, true},
+                    HitCase{"hollow_oval_just_outside_outline", kRing, 23.5, 26.5, true},
+                    HitCase{"hollow_oval_beyond_reach", kRing, 22, 26.5, false},
+                    HitCase{"hollow_oval_just_inside_outline", kRing, 26, 26.5, true},
+                    HitCase{"hollow_oval_inside", kRing, 35, 26.5, false},
+                    HitCase{"hollow_oval_centre", kRing, 46.5, 26.5, false},
+                    HitCase{"hollow_oval_box_corner", kRing, 26, 6, false},
+                    HitCase{"filled_oval_centre", kDot, 46.5, 26.5, true},
+                    HitCase{"filled_oval_box_corner", kDot, 42, 22, false},
+                    HitCase{"filled_oval_outside", kDot, 54, 26.5, false},
+                    HitCase{"hollow_rectangle_edge", kHollowBox, 10, 20, true},
+                    HitCase{"hollow_rectangle_inside", kHollowBox, 30, 20, false},
+                    HitCase{"filled_rectangle_inside", kFilledBox, 30, 20, true},
+                    HitCase{"filled_rectangle_outside", kFilledBox, 30, 33, false},
+                    HitCase{"thin_line_near", kThinLine, 50, 1.5, true},
+                    HitCase{"thin_line_too_far", kThinLine, 50, 2, false},
+                    HitCase{"thin_line_past_end", kThinLine, 102, 0, false},
+                    HitCase{"thick_line_within_half_width", kThickLine, 50, 4, true},
+                    HitCase{"thick_line_beyond_half_width", kThickLine, 50, 4.5, false},
+                    HitCase{"text_centre", kText, 400, 15, true},
+                    HitCase{"text_far_right", kText, 480, 15, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HitRules, AHollowShapeWithoutOutlineIsNeverHit) {
+    const canvas::Oval invisible{{0, 0, 20, 20}, {.fill = {}, .outline = {}}};
+    EXPECT_FALSE(canvas::hits(invisible, 0, 10));
+    EXPECT_FALSE(canvas::hits(invisible, 10, 10));
+}
+
+TEST(Topmost, IsTheLatestCreatedItemUnderThePointer) {
+    canvas::Canvas c(766, 80, Colour::blue());
+    const auto slider = c.createPicture(47, 27, canvas_test::solidImage(83, 43, Colour::red()));
+    const auto ring =
+        c.createOval({25, 5, 68, 48}, {.outline = Colour::black(), .outlineWidth = 2});
+    const auto dot = c.createOval({42, 22, 51, 31}, {.fill = Colour::black()});
+    EXPECT_EQ(c.topmostAt(46, 26), dot);
+    EXPECT_EQ(c.topmostAt(25, 26), ring);
+    EXPECT_EQ(c.topmostAt(35, 26), slider);  // inside the hollow ring
+    EXPECT_EQ(c.topmostAt(200, 26), 0);
+    c.remove(dot);
+    EXPECT_EQ(c.topmostAt(46, 26), slider);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The item model: handles, creation order, move, coordinates, delete, tags, colours.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "canvas/canvas.h"
+#include "canvas/colour.h"
+#include "test_images.h"
+
+namespace {
+
+using canvas::Box;
+using canvas::Canvas;
+using canvas::Colour;
+using canvas::Handle;
+using canvas_test::solidImage;
+
+TEST(Handles, ArePositiveAndNeverReusedAfterDelete) {
+    Canvas c(100, 100, Colour::blue());
+    std::set<Handle> seen;
+    for (int round = 0; round < 20; ++round) {
+        const Handle a = c.createOval({0, 0, 10, 10});
+        const Handle b = c.createLine(0, 0, 5, 5);
+        EXPECT_GT(a, 0);
+        EXPECT_GT(b, 0);
+        EXPECT_TRUE(seen.insert(a).second) << "handle " << a << " given out twice";
+        EXPECT_TRUE(seen.insert(b).second) << "handle " << b << " given out twice";
+        c.remove(a);
+        if (round % 2 == 0) c.remove(b);
+    }
+    EXPECT_EQ(c.itemCount(), 10u);  // the odd rounds' lines remain
+}
+
+TEST(Handles, DeletingAGoneOrUnknownHandleDoesNothing) {
+    Canvas c(100, 100, Colour::blue());
+    const Handle first = c.createRectangle({0, 0, 5, 5});
+    const Handle second = c.createRectangle({5, 5, 9, 9});
+    c.remove(first);
+    c.remove(first);
+    c.remove(0);
+    c.remove(second + 100);
+    EXPECT_EQ(c.itemCount(), 1u);
+    EXPECT_TRUE(c.exists(second));
+    EXPECT_FALSE(c.exists(first));
+    EXPECT_TRUE(c.coords(first).empty());
+    c.move(first, 3, 3);  // nothing to move, nothing else moves either
+    EXPECT_EQ(c.coords(second), (std::vector<double>{5, 5, 9, 9}));
+}
+
+TEST(Items, KeepCreationOrderAcrossDeletes) {
+    Canvas c(100, 100, Colour::blue());
+    const Handle a = c.createOval({0, 0, 1, 1});
+    const Handle b = c.createOval({0, 0, 1, 1});
+    const Handle d = c.createOval({0, 0, 1, 1});
+    c.remove(b);
+    const Handle e = c.createOval({0, 0, 1, 1});
+    std::vector<Handle> order;
+    for (const auto& item : c.items()) order.push_back(item.handle);
+    EXPECT_EQ(order, (std::vector<Handle>{a, d, e}));
+}
+
+struct MoveCase {
+    const char* name;
+    std::function<Handle(Canvas&)> create;
+    std::vector<double> before;
+    std::vector<double> after;  // after a move by (2.5, -4)
+};
+
+class MoveAndCoords : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveAndCoords, MoveShiftsEveryCoordinate) {
+    Canvas c(766, 421, Colour::blue());
+    const Handle h = GetParam().create(c);
+    EXPECT_EQ(c.coords(h), GetParam().before);
+    c.move(h, 2.5, -4);
+    EXPECT_EQ(c.coords(h), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, MoveAndCoords,
+    testing::Values(MoveCase{"picture_by_centre",
+                             [](Canvas& c) {
+                                 return c.createPicture(208.7, 254.7,
+                                                        solidImage(18, 18, Colour::white()));
+                             },
+                             {208.7, 254.7},
+                             {211.2, 250.7}},
+                    MoveCase{"oval_by_box",
+                             [](Canvas& c) {
+                                 return c.createOval({25, 5, 68, 48});
+                             },
+                             {25, 5, 68, 48},
+                             {27.5, 1, 70.5, 44}},
+                    MoveCase{"rectangle_by_box",
+                             [](Canvas& c) {
+                                 return c.createRectangle({75, 55.5, 80, 70.5});
+                             },
+                             {75, 55.5, 80, 70.5},
+                             {77.5, 51.5, 82.5, 66.5}},
+                    MoveCase{"line_by_end_points",
+                             [](Canvas& c) { return c.createLine(208.7, 254.7, 532.26, 211.1); },
+                             {208.7, 254.7, 532.26, 211.1},
+                             {211.2, 250.7, 534.76, 207.1}},
+                    MoveCase{"text_by_centre",
+                             [](Canvas& c) { return c.createText(400, 15, "Caramboles: 0"); },
+                             {400, 15},
+                             {402.5, 11}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Items, MoveChangesOnlyTheItemNamed) {
+    Canvas c(100, 100, Colour::blue());
+    const Handle a = c.createOval({0, 0, 10, 10});
+    const Handle b = c.createOval({20, 20, 30, 30});
+    c.move(a, 1, 1);
+    EXPECT_EQ(c.coords(b), (std::vector<double>{20, 20, 30, 30}));
+}
+
+TEST(Tags, ExchangeThePictureOfEveryTaggedItemOnly) {
+    Canvas c(766, 80, Colour::blue());
+    const auto yellow = solidImage(18, 18, Colour{255, 255, 0});
+    const auto red = solidImage(18, 18, Colour::red());
+    const auto other = solidImage(4, 4, Colour::black());
+    const Handle tagged1 = c.createPicture(95, 50, yellow, "kleur");
+    const Handle tagged2 = c.createPicture(10, 10, yellow, "kleur");
+    const Handle otherTag = c.createPicture(47, 27, other, "kleur2");
+    const Handle untagged = c.createPicture(5, 5, yellow);
+    c.setImageByTag("kleur", red);
+    auto imageOf = [&](Handle h) { return std::get<canvas::Picture>(c.find(h)->shape).image; };
+    EXPECT_EQ(imageOf(tagged1), red);
+    EXPECT_EQ(imageOf(tagged2), red);
+    EXPECT_EQ(imageOf(otherTag), other);
+    EXPECT_EQ(imageOf(untagged), yellow);
+    EXPECT_EQ(c.coords(tagged1), (std::vector<double>{95, 50}));  // the item keeps its place
+    EXPECT_EQ(c.find(tagged1)->tag, "kleur");
+}
+
+TEST(Canvas, BackgroundCanChangeAtAnyTime) {
+    Canvas c(766, 80, Colour("blue"));
+    EXPECT_EQ(c.background(), Colour::blue());
+    c.setBackground(Colour("red"));
+    EXPECT_EQ(c.background(), Colour::red());
+}
+
+struct NamedColourCase {
+    const char* name;
+    Colour expected;
+};
+
+class NamedColours : public testing::TestWithParam<NamedColourCase> {};
+
+TEST_P(NamedColours, ResolveToTheirRgb) { EXPECT_EQ(Colour(GetParam().name), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(GameColours, NamedColours,
+                         testing::Values(NamedColourCase{"blue", {0, 0, 255}},
+                                         NamedColourCase{"red", {255, 0, 0}},
+                                         NamedColourCase{"green", {0, 255, 0}},
+                                         NamedColourCase{"black", {0, 0, 0}},
+                                         NamedColourCase{"white", {255, 255, 255}},
+                                         NamedColourCase{"#00a7de", {0, 167, 222}}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             return n[0] == '#' ? "hex" : n;
+                         });
+
+TEST(Colours, UnknownNamesAreRejected) {
+    EXPECT_THROW(Colour("blu"), std::invalid_argument);
+    EXPECT_THROW(Colour("#12345g"), std::invalid_argument);
+}
+
+TEST(Images, RejectABufferOfTheWrongSize) {
+    EXPECT_THROW(canvas::Image::fromRgba(2, 2, std::vector<std::uint8_t>(15)),
+                 std::invalid_argument);
+    const auto image = solidImage(3, 2, Colour{1, 2, 3, 4});
+    EXPECT_EQ(image.pixel(2, 1), (Colour{1, 2, 3, 4}));
+    EXPECT_THROW(image.pixel(3, 0), std::out_of_range);
+}
+
+}  // namespace

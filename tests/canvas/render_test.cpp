@@ -1,0 +1,169 @@
+// Drawing a window's canvases off-screen and reading the pixels back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "canvas/font_lookup.h"
+#include "canvas/image_decode.h"
+#include "canvas/offscreen.h"
+#include "headless.h"
+#include "test_images.h"
+#include "window_fixture.h"
+
+namespace {
+
+using canvas::Colour;
+using canvas::renderToSurface;
+using canvas_test::discImage;
+using canvas_test::solidImage;
+
+const Colour kBlue = Colour::blue();
+const Colour kRed = Colour::red();
+const Colour kGreen = Colour::green();
+const Colour kBlack = Colour::black();
+const Colour kWhite = Colour::white();
+
+class Render : public canvas_test::GameLayout, public testing::Test {};
+
+TEST_F(Render, EachCanvasFillsItsPlaceWithItsBackground) {
+    panel.setBackground(kRed);
+    table.setBackground(kGreen);
+    const auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.width(), 766);
+    EXPECT_EQ(shot.height(), 501);
+    EXPECT_EQ(shot.pixel(0, 0), kRed);
+    EXPECT_EQ(shot.pixel(765, 79), kRed);
+    EXPECT_EQ(shot.pixel(0, 80), kGreen);
+    EXPECT_EQ(shot.pixel(765, 500), kGreen);
+}
+
+TEST_F(Render, LaterItemsAreDrawnOverEarlierOnes) {
+    const auto under = table.createRectangle({100, 100, 140, 140}, {.fill = kRed});
+    const auto over = table.createRectangle({120, 120, 160, 160}, {.fill = kGreen});
+    auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(130, 80 + 130), kGreen);  // the overlap
+    EXPECT_EQ(shot.pixel(110, 80 + 110), kRed);
+    table.remove(over);
+    shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(130, 80 + 130), kRed);
+    table.remove(under);
+    table.createRectangle({120, 120, 160, 160}, {.fill = kGreen});
+    table.createRectangle({100, 100, 140, 140}, {.fill = kRed});
+    shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(130, 80 + 130), kRed);
+}
+
+TEST_F(Render, PictureIsCentredAndItsTransparentCornersShowWhatLiesBelow) {
+    // 18 x 18 centred at (208.7, 254.7): pixels 200..217 and 246..263.
+    table.createPicture(208.7, 254.7, discImage(18, kWhite));
+    const auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(209, 80 + 255), kWhite);
+    EXPECT_EQ(shot.pixel(200, 80 + 255), kWhite);
+    EXPECT_EQ(shot.pixel(217, 80 + 255), kWhite);
+    EXPECT_EQ(shot.pixel(199, 80 + 255), kBlue);
+    EXPECT_EQ(shot.pixel(218, 80 + 255), kBlue);
+    EXPECT_EQ(shot.pixel(200, 80 + 246), kBlue);  // transparent corner
+}
+
+TEST_F(Render, MovingAndSwappingAPictureChangesThePixels) {
+    const auto icon = panel.createPicture(95, 50, solidImage(18, 18, Colour{255, 255, 0}), "kleur");
+    panel.setImageByTag("kleur", solidImage(18, 18, kRed));
+    auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(95, 50), kRed);
+    panel.move(icon, 100, 0);
+    shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(95, 50), kBlue);
+    EXPECT_EQ(shot.pixel(195, 50), kRed);
+}
+
+TEST_F(Render, HollowOvalShowsItsOutlineOnlyAndFilledOvalItsInside) {
+    panel.createOval({25, 5, 68, 48}, {.outline = kBlack, .outlineWidth = 2});
+    panel.createOval({142, 22, 151, 31}, {.fill = kBlack});
+    const auto shot = renderToSurface(window);
+    // The 2 px ring lies inside the box: columns 25 and 26 on the left, rows 46
+    // and 47 at the bottom, around a centre at (46, 26).
+    EXPECT_EQ(shot.pixel(46, 26), kBlue);
+    EXPECT_EQ(shot.pixel(24, 26), kBlue);
+    EXPECT_EQ(shot.pixel(25, 26), kBlack);
+    EXPECT_EQ(shot.pixel(26, 26), kBlack);
+    EXPECT_EQ(shot.pixel(28, 26), kBlue);
+    EXPECT_EQ(shot.pixel(46, 46), kBlack);
+    EXPECT_EQ(shot.pixel(46, 47), kBlack);
+    EXPECT_EQ(shot.pixel(46, 49), kBlue);
+    EXPECT_EQ(shot.pixel(146, 26), kBlack);
+    EXPECT_EQ(shot.pixel(140, 26), kBlue);
+}
+
+TEST_F(Render, RectangleWithDefaultOutlineAndRedFill) {
+    panel.createRectangle({75, 55.5, 80, 70.5}, {.fill = kRed});
+    const auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(77, 63), kRed);
+    EXPECT_EQ(shot.pixel(75, 63), kBlack);  // outline column
+    EXPECT_EQ(shot.pixel(73, 63), kBlue);
+    EXPECT_EQ(shot.pixel(82, 63), kBlue);
+}
+
+TEST_F(Render, LinesFollowTheirEndPointsAndWidth) {
+    table.createLine(100, 50, 300, 50, {.colour = kBlack, .width = 1});
+    table.createLine(100, 150, 300, 150, {.colour = kRed, .width = 6});
+    const auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(200, 80 + 50), kBlack);
+    EXPECT_EQ(shot.pixel(200, 80 + 52), kBlue);
+    EXPECT_EQ(shot.pixel(200, 80 + 148), kRed);
+    EXPECT_EQ(shot.pixel(200, 80 + 152), kRed);
+    EXPECT_EQ(shot.pixel(200, 80 + 156), kBlue);
+    EXPECT_EQ(shot.pixel(310, 80 + 150), kBlue);
+}
+
+TEST_F(Render, TextIsDrawnCentredOnItsPoint) {
+    const canvas::Font counterFont{"Serif", 8, canvas::Weight::Bold};
+    ASSERT_FALSE(canvas::findFontFile(canvas::fontPattern(counterFont)).empty());
+    panel.createText(400, 15, "Caramboles: 0", {counterFont, kWhite});
+    const auto shot = renderToSurface(window);
+    int left = 766, right = -1, top = 80, bottom = -1;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 766; ++x) {
+            const Colour p = shot.pixel(x, y);
+            if (p.r > 128 && p.g > 128) {  // clearly white-ish over blue
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "no text pixels drawn";
+    EXPECT_NEAR((left + right) / 2.0, 400, 2.0);  // px
+    EXPECT_NEAR((top + bottom) / 2.0, 15, 3.0);   // px
+    EXPECT_GT(right - left, 50);                  // 13 characters at about 11 px
+    EXPECT_LT(right - left, 130);
+    EXPECT_LT(bottom - top, 16);
+}
+
+TEST_F(Render, SavedScreenshotDecodesToTheSamePixels) {
+    panel.setBackground(kRed);
+    table.createPicture(383, 211, discImage(40, kWhite));
+    const auto shot = renderToSurface(window);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("canvas_render_test_" + std::to_string(::getpid()) + ".png");
+    shot.savePng(path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    const auto decoded = canvas::decodeImage(bytes.data(), bytes.size());
+    ASSERT_EQ(decoded.width(), 766);
+    ASSERT_EQ(decoded.height(), 501);
+    EXPECT_EQ(decoded.rgba(), shot.rgba());
+}
+
+TEST(FontLookup, FindsAnInstalledFileForTheCounterFont) {
+    const std::string file = canvas::findFontFile("Serif:bold");
+    ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(canvas::fontPattern({"Serif", 8, canvas::Weight::Bold}), "Serif:bold");
+    EXPECT_EQ(canvas::fontPattern({"Serif", 8, canvas::Weight::Normal}), "Serif");
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The SDL side of the window: opening it headless, and SDL input reaching the handlers.
+#include "canvas/sdl_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "canvas/sdl_input.h"
+#include "headless.h"
+#include "window_fixture.h"
+
+namespace {
+
+using canvas::CanvasInput;
+using canvas::InputEvent;
+using canvas::sdl::InputTranslator;
+using Log = std::vector<std::string>;
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event wheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = direction;
+    return e;
+}
+
+struct WheelCase {
+    const char* name;
+    SDL_Event event;
+    std::vector<int> deltas;
+};
+
+class WheelTranslation : public testing::TestWithParam<WheelCase> {};
+
+TEST_P(WheelTranslation, GivesOneEventOf120PerNotchAtThePointer) {
+    InputTranslator translator;
+    std::vector<InputEvent> out;
+    translator.translate(mouseMotion(300, 200), out);
+    out.clear();
+    translator.translate(GetParam().event, out);
+    std::vector<int> deltas;
+    for (const auto& e : out) {
+        EXPECT_EQ(e.type, InputEvent::Type::Wheel);
+        EXPECT_EQ(e.x, 300);
+        EXPECT_EQ(e.y, 200);
+        deltas.push_back(e.delta);
+    }
+    EXPECT_EQ(deltas, GetParam().deltas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notches, WheelTranslation,
+    testing::Values(WheelCase{"away", wheel(1), {120}}, WheelCase{"towards", wheel(-1), {-120}},
+                    WheelCase{"three_away", wheel(3), {120, 120, 120}},
+                    WheelCase{"flipped_away", wheel(1, SDL_MOUSEWHEEL_FLIPPED), {-120}},
+                    WheelCase{"sideways_only", wheel(0), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Translation, ButtonsMotionAndClose) {
+    InputTranslator translator;
+    std::vector<InputEvent> out;
+    translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 90), out);
+    translator.translate(mouseMotion(20, 95), out);
+    translator.translate(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 20, 95), out);
+    translator.translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 20, 95), out);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    translator.translate(close, out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0].type, InputEvent::Type::Press);
+    EXPECT_EQ(out[0].button, canvas::Button::Right);
+    EXPECT_EQ(out[0].x, 10);
+    EXPECT_EQ(out[0].y, 90);
+    EXPECT_EQ(out[1].type, InputEvent::Type::Motion);
+    EXPECT_EQ(out[2].type, InputEvent::Type::Release);
+    EXPECT_EQ(out[3].type, InputEvent::Type::Close);
+}
+
+class SdlWindow : public canvas_test::GameLayout, public testing::Test {};
+
+TEST_F(SdlWindow, OpensAFixedSizeTitledWindow) {
+    window.setTitle("created by Tobrenzel");
+    canvas::SdlBackend screen(window);
+    EXPECT_EQ(window.backend(), &screen);
+    window.refresh();  // draws and takes the title over
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 16 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_NE(shown, nullptr);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(shown, &w, &h);
+    EXPECT_EQ(w, 766);
+    EXPECT_EQ(h, 501);
+    EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_RESIZABLE, 0u);
+    EXPECT_STREQ(SDL_GetWindowTitle(shown), "created by Tobrenzel");
+}
+
+TEST_F(SdlWindow, DetachesItselfWhenItGoes) {
+    { canvas::SdlBackend screen(window); }
+    EXPECT_EQ(window.backend(), nullptr);
+    window.refresh();  // still works without a backend
+}
+
+TEST_F(SdlWindow, SdlInputReachesHandlersInCanvasCoordinates) {
+    canvas::SdlBackend screen(window);
+    table.attach(CanvasInput::LeftPress, logger("table"));
+    table.attach(CanvasInput::Wheel, logger("wheel"));
+    panel.attach(CanvasInput::LeftPress, logger("panel"));
+    for (SDL_Event e : {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 256, 125),
+                        mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 256, 125),
+                        mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 256, 45),
+                        mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 256, 45),
+                        mouseMotion(300, 300), wheel(-1)}) {
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    }
+    window.refresh();
+    EXPECT_EQ(log, (Log{"table 256,45", "panel 256,45", "wheel -120"}));
+}
+
+TEST_F(SdlWindow, QuitEndsTheLoop) {
+    canvas::SdlBackend screen(window);
+    int ticks = 0;
+    window.after(0, [&] {
+        ++ticks;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    window.run();
+    EXPECT_TRUE(window.closed());
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace

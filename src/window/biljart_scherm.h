@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "canvas/toolkit.h"
+#include "paar.h"
+#include "rekenen.h"
+
+// The ghost circle field: the handle of the ghost circle, or false (no circle, no drag),
+// or true (a drag from the white ball is in progress).
+class RondVeld {
+public:
+    static RondVeld cirkel(canvas::Handle h) { return RondVeld(Soort::Cirkel, h); }
+    static RondVeld waarde(bool b) { return RondVeld(b ? Soort::Waar : Soort::Onwaar, 0); }
+
+    bool isOnwaar() const { return soort_ == Soort::Onwaar; }
+    bool isWaar() const { return soort_ == Soort::Waar; }
+    // The circle's handle, or 0 when the field holds true or false.
+    canvas::Handle handle() const { return soort_ == Soort::Cirkel ? handle_ : 0; }
+
+private:
+    enum class Soort { Cirkel, Onwaar, Waar };
+    RondVeld(Soort s, canvas::Handle h) : soort_(s), handle_(h) {}
+    Soort soort_;
+    canvas::Handle handle_;
+};
+
+// The game window: the table view below, the aim panel above, and every handler. Fields are
+// public because the simulation and the tests read and write them directly.
+class BiljartScherm : public canvas::Window {
+public:
+    // Opens the click sound; throws when audio or the sound file is missing. Tests hand in
+    // one that returns nullptr, which gives a silent simulation.
+    using GeluidOpener = std::function<std::shared_ptr<ClickSound>()>;
+
+    BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOpener& openGeluid);
+
+    // Table view (tafel.cpp).
+    void tekenSpel(const std::array<double, 6>& pos);
+    void update_tafel();
+    void verplaatswit(const Paar& e);
+    void verplaatsgeel(const Paar& e);
+    void verplaatsrood(const Paar& e);
+    void geelwijs(const Paar& e);
+    void roodwijs(const Paar& e);
+
+    // Aim panel (paneel.cpp).
+    double p() const;
+    void reken(double richtpunt);
+    void aanwijs(const Paar& e);
+    void aanwijzen(const Paar& e);
+    void verschuiven(const Paar& e);
+    void schuiven(const Paar& e);
+    void pasBoventafelaan(std::pair<int, double> bereik);
+    void mouse_wheel(const canvas::Event& e);
+    void ingedrukt(const Paar& e);
+
+    // Shots and scoring (schot.cpp).
+    void mikken(const Paar& e);
+    void losbander(const Paar& e);
+    void loslaten(const Paar& e);
+    void blokkeerboventafel();
+    void deblokkeerboventafel();
+    void animatie();
+    void score();
+
+    // Advice and demo (advies.cpp).
+    void effect_knop(const Paar& e);
+    void hint_knop(const Paar& e);
+    void hint_knop2(const Paar& e);
+    void demo_knop(const Paar& e);
+    void demoronde();
+
+    // Undo and reset (herstel.cpp).
+    void H_knop(const Paar& e);
+    void reset_knop(const Paar& e);
+
+    // State of the two-press buttons, the tip map and the demo.
+    canvas::Handle doel = 0;
+    bool hint12 = false, hint2 = false;
+    bool start = false, odd = false;
+    int effectindeweg = 0;
+    std::array<canvas::Handle, biljart::kTipAantal> ba{};
+    Rekenen::Startvector startpositie{208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+    bool eenmaal = true;
+
+    Rekenen rek;
+    canvas::Canvas& tafel_canvas;
+    canvas::Canvas& boventafel_canvas;
+
+    canvas::Image biljart_image, schaduw, wittebal, gelebal, rodebal, demo, stop, reset, hint, H,
+        effect, halverode, halvewitte, halvegele, snelheid, grrood, grgeel, balrood, balgeel;
+
+    canvas::Handle witschaduw = 0, roodschaduw = 0, geelschaduw = 0;
+    canvas::Handle wit = 0, geel = 0, rood = 0;
+    canvas::Handle knop_Demo = 0, knop_Reset = 0, knop_Hint = 0, knop_Hint2 = 0, knop_H = 0,
+                   knop_Effect = 0;
+    int aantal_caramboles = 0, aantal_driebanders = 0, aantal_beurten = 0;
+    canvas::Handle caramboles = 0, driebanders = 0, beurten = 0;
+    bool gele_bal = true;
+    RondVeld rond = RondVeld::waarde(false);
+    canvas::Handle lijn = 0;
+    canvas::Handle halfrood = 0, halfwit = 0, roodvk = 0, puntbal = 0, canvas_bal = 0,
+                   cirkeltje = 0, puntje = 0;
+    double vaart = 1;
+    bool animeer = false;
+    Paar ac{0, 0};
+    std::pair<double, double> u{0, 0};
+
+    // True from the panel lock to its release: a shot is being animated.
+    bool geblokkeerd = false;
+    // The current drag from the white ball has moved since its press.
+    bool sleepBewogen = false;
+    // A demo phase came due during a shot and runs when the shot has ended.
+    bool demoWachtOpSchot = false;
+    canvas::TimerId demoTimer = 0;
+
+private:
+    void maakTafel();
+    void maakKnoppen();
+    void maakTellers();
+    void maakRichtpaneel();
+    void koppelBallen();
+    void koppelSleepschot();
+    void koppelGeblokkeerd(bool aan);
+
+    void verplaatsBal(const Paar& e, double& x, double& y, double ax, double ay, double bx,
+                      double by, canvas::Handle schaduwItem, canvas::Handle balItem);
+    void wisSpookbal();
+    void verschuifRicht(double ds);
+    void toonDoelSet(bool rood);
+    void tekenSnelheid(double links);
+    void vervangTeller(canvas::Handle& tekst, const char* label, int aantal, double y);
+    Paar middenHalfwit() const;
+    bool inKlikCirkel(const Paar& e) const;
+    void wisTipKaart();
+    void tekenTipKaart();
+};

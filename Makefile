@@ -31,8 +31,9 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
 
+# The game reads its click sound from the working directory: the build folder holds a copy.
 run: build
-	cd $(BUILD_DIR)/src/cli && ./biljart-sim shot --pos 208.7,208.7,208.7,254.7,550.1,208.7 --target red --aim 46.5 --speed 1.0 --tip 0,0
+	cd $(BUILD_DIR) && ./biljart
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)

@@ -88,7 +88,9 @@ bool hits(const Shape& shape, double x, double y) {
         return hitsBoxed(rectangle->box, rectangle->style, insideBox, x, y);
     }
     if (const auto* line = std::get_if<Line>(&shape)) {
-        return distanceToSegment(*line, x, y) <= line->style.width / 2 + kCloseEnough;
+        // No slack for lines: a thin aim line drawn across a ball must not take the presses
+        // meant for the ball under it.
+        return distanceToSegment(*line, x, y) <= line->style.width / 2;
     }
     const auto& text = std::get<Text>(shape);
     const TextSize size = approximateTextSize(text.text, text.style.font);

@@ -84,6 +84,10 @@ protected:
     }
 };
 
+inline constexpr Rekenen::Startvector testpos_start() {
+    return {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+}
+
 // Positions (yellow x, y, white x, y, red x, y) whose shots are known:
 // red at aim 11 and speed 0.49 with a centre tip scores a three-cushion point here,
 inline constexpr Rekenen::Startvector kDriebander = {411, 137, 378, 287, 172, 347};

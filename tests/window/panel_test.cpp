@@ -1,0 +1,187 @@
+#include "scherm_fixture.h"
+
+namespace {
+
+using PanelTest = SchermTest;
+
+TEST_F(PanelTest, WheelStepsTheSpeedWithinItsLimits) {
+    s.dispatchWheel(tafel, -120);
+    EXPECT_NEAR(s.vaart, 0.977, 1e-12);
+    EXPECT_NEAR(paneel.coords(s.roodvk)[0], 73.07134, 1e-9);
+    for (int i = 1; i < 34; ++i) s.dispatchWheel(tafel, -120);
+    EXPECT_NEAR(s.vaart, 0.218, 1e-9);
+    s.dispatchWheel(tafel, -120);  // a 35th notch: 0.218 is not above 0.22
+    EXPECT_NEAR(s.vaart, 0.218, 1e-9);
+    for (int i = 0; i < 34; ++i) s.dispatchWheel(tafel, 120);
+    EXPECT_EQ(s.vaart, 1.0);
+    const auto marker = paneel.coords(s.roodvk);
+    EXPECT_NEAR(marker[0], 1.0 * 83.42 - 8.43, 1e-9);
+    EXPECT_EQ(marker[3], 70.5);
+    s.dispatchWheel(tafel, 120);
+    EXPECT_EQ(s.vaart, 1.0);
+    s.dispatchWheel(tafel, 240);  // other deltas do nothing
+    s.dispatchWheel(paneel, -120);  // nor does the wheel over the panel
+    EXPECT_EQ(s.vaart, 1.0);
+    // Buttons 4 and 5 are the same notches on some platforms.
+    s.mouse_wheel({0, 0, 0, 5});
+    EXPECT_NEAR(s.vaart, 0.977, 1e-12);
+    s.mouse_wheel({0, 0, 0, 4});
+    EXPECT_NEAR(s.vaart, 1.0, 1e-12);
+}
+
+TEST_F(PanelTest, SliderPressInsideTheTrackBandOnly) {
+    struct Case {
+        double x, y;
+        double aim;
+    };
+    const Case cases[] = {{80, 22, 46.5}, {80, 32, 46.5}, {80, 23, 80}, {20, 31, 20}, {88, 27, 88}};
+    for (const Case& c : cases) {
+        s.aanwijzen({46.5, 25});
+        klikPaneel(c.x, c.y);
+        EXPECT_EQ(s.p(), c.aim) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(PanelTest, AimDotDragLimits) {
+    s.dispatchPress(paneel, Button::Left, 46, 26);
+    EXPECT_EQ(s.p(), 46.5);  // a press alone moves nothing
+    struct Step {
+        double x, aim;
+    };
+    const Step steps[] = {{6, 6}, {5, 6}, {87, 87}, {88, 87}, {30, 30}};
+    for (const Step& st : steps) {
+        s.dispatchMotion(paneel, st.x, 26);
+        EXPECT_EQ(s.p(), st.aim) << st.x;
+    }
+    s.dispatchRelease(paneel, Button::Left, 30, 26);
+}
+
+TEST_F(PanelTest, ThicknessPictureFollowsTheAim) {
+    s.aanwijzen({87, 25});
+    EXPECT_NEAR(midden(paneel, s.halfwit).x, 284.51, 1e-9);
+    EXPECT_NEAR(midden(paneel, s.halfrood).x, 169.49, 1e-9);
+    EXPECT_NEAR(midden(paneel, s.cirkeltje).x, 87, 1e-9);
+    const auto box = tafel.coords(s.rond.handle());
+    Rekenen aimed(testpos_start());
+    const auto expected = aimed.plek(87, true);
+    EXPECT_EQ(box, (std::vector<double>(expected.begin(), expected.end())));
+}
+
+TEST_F(PanelTest, PushingTheCueBallPictureMovesItAwayFromThePointer) {
+    Paar c = halfwitMidden();
+    s.dispatchPress(paneel, Button::Left, c.x + 40, 40);  // outer part: outside the click circle
+    EXPECT_FALSE(s.geblokkeerd);
+    double vorige = s.p();
+    for (int i = 0; i < 5; ++i) {
+        s.dispatchMotion(paneel, c.x + 40, 40);
+        EXPECT_LT(s.p(), vorige);
+        EXPECT_LT(halfwitMidden().x, c.x);
+        vorige = s.p();
+    }
+    s.dispatchRelease(paneel, Button::Left, c.x + 40, 40);
+    c = halfwitMidden();
+    s.dispatchPress(paneel, Button::Left, c.x - 40, 40);
+    vorige = s.p();
+    s.dispatchMotion(paneel, c.x - 40, 40);
+    EXPECT_GT(s.p(), vorige);
+    EXPECT_GT(halfwitMidden().x, c.x);
+    s.dispatchRelease(paneel, Button::Left, c.x - 40, 40);
+}
+
+TEST_F(PanelTest, SelectorIconSwitchesTheTargetBackAndForth) {
+    klikPaneel(95, 50);
+    EXPECT_FALSE(s.gele_bal);
+    EXPECT_TRUE(geelDoel());
+    const auto box = tafel.coords(s.rond.handle());
+    EXPECT_NEAR((box[1] + box[3]) / 2, 226.7, 1e-6);
+    klikPaneel(95, 50);
+    EXPECT_TRUE(s.gele_bal);
+    EXPECT_TRUE(roodDoel());
+}
+
+TEST_F(PanelTest, PanelPressCounter) {
+    klikPaneel(700, 70);  // empty panel
+    EXPECT_EQ(s.effectindeweg, 1);
+    s.update_tafel();
+    klikPaneel(227, 40);  // a tip click on the picture itself
+    EXPECT_EQ(s.effectindeweg, 1);
+}
+
+class UndoResetTest : public SchermTest {
+protected:
+    void carom() {
+        zetBallen(kCarambole);
+        s.aanwijzen({11, 25});
+        s.vaart = 0.01 * 49;
+        const Paar c = halfwitMidden();
+        klikPaneel(c.x, c.y);
+        while (s.geblokkeerd) s.advance(20);
+    }
+};
+
+TEST_F(UndoResetTest, UndoAfterACaromKeepsTheCounts) {
+    carom();
+    ASSERT_EQ(s.aantal_caramboles, 1);
+    s.aanwijzen({60, 25});  // moved after the shot: stays
+    klikPaneel(503, 11);
+    EXPECT_EQ(s.aantal_caramboles, 1);
+    EXPECT_EQ(s.aantal_beurten, 0);
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 0");
+    EXPECT_EQ(s.rek.wx, kCarambole[2]);
+    EXPECT_EQ(s.rek.ry, kCarambole[5]);
+    EXPECT_EQ(midden(tafel, s.wit).x, kCarambole[2]);
+    EXPECT_EQ(s.p(), 60);
+    // The ghost circle shows the snapshot's aim, 11, on red.
+    Rekenen aimed(kCarambole);
+    const auto expected = aimed.plek(11, true);
+    EXPECT_EQ(tafel.coords(s.rond.handle()), (std::vector<double>(expected.begin(), expected.end())));
+
+    const auto items = tafel.itemCount();
+    klikPaneel(503, 11);  // a second undo: the same state
+    EXPECT_EQ(s.rek.wx, kCarambole[2]);
+    EXPECT_EQ(s.aantal_caramboles, 1);
+    EXPECT_EQ(s.aantal_beurten, 0);
+    EXPECT_EQ(tafel.itemCount(), items);
+    // A drag shot can be played at once.
+    s.dispatchPress(tafel, Button::Left, s.rek.wx - 3, s.rek.wy + 3);
+    s.dispatchMotion(tafel, 400, 300);
+    s.dispatchRelease(tafel, Button::Left, 400, 300);
+    EXPECT_TRUE(s.geblokkeerd);
+    while (s.geblokkeerd) s.advance(20);
+}
+
+TEST_F(UndoResetTest, UndoBeforeAnyShotGoesToTheStart) {
+    sleepRechts(205, 258, {{400, 300}});
+    klikPaneel(95, 50);  // yellow
+    klikPaneel(503, 11);
+    EXPECT_EQ(s.rek.wx, 208.7);
+    EXPECT_EQ(s.rek.wy, 254.7);
+    EXPECT_TRUE(s.gele_bal);
+    EXPECT_TRUE(roodDoel());
+    EXPECT_EQ(s.aantal_beurten, 0);
+}
+
+TEST_F(UndoResetTest, ResetAfterPlay) {
+    carom();
+    s.dispatchWheel(tafel, -120);
+    klikPaneel(95, 50);
+    klikPaneel(503, 30);
+    EXPECT_EQ(tekst(s.caramboles), "Caramboles: 0");
+    EXPECT_EQ(tekst(s.driebanders), "Driebanders: 0");
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 0");
+    EXPECT_EQ(s.aantal_beurten, 0);
+    EXPECT_EQ(paneel.coords(s.roodvk), (std::vector<double>{75, 55.5, 80, 70.5}));
+    EXPECT_EQ(s.vaart, 1);
+    EXPECT_EQ(s.p(), 47);
+    EXPECT_TRUE(s.gele_bal);
+    EXPECT_TRUE(roodDoel());
+    EXPECT_EQ(s.rek.wx, 208.7);
+    const auto box = tafel.coords(s.rond.handle());
+    EXPECT_NEAR((box[0] + box[2]) / 2, 532.2612, 1e-4);  // full ball at 46.5, not 47
+    // An undo right after brings back the positions from before the last shot.
+    klikPaneel(503, 11);
+    EXPECT_EQ(s.rek.wx, kCarambole[2]);
+    EXPECT_EQ(s.aantal_beurten, 0);
+}
+
+}  // namespace

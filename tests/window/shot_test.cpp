@@ -1,0 +1,254 @@
+#include <cmath>
+
+#include "scherm_fixture.h"
+
+namespace {
+
+class ShotTest : public SchermTest {
+protected:
+    // A panel shot at a known position: target red, the given aim and speed, centre tip.
+    void zetOp(const Rekenen::Startvector& pos, double aim, double speed) {
+        zetBallen(pos);
+        s.aanwijzen({aim, 25});
+        s.vaart = speed;
+    }
+    void tipKlik(double dx = 0, double dy = 0) {
+        const Paar c = halfwitMidden();
+        klikPaneel(c.x + dx, c.y + dy);
+    }
+    // The drag-shot gesture on the white ball: pressed beside its centre, off the aim line.
+    void sleepSchot(std::initializer_list<Paar> punten, Paar los) {
+        s.dispatchPress(tafel, Button::Left, s.rek.wx - 3, s.rek.wy + 3);
+        for (const Paar& q : punten) s.dispatchMotion(tafel, q.x, q.y);
+        s.dispatchRelease(tafel, Button::Left, los.x, los.y);
+    }
+};
+
+TEST_F(ShotTest, TipClickInsideTheCircleShootsWithThePressOffset) {
+    Rekenen verwacht(testpos_start());
+    verwacht.plek(46.5, true);
+    verwacht.startpositie(1.0, 29, 5);
+    verwacht.stapEen();
+    verwacht.stapTwee();
+
+    s.dispatchPress(paneel, Button::Left, 256, 45);  // squared distance 866 from (227, 40)
+    // The first step has been taken and drawn before the handler returned.
+    EXPECT_TRUE(s.geblokkeerd);
+    EXPECT_EQ(paneel.background(), canvas::Colour::red());
+    EXPECT_EQ(s.rek.wx, verwacht.wx);
+    EXPECT_EQ(s.rek.wy, verwacht.wy);
+    EXPECT_EQ(s.rek.wvx, verwacht.wvx);
+    EXPECT_EQ(midden(tafel, s.wit).x, s.rek.wx);
+    EXPECT_EQ(s.rek.pnt, 46.5);  // snapshot with the aim dot's position
+    EXPECT_FALSE(tafel.exists(s.rond.handle()));
+    EXPECT_FALSE(tafel.exists(s.lijn));
+    s.dispatchRelease(paneel, Button::Left, 256, 45);
+    speelUit();
+    EXPECT_EQ(paneel.background(), canvas::Colour::blue());
+}
+
+TEST_F(ShotTest, TipClickJustOutsideOnlyClearsAPendingHint) {
+    s.hint12 = true;
+    s.hint2 = true;
+    s.doel = paneel.createOval({224, 37, 230, 43});  // a Hint target dot at the centre
+    const canvas::Handle dot = s.doel;
+    klikPaneel(256, 46);  // squared distance 877
+    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_FALSE(s.hint12);
+    EXPECT_FALSE(s.hint2);
+    EXPECT_EQ(s.doel, 0);
+    EXPECT_FALSE(paneel.exists(dot));
+    EXPECT_EQ(s.rek.wx, 208.7);
+}
+
+TEST_F(ShotTest, LockedPanelIgnoresItsAimingInputUntilTheShotEnds) {
+    tipKlik();
+    ASSERT_TRUE(s.geblokkeerd);
+    const double aim = s.p();
+    const int beurten = s.aantal_beurten;
+    klikPaneel(95, 50);    // selector icon
+    klikPaneel(80, 27);    // slider picture
+    klikPaneel(503, 11);   // H
+    klikPaneel(503, 30);   // Reset
+    klikPaneel(503, 49);   // Hint
+    s.dispatchWheel(tafel, -120);
+    s.dispatchPress(paneel, Button::Left, 46, 26);  // the aim dot
+    s.dispatchMotion(paneel, 30, 26);
+    s.dispatchRelease(paneel, Button::Left, 30, 26);
+    EXPECT_TRUE(s.gele_bal);
+    EXPECT_EQ(s.p(), aim);
+    EXPECT_EQ(s.vaart, 1);
+    EXPECT_FALSE(s.hint12);
+    EXPECT_EQ(s.aantal_beurten, beurten);
+    EXPECT_EQ(paneel.background(), canvas::Colour::red());
+    speelUit();
+    EXPECT_EQ(paneel.background(), canvas::Colour::blue());
+    s.dispatchWheel(tafel, -120);  // attached again
+    EXPECT_NEAR(s.vaart, 0.977, 1e-12);
+}
+
+TEST_F(ShotTest, EndOfShotRedrawsAimAndBallsThenScores) {
+    tipKlik();
+    const int ticks = speelUit();
+    EXPECT_EQ(ticks, 568);  // one step per tick; the end-of-shot work one tick after rest
+    EXPECT_NEAR(s.rek.wx, 70.52046635465268, 1e-9);
+    EXPECT_EQ(midden(tafel, s.wit).x, s.rek.wx);
+    EXPECT_EQ(midden(tafel, s.witschaduw).y, s.rek.wy + 4);
+    ASSERT_TRUE(tafel.exists(s.rond.handle()));
+    EXPECT_EQ(tafel.coords(s.lijn)[0], s.rek.wx);
+    EXPECT_GT(s.wit, s.lijn);  // balls drawn over the aim line
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 1");
+    EXPECT_EQ(s.rek.raaktrood + s.rek.raaktgeel + s.rek.raaktband, 0);
+    // The drag-shot gesture answers on the new white ball.
+    sleepSchot({{300, 300}}, {300, 300});
+    EXPECT_TRUE(s.geblokkeerd);
+}
+
+struct Uitkomst {
+    const char* name;
+    Rekenen::Startvector pos;
+    double aim, speed;
+    int caramboles, driebanders, beurten;
+};
+
+void PrintTo(const Uitkomst& u, std::ostream* os) { *os << u.name; }
+
+class ScoreTest : public ShotTest, public testing::WithParamInterface<Uitkomst> {};
+
+TEST_P(ScoreTest, CountsAndReplacesOnlyTheChangedTexts) {
+    const Uitkomst& u = GetParam();
+    zetOp(u.pos, u.aim, u.speed);
+    const canvas::Handle c0 = s.caramboles, d0 = s.driebanders, b0 = s.beurten;
+    tipKlik();
+    speelUit();
+    EXPECT_EQ(s.aantal_caramboles, u.caramboles);
+    EXPECT_EQ(s.aantal_driebanders, u.driebanders);
+    EXPECT_EQ(s.aantal_beurten, u.beurten);
+    EXPECT_EQ(tekst(s.caramboles), "Caramboles: " + std::to_string(u.caramboles));
+    EXPECT_EQ(tekst(s.driebanders), "Driebanders: " + std::to_string(u.driebanders));
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: " + std::to_string(u.beurten));
+    EXPECT_EQ(s.caramboles != c0, u.caramboles > 0);
+    EXPECT_EQ(s.driebanders != d0, u.driebanders > 0);
+    EXPECT_EQ(s.beurten != b0, u.beurten > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, ScoreTest,
+    testing::Values(Uitkomst{"carom", kCarambole, 11, 0.01 * 49, 1, 0, 0},
+                    Uitkomst{"threeCushion", kDriebander, 11, 0.01 * 49, 1, 1, 0},
+                    Uitkomst{"miss", testpos_start(), 46.5, 1.0, 0, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShotTest, DragShotGoesToTheLastMotionPointAtTheSetSpeed) {
+    for (double far : {10.0, 200.0}) {  // a short and a long drag the same way
+        s.reset_knop({0, 0});
+        s.vaart = 0.5;
+        const double wx = s.rek.wx, wy = s.rek.wy;
+        sleepSchot({{400, 300}, {wx + far, wy + far}}, {600, 100});
+        EXPECT_TRUE(s.geblokkeerd);
+        EXPECT_NEAR(s.rek.starthoek, M_PI / 4, 1e-12);  // not towards the release point
+        EXPECT_EQ(s.rek.pnt, 0);                        // the snapshot of a drag shot
+        // After the first full step the sliding ball has lost 2 px/s of its 410.
+        EXPECT_NEAR(std::hypot(s.rek.wvx, s.rek.wvy), 410 - 2, 1e-9);
+        EXPECT_TRUE(s.rond.isOnwaar());
+        speelUit();
+    }
+}
+
+TEST_F(ShotTest, DragFollowsThePanelAndEndsTheGhostCircle) {
+    const canvas::Handle circle = s.rond.handle();
+    s.dispatchPress(tafel, Button::Left, 205, 258);
+    // Towards yellow's centre (straight up): yellow becomes the target at aim 46.5.
+    s.dispatchMotion(tafel, 208.7, 150);
+    EXPECT_FALSE(tafel.exists(circle));
+    EXPECT_TRUE(s.rond.isWaar());
+    EXPECT_FALSE(s.eenmaal);
+    EXPECT_FALSE(s.gele_bal);
+    EXPECT_TRUE(geelDoel());
+    EXPECT_NEAR(s.p(), 46.5, 1e-9);
+    EXPECT_NEAR(s.rek.wg, 46, 1e-9);  // fixed at the first motion
+    // Away from both balls: the dot returns to 46.5, the target stays.
+    s.dispatchMotion(tafel, 100, 400);
+    EXPECT_FALSE(s.gele_bal);
+    EXPECT_EQ(s.p(), 46.5);
+    const auto line = tafel.coords(s.lijn);
+    EXPECT_EQ(line[2], 100);
+    EXPECT_EQ(line[3], 400);
+    EXPECT_EQ(tafel.itemCount(), 13u);  // one drag line, no ghost circle
+    s.dispatchRelease(tafel, Button::Left, 100, 400);
+    EXPECT_TRUE(s.eenmaal);
+    speelUit();
+}
+
+TEST_F(ShotTest, PanelFollowsTheReachTest) {
+    s.pasBoventafelaan({1, 9.9627});
+    EXPECT_NEAR(s.p(), 69.4695, 1e-4);
+    EXPECT_FALSE(s.gele_bal);
+    EXPECT_TRUE(geelDoel());
+    EXPECT_NEAR(halfwitMidden().x, 227 + 1.42 * (s.p() - 46.5), 1e-9);
+    s.pasBoventafelaan({0, 0});
+    EXPECT_EQ(s.p(), 46.5);
+    const auto before = paneel.coords(s.puntje);
+    s.pasBoventafelaan({0, 0});
+    EXPECT_EQ(paneel.coords(s.puntje), before);
+    s.pasBoventafelaan({2, -3});
+    EXPECT_TRUE(s.gele_bal);
+    EXPECT_TRUE(roodDoel());
+}
+
+TEST_F(ShotTest, ReleaseWithoutDragDoesNothing) {
+    const canvas::Handle circle = s.rond.handle();
+    s.dispatchPress(tafel, Button::Left, 205, 258);
+    s.dispatchRelease(tafel, Button::Left, 205, 258);
+    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_EQ(s.rek.pnt, 46.5);  // no new snapshot
+    EXPECT_TRUE(tafel.exists(circle));
+    EXPECT_EQ(s.pendingTimers(), 0u);
+}
+
+TEST_F(ShotTest, NothingDisturbsARunningShot) {
+    tipKlik();
+    const Rekenen::Startvector snapshot{s.rek.gxt, s.rek.gyt, s.rek.wxt, s.rek.wyt, s.rek.rxt, s.rek.ryt};
+    // Ball placement, target clicks, a drag shot, Effect, the second Hint button and a tip
+    // click passed on by the panel-wide press handler all come in while the balls roll.
+    sleepRechts(s.rek.gx, s.rek.gy, {{600, 300}});
+    klikTafel(s.rek.gx, s.rek.gy);
+    sleepSchot({{500, 300}}, {500, 300});
+    klikPaneel(573, 11);
+    klikPaneel(573, 30);
+    s.effectindeweg = 2;
+    klikPaneel(227, 40);
+    s.advance(200);
+    EXPECT_EQ(s.pendingTimers(), 1u);  // one animation chain
+    EXPECT_EQ(s.rek.gxt, snapshot[0]);
+    EXPECT_TRUE(s.gele_bal);
+    EXPECT_FALSE(s.hint2);
+    EXPECT_EQ(aantalTipStippen(), 0);
+    // Played at its pace and scored once: exactly as the same shot left alone.
+    const int ticks = speelUit() + 10;
+    EXPECT_EQ(ticks, 568);
+    EXPECT_NEAR(s.rek.wx, 70.52046635465268, 1e-9);
+    EXPECT_EQ(s.aantal_beurten, 1);
+    EXPECT_EQ(s.pendingTimers(), 0u);
+}
+
+TEST_F(ShotTest, SnapshotAimIsTheDotsForATipClick) {
+    s.aanwijzen({30, 25});
+    tipKlik();
+    EXPECT_EQ(s.rek.pnt, 30);
+    speelUit();
+}
+
+TEST_F(ShotTest, TipClickRemovesAShownTipMapButADragShotDoesNot) {
+    s.ba[0] = paneel.createOval({0, 0, 4, 4});
+    s.effectindeweg = 2;
+    sleepSchot({{300, 300}}, {300, 300});
+    EXPECT_TRUE(paneel.exists(s.ba[0]));
+    EXPECT_EQ(s.effectindeweg, 2);
+    speelUit();
+    tipKlik();
+    EXPECT_FALSE(paneel.exists(s.ba[0]));
+    speelUit();
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// Thousands of random events through the toolkit's dispatch, as a player who clicks, drags
+// and scrolls anywhere at any moment would give them; the game's invariants hold after each.
+#include <cstdio>
+#include <random>
+
+#include "invariants.h"
+
+namespace {
+
+using canvas::Button;
+using canvas::InputEvent;
+
+constexpr int kEventsPerSeed = 20000;
+
+class Storm {
+public:
+    Storm(BiljartScherm& s, unsigned seed) : s_(s), rng_(seed) {}
+
+    // Returns a short description of what it did, for the failure message.
+    std::string next() {
+        const int kind = pick(1000);
+        if (kind < 300) return pointer();
+        if (kind < 450) return onBall();
+        if (kind < 550) return wheel();
+        if (kind < 700) return tipArea();
+        if (kind < 900) return wait();
+        return button();
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    double coord(double lo, double hi) {
+        return std::round(std::uniform_real_distribution<double>(lo, hi)(rng_));
+    }
+    canvas::Canvas& canvas() { return pick(2) ? s_.tafel_canvas : s_.boventafel_canvas; }
+    Button anyButton() { return pick(2) ? Button::Left : Button::Right; }
+
+    // Presses, motions and releases anywhere: on either canvas, at its edges, outside it.
+    std::string pointer() {
+        canvas::Canvas& c = canvas();
+        const double x = coord(-60, 830), y = coord(-60, c.height() + 60);
+        switch (pick(4)) {
+            case 0: s_.dispatch(InputEvent::press(anyButton(), x, y, &c)); return "press";
+            case 1: s_.dispatch(InputEvent::motion(x, y, &c)); return "motion";
+            case 2: s_.dispatch(InputEvent::release(anyButton(), x, y, &c)); return "release";
+            default: s_.dispatch(InputEvent::motion(x, y)); return "window motion";
+        }
+    }
+    // A drag that starts on a ball, with either button.
+    std::string onBall() {
+        const Rekenen& r = s_.rek;
+        const std::pair<double, double> balls[] = {{r.wx, r.wy}, {r.gx, r.gy}, {r.rx, r.ry}};
+        const auto [bx, by] = balls[pick(3)];
+        const Button b = anyButton();
+        s_.dispatchPress(s_.tafel_canvas, b, std::round(bx) - 3, std::round(by) + 3);
+        const int moves = pick(6);
+        double x = bx, y = by;
+        for (int i = 0; i < moves; ++i) {
+            x = coord(-20, 790);
+            y = coord(-20, 440);
+            s_.dispatchMotion(s_.tafel_canvas, x, y);
+        }
+        s_.dispatchRelease(s_.tafel_canvas, b, x, y);
+        return "ball drag";
+    }
+    std::string wheel() {
+        s_.dispatchWheel(canvas(), pick(2) ? 120 : -120, coord(0, 766), coord(0, 80));
+        return "wheel";
+    }
+    // Presses around the cue-ball picture and the slider: shots, pushes and aim changes.
+    std::string tipArea() {
+        const double x = pick(2) ? coord(150, 300) : coord(0, 100);
+        const double y = coord(0, 80);
+        s_.dispatchPress(s_.boventafel_canvas, Button::Left, x, y);
+        if (pick(2)) s_.dispatchMotion(s_.boventafel_canvas, coord(0, 300), y);
+        s_.dispatchRelease(s_.boventafel_canvas, Button::Left, x, y);
+        return "panel press";
+    }
+    std::string wait() {
+        const canvas::Millis ms = pick(10) == 0 ? 1 + pick(16000) : 1 + pick(400);
+        s_.advance(ms);
+        return "wait " + std::to_string(ms);
+    }
+    // Every button; the searches less often, since each plays hundreds of shots.
+    std::string button() {
+        struct Knop {
+            double x, y;
+            int weight;
+            const char* name;
+        };
+        static constexpr Knop knoppen[] = {{503, 11, 30, "H"},      {503, 30, 20, "Reset"},
+                                           {503, 49, 10, "Hint"},   {503, 68, 6, "Demo"},
+                                           {573, 11, 10, "Effect"}, {573, 30, 1, "Hint2"}};
+        int roll = pick(77);
+        for (const Knop& k : knoppen) {
+            if (roll < k.weight) {
+                s_.dispatchPress(s_.boventafel_canvas, Button::Left, k.x, k.y);
+                s_.dispatchRelease(s_.boventafel_canvas, Button::Left, k.x, k.y);
+                return k.name;
+            }
+            roll -= k.weight;
+        }
+        return "none";
+    }
+
+    BiljartScherm& s_;
+    std::mt19937 rng_;
+};
+
+class InputStorm : public testing::TestWithParam<unsigned> {};
+
+TEST_P(InputStorm, GameStaysSoundAfterEveryEvent) {
+    auto klok = std::make_shared<canvas::ManualClock>();
+    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    Storm storm(s, GetParam());
+    int shots = 0;
+    int scored = 0;
+    bool rolling = false;
+    for (int i = 0; i < kEventsPerSeed; ++i) {
+        const int before = s.aantal_caramboles + s.aantal_beurten;
+        const std::string what = storm.next();
+        expectSoundState(s, "event " + std::to_string(i) + ": " + what);
+        if (HasFatalFailure()) return;
+        shots += s.geblokkeerd && !rolling;
+        rolling = s.geblokkeerd;
+        scored += s.aantal_caramboles + s.aantal_beurten != before;
+    }
+    // The storm really played: shots were started and scored along the way.
+    EXPECT_GT(shots, 100);
+    EXPECT_GT(scored, 100);
+    std::printf("seed %u: %d shots started, %d score changes\n", GetParam(), shots, scored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InputStorm, testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace

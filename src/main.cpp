@@ -19,7 +19,8 @@ bool displayAvailable() {
 
 int main() {
     try {
-        BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(), [] { return openMixerClick(); });
+        BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(),
+                             [] { return openMixerClick(); });
         canvas::SdlBackend scherm_op_display(scherm);
         scherm.run();
     } catch (const SoundStartError& e) {

@@ -21,7 +21,8 @@ constexpr long kMaxSteps = 1'000'000;
 Json point(double x, double y) { return Json::array({x, y}); }
 
 bool finiteState(const Rekenen& rek) {
-    for (double x : {rek.wx, rek.wy, rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.hr})
+    for (double x :
+         {rek.wx, rek.wy, rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.hr})
         if (!std::isfinite(x)) return false;
     return true;
 }

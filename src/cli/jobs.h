@@ -1,11 +1,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 // The command-line tool's jobs: one JSON object in, one JSON object out.
 namespace cli {

@@ -1,6 +1,5 @@
 // biljart-sim: the game's simulation without a window, for analysing positions and scripts.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,9 +43,9 @@ void addSpeed(CLI::App* sub, Flags& f, double fallback) {
 }
 
 Json jobFor(const std::string& op, const Flags& f) {
-    Json job = {{"op", op}, {"pos", f.pos}, {"target_red", f.target == "red"},
-                {"aim", f.aim},  {"speed", f.speed}, {"tip", f.tip}, {"end", f.to},
-                {"trace", f.trace}};
+    Json job = {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
+                {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
+                {"end", f.to},  {"trace", f.trace}};
     return job;
 }
 
@@ -63,12 +62,17 @@ int main(int argc, char** argv) {
     addTarget(shot, flags);
     addAim(shot, flags);
     addSpeed(shot, flags, 1.0);
-    shot->add_option("--tip", flags.tip, "tip offset a,b in panel pixels")->delimiter(',')->expected(2);
+    shot->add_option("--tip", flags.tip, "tip offset a,b in panel pixels")
+        ->delimiter(',')
+        ->expected(2);
     shot->add_flag("--trace", flags.trace, "also print the positions after every step");
 
     auto* drag = app.add_subcommand("drag", "play one drag shot towards a point on the table");
     addPosition(drag, flags);
-    drag->add_option("--to", flags.to, "drag end point x,y")->delimiter(',')->expected(2)->required();
+    drag->add_option("--to", flags.to, "drag end point x,y")
+        ->delimiter(',')
+        ->expected(2)
+        ->required();
     addSpeed(drag, flags, 0.5);
     drag->add_flag("--trace", flags.trace, "also print the positions after every step");
 
@@ -89,7 +93,8 @@ int main(int argc, char** argv) {
     addAim(bestaim, flags);
     addSpeed(bestaim, flags, 1.0);
 
-    auto* batch = app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
+    auto* batch =
+        app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
     batch->add_flag("--trace", batchTrace, "shot and drag jobs also answer their step trace");
 
     try {
@@ -109,7 +114,8 @@ int main(int argc, char** argv) {
             const Json answer = cli::runJob(jobFor(sub->get_name(), flags));
             std::cout << answer.dump() << '\n';
             if (sub == tipmap) {
-                std::cout << cli::tipmapPicture(answer["codes"].get<std::array<int, biljart::kTipAantal>>());
+                std::cout << cli::tipmapPicture(
+                    answer["codes"].get<std::array<int, biljart::kTipAantal>>());
             }
             return 0;
         } catch (const cli::JobError& e) {

@@ -5,7 +5,7 @@ namespace cli {
 std::string tipmapPicture(const std::array<int, biljart::kTipAantal>& codes) {
     constexpr int kFirst = -28;  // panel px, the grid's smallest offset on both axes
     constexpr int kStep = 4;
-    constexpr int kCount = 14;   // offsets per axis, -28 to 24
+    constexpr int kCount = 14;  // offsets per axis, -28 to 24
     std::array<std::string, kCount> rows;
     rows.fill(std::string(2 * kCount, ' '));
     for (int i = 0; i < biljart::kTipAantal; ++i) {

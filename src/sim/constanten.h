@@ -4,19 +4,19 @@
 // times in seconds, velocities in px/s.
 namespace biljart {
 
-constexpr double kLengte = 766;       // px, table view extent in x
-constexpr double kBreedte = 421;      // px, table view extent in y
-constexpr double kBandBreedte = 38;   // px, left, right and bottom edge to the cushion
-constexpr double kOy = 38;            // px, top edge to the top cushion
-constexpr double kBalStraal = 9;      // px, ball radius
-constexpr double kDt = 0.02;          // s, one full time step
-constexpr double kGeenContact = 1.02; // s, "no contact in this step" (dt + 1)
+constexpr double kLengte = 766;        // px, table view extent in x
+constexpr double kBreedte = 421;       // px, table view extent in y
+constexpr double kBandBreedte = 38;    // px, left, right and bottom edge to the cushion
+constexpr double kOy = 38;             // px, top edge to the top cushion
+constexpr double kBalStraal = 9;       // px, ball radius
+constexpr double kDt = 0.02;           // s, one full time step
+constexpr double kGeenContact = 1.02;  // s, "no contact in this step" (dt + 1)
 
 // Cushion lines that a ball's centre reaches.
-constexpr double kLinks = 47;   // px, bandBreedte + balStraal
-constexpr double kRechts = 719; // px, lengte - bandBreedte - balStraal
-constexpr double kBoven = 47;   // px, Oy + balStraal
-constexpr double kOnder = 374;  // px, breedte - bandBreedte - balStraal
+constexpr double kLinks = 47;    // px, bandBreedte + balStraal
+constexpr double kRechts = 719;  // px, lengte - bandBreedte - balStraal
+constexpr double kBoven = 47;    // px, Oy + balStraal
+constexpr double kOnder = 374;   // px, breedte - bandBreedte - balStraal
 
 constexpr double kRolVertraging = -15.45;  // px/s², rolling deceleration `a`
 constexpr double kAlpha = 100.0;           // px/s², sliding friction
@@ -30,13 +30,13 @@ constexpr double kKortsteStap = 0.0001;    // s, a shorter step moves nothing
 constexpr double kScheiding = 19;          // px, balls this close or closer are pushed apart
 constexpr double kRustDrempel = 2.0;       // px/s, sum of the six absolute velocity components
 
-constexpr double kBandTerug = -0.85;     // velocity across a cushion after the rebound
-constexpr double kBandRol = 2.5;         // roll velocity divisor at a cushion
+constexpr double kBandTerug = -0.85;  // velocity across a cushion after the rebound
+constexpr double kBandRol = 2.5;      // roll velocity divisor at a cushion
 constexpr double kLangeBandDemping = 1.49;
 constexpr double kWortel5 = 2.2360679775;
 constexpr double kWortel2 = 1.41421356237;
-constexpr double kSlipMinimum = 0.01;    // px/s, slower slip has no direction
-constexpr double kKlikSchaal = 780.0;    // px/s impact measure that plays at full volume
+constexpr double kSlipMinimum = 0.01;  // px/s, slower slip has no direction
+constexpr double kKlikSchaal = 780.0;  // px/s impact measure that plays at full volume
 
 constexpr double kMaxSnelheid = 820;  // px/s, launch speed at speed setting 1
 constexpr double kBalHoogte = 118;    // panel px, diameter of the cue-ball picture

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kFrequency = 44100;   // Hz
-constexpr int kChunkSize = 512;     // sample frames: short, so a click starts promptly
-constexpr int kChannels = 16;       // overlapping plays before the oldest is cut
+constexpr int kFrequency = 44100;  // Hz
+constexpr int kChunkSize = 512;    // sample frames: short, so a click starts promptly
+constexpr int kChannels = 16;      // overlapping plays before the oldest is cut
 
 class MixerClick final : public ClickSound {
 public:
@@ -42,8 +42,8 @@ std::string workingDirectory() {
 }
 
 [[noreturn]] void fail(const std::string& file, const std::string& reason) {
-    throw SoundStartError("cannot start the click sound \"" + file + "\" in " +
-                          workingDirectory() + ": " + reason);
+    throw SoundStartError("cannot start the click sound \"" + file + "\" in " + workingDirectory() +
+                          ": " + reason);
 }
 
 }  // namespace

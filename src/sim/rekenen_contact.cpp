@@ -53,7 +53,8 @@ void band(double& vDwars, double& vrx, double& vry) {
 double klikVolume(Bal a, Bal b) {
     const double dx = a.x - b.x;
     const double dy = a.y - b.y;
-    const double m = std::fabs((a.vx + b.vx) * dx + (a.vy + b.vy) * dy) / std::sqrt(dx * dx + dy * dy);
+    const double m =
+        std::fabs((a.vx + b.vx) * dx + (a.vy + b.vy) * dy) / std::sqrt(dx * dx + dy * dy);
     const double volume = m / kKlikSchaal;
     return volume > 1.0 ? 1.0 : volume;
 }

@@ -93,7 +93,8 @@ bool Rekenen::beurt() {
 void Rekenen::startpositie(double vaart, double mikX_x0, double mikY_y0) {
     eerstepad = true;
     const double snelheidsFactor =
-        kBalHoogte / std::sqrt(25 * (mikX_x0 * mikX_x0 + mikY_y0 * mikY_y0) + kBalHoogte * kBalHoogte);
+        kBalHoogte /
+        std::sqrt(25 * (mikX_x0 * mikX_x0 + mikY_y0 * mikY_y0) + kBalHoogte * kBalHoogte);
     wvx = std::cos(starthoek) * vaart * kMaxSnelheid * snelheidsFactor;
     wvy = std::sin(starthoek) * vaart * kMaxSnelheid * snelheidsFactor;
     rvx = 0;

@@ -185,7 +185,8 @@ void Rekenen::pasSnelheidAan(int ij, double x, double vx, double y, double vy, d
             if (eerstepad) {
                 const double ex = wx - u;
                 const double ey = wy - v;
-                if (ex * ex + ey * ey < kEerstePadFactor * (wvx * wvx + wvy * wvy) * (delT * delT)) {
+                if (ex * ex + ey * ey <
+                    kEerstePadFactor * (wvx * wvx + wvy * wvy) * (delT * delT)) {
                     wx = u;
                     wy = v;
                     eerstepad = false;

@@ -27,8 +27,8 @@ void BiljartScherm::tekenTipKaart() {
         stijl.fill = codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black();
         const double x = c.x + biljart::kTipGrid[i].x;
         const double y = c.y + biljart::kTipGrid[i].y;
-        ba[i] = boventafel_canvas.createOval({x - kTipStip, y - kTipStip, x + kTipStip, y + kTipStip},
-                                             stijl);
+        ba[i] = boventafel_canvas.createOval(
+            {x - kTipStip, y - kTipStip, x + kTipStip, y + kTipStip}, stijl);
     }
     boventafel_canvas.setBackground(canvas::Colour::blue());
     refresh();
@@ -63,8 +63,8 @@ void BiljartScherm::hint_knop(const Paar& e) {
     ac = {c.x + gevonden.tipX, c.y + gevonden.tipY};
     canvas::ShapeStyle zwart;
     zwart.fill = canvas::Colour::black();
-    doel = boventafel_canvas.createOval({ac.x - kDoelStip, ac.y - kDoelStip, ac.x + kDoelStip, ac.y + kDoelStip},
-                                        zwart);
+    doel = boventafel_canvas.createOval(
+        {ac.x - kDoelStip, ac.y - kDoelStip, ac.x + kDoelStip, ac.y + kDoelStip}, zwart);
     rek.geluid = true;
 }
 

@@ -134,6 +134,9 @@ private:
     void toonDoelSet(bool rood);
     void tekenSnelheid(double links);
     void vervangTeller(canvas::Handle& tekst, const char* label, int aantal, double y);
+    void tekenTellers();
+    // A toolkit handler that hands the pointer position on to one of ours.
+    canvas::Handler paarHandler(void (BiljartScherm::*handler)(const Paar&));
     Paar middenHalfwit() const;
     bool inKlikCirkel(const Paar& e) const;
     void wisTipKaart();

@@ -26,8 +26,6 @@ void BiljartScherm::reset_knop(const Paar& e) {
     aantal_caramboles = 0;
     aantal_driebanders = 0;
     aantal_beurten = 0;
-    vervangTeller(caramboles, scherm::kCaramboles, aantal_caramboles, 15);
-    vervangTeller(driebanders, scherm::kDriebanders, aantal_driebanders, 37);
-    vervangTeller(beurten, scherm::kBeurten, aantal_beurten, 59);
+    tekenTellers();
     koppelSleepschot();
 }

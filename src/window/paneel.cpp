@@ -17,7 +17,7 @@ constexpr double kVolRaak = 46.5;                    // aim position of a full-b
 constexpr double kMisSchaal = 2.30555;               // aim px per px of drag miss distance
 constexpr double kStipLinks = 42.0;                  // px, aim dot's left edge at 46.5
 constexpr double kSnelheidMin = 0.22, kSnelheidMax = 1;
-constexpr double kSnelheidStap = 0.023;                  // per wheel notch
+constexpr double kSnelheidStap = 0.023;                     // per wheel notch
 constexpr double kMarkerSchaal = 83.42, kMarkerNul = 8.43;  // px per speed unit, px
 
 }  // namespace
@@ -154,12 +154,13 @@ void BiljartScherm::wisTipKaart() {
 }
 
 void BiljartScherm::koppelGeblokkeerd(bool aan) {
-    auto koppel = [this, aan](canvas::Handle h, ItemInput input, void (BiljartScherm::*handler)(const Paar&)) {
-        if (!aan) {
+    auto koppel = [this, aan](canvas::Handle h, ItemInput input,
+                              void (BiljartScherm::*handler)(const Paar&)) {
+        if (aan) {
+            boventafel_canvas.attach(h, input, paarHandler(handler));
+        } else {
             boventafel_canvas.detach(h, input);
-            return;
         }
-        boventafel_canvas.attach(h, input, [this, handler](const canvas::Event& e) { (this->*handler)({e.x, e.y}); });
     };
     koppel(canvas_bal, ItemInput::LeftPress, &BiljartScherm::aanwijs);
     koppel(puntbal, ItemInput::LeftPress, &BiljartScherm::aanwijzen);

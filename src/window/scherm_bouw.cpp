@@ -45,8 +45,9 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     balrood = picture("balrood");
     balgeel = picture("balgeel");
 
-    boventafel_canvas.attach(canvas::CanvasInput::LeftPress,
-                             [this](const canvas::Event& e) { ingedrukt({e.x, e.y}); });
+    boventafel_canvas.attach(canvas::CanvasInput::LeftPress, [this](const canvas::Event& e) {
+        ingedrukt({e.x, e.y});
+    });
     maakTafel();
     maakKnoppen();
     maakTellers();
@@ -69,9 +70,12 @@ void BiljartScherm::maakTafel() {
     zwart.fill = canvas::Colour::black();
     for (const auto& s : spots) tafel_canvas.createOval({s[0], s[1], s[0] + 1, s[1] + 1}, zwart);
 
-    witschaduw = tafel_canvas.createPicture(rek.wx + scherm::kSchaduw, rek.wy + scherm::kSchaduw, schaduw);
-    roodschaduw = tafel_canvas.createPicture(rek.rx + scherm::kSchaduw, rek.ry + scherm::kSchaduw, schaduw);
-    geelschaduw = tafel_canvas.createPicture(rek.gx + scherm::kSchaduw, rek.gy + scherm::kSchaduw, schaduw);
+    witschaduw =
+        tafel_canvas.createPicture(rek.wx + scherm::kSchaduw, rek.wy + scherm::kSchaduw, schaduw);
+    roodschaduw =
+        tafel_canvas.createPicture(rek.rx + scherm::kSchaduw, rek.ry + scherm::kSchaduw, schaduw);
+    geelschaduw =
+        tafel_canvas.createPicture(rek.gx + scherm::kSchaduw, rek.gy + scherm::kSchaduw, schaduw);
     wit = tafel_canvas.createPicture(rek.wx, rek.wy, wittebal);
     geel = tafel_canvas.createPicture(rek.gx, rek.gy, gelebal);
     rood = tafel_canvas.createPicture(rek.rx, rek.ry, rodebal);
@@ -81,11 +85,10 @@ void BiljartScherm::maakTafel() {
 
 void BiljartScherm::maakKnoppen() {
     using canvas::ItemInput;
-    auto knop = [this](double x, double y, const canvas::Image& beeld, void (BiljartScherm::*handler)(const Paar&),
-                       const char* tag = "") {
+    auto knop = [this](double x, double y, const canvas::Image& beeld,
+                       void (BiljartScherm::*handler)(const Paar&), const char* tag = "") {
         const canvas::Handle h = boventafel_canvas.createPicture(x, y, beeld, tag);
-        boventafel_canvas.attach(h, ItemInput::LeftPress,
-                                 [this, handler](const canvas::Event& e) { (this->*handler)({e.x, e.y}); });
+        boventafel_canvas.attach(h, ItemInput::LeftPress, paarHandler(handler));
         return h;
     };
     knop_Demo = knop(503, 68, demo, &BiljartScherm::demo_knop, "demo");
@@ -100,9 +103,17 @@ void BiljartScherm::maakTellers() {
     aantal_caramboles = 0;
     aantal_driebanders = 0;
     aantal_beurten = 0;
+    tekenTellers();
+}
+
+void BiljartScherm::tekenTellers() {
     vervangTeller(caramboles, scherm::kCaramboles, aantal_caramboles, 15);
     vervangTeller(driebanders, scherm::kDriebanders, aantal_driebanders, 37);
     vervangTeller(beurten, scherm::kBeurten, aantal_beurten, 59);
+}
+
+canvas::Handler BiljartScherm::paarHandler(void (BiljartScherm::*handler)(const Paar&)) {
+    return [this, handler](const canvas::Event& e) { (this->*handler)({e.x, e.y}); };
 }
 
 void BiljartScherm::maakRichtpaneel() {

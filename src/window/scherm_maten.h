@@ -3,18 +3,18 @@
 // Sizes, places and texts of the game window. Panel and table pixels.
 namespace scherm {
 
-constexpr int kBreedte = 766;       // px, window and both canvases
-constexpr int kHoogte = 501;        // px
-constexpr int kPaneelHoogte = 80;   // px, aim panel on top
-constexpr int kTafelHoogte = 421;   // px, table view below
+constexpr int kBreedte = 766;      // px, window and both canvases
+constexpr int kHoogte = 501;       // px
+constexpr int kPaneelHoogte = 80;  // px, aim panel on top
+constexpr int kTafelHoogte = 421;  // px, table view below
 
-constexpr double kSchaduw = 4;            // px, shadow offset right and down
-constexpr double kKlikCirkel2 = 870.5;    // px², tip clicks count inside this around the cue ball
-constexpr double kHalfSchuif = 1.42;      // thickness picture moves per aim-dot pixel
-constexpr double kSnelheidStart = 75;     // px, speed marker's left edge at start and reset
-constexpr double kAnimatieMs = 20;        // ms between animation ticks
-constexpr double kDemoKort = 1000;        // ms from a demo search to its shot
-constexpr double kDemoLang = 15000;       // ms from a demo shot to the next search
+constexpr double kSchaduw = 4;          // px, shadow offset right and down
+constexpr double kKlikCirkel2 = 870.5;  // px², tip clicks count inside this around the cue ball
+constexpr double kHalfSchuif = 1.42;    // thickness picture moves per aim-dot pixel
+constexpr double kSnelheidStart = 75;   // px, speed marker's left edge at start and reset
+constexpr double kAnimatieMs = 20;      // ms between animation ticks
+constexpr double kDemoKort = 1000;      // ms from a demo search to its shot
+constexpr double kDemoLang = 15000;     // ms from a demo shot to the next search
 
 constexpr const char* kCaramboles = "Caramboles: ";
 constexpr const char* kDriebanders = "Driebanders: ";

@@ -16,21 +16,16 @@ constexpr double kMinAfstand2 = 324;                                     // px²
 }  // namespace
 
 void BiljartScherm::koppelBallen() {
-    auto koppel = [this](canvas::Handle h, ItemInput input, void (BiljartScherm::*handler)(const Paar&)) {
-        tafel_canvas.attach(h, input, [this, handler](const canvas::Event& e) { (this->*handler)({e.x, e.y}); });
-    };
-    koppel(wit, ItemInput::RightMotion, &BiljartScherm::verplaatswit);
-    koppel(geel, ItemInput::LeftPress, &BiljartScherm::geelwijs);
-    koppel(geel, ItemInput::RightMotion, &BiljartScherm::verplaatsgeel);
-    koppel(rood, ItemInput::LeftPress, &BiljartScherm::roodwijs);
-    koppel(rood, ItemInput::RightMotion, &BiljartScherm::verplaatsrood);
+    tafel_canvas.attach(wit, ItemInput::RightMotion, paarHandler(&BiljartScherm::verplaatswit));
+    tafel_canvas.attach(geel, ItemInput::LeftPress, paarHandler(&BiljartScherm::geelwijs));
+    tafel_canvas.attach(geel, ItemInput::RightMotion, paarHandler(&BiljartScherm::verplaatsgeel));
+    tafel_canvas.attach(rood, ItemInput::LeftPress, paarHandler(&BiljartScherm::roodwijs));
+    tafel_canvas.attach(rood, ItemInput::RightMotion, paarHandler(&BiljartScherm::verplaatsrood));
 }
 
 void BiljartScherm::koppelSleepschot() {
-    tafel_canvas.attach(wit, ItemInput::LeftMotion,
-                        [this](const canvas::Event& e) { losbander({e.x, e.y}); });
-    tafel_canvas.attach(wit, ItemInput::LeftRelease,
-                        [this](const canvas::Event& e) { loslaten({e.x, e.y}); });
+    tafel_canvas.attach(wit, ItemInput::LeftMotion, paarHandler(&BiljartScherm::losbander));
+    tafel_canvas.attach(wit, ItemInput::LeftRelease, paarHandler(&BiljartScherm::loslaten));
 }
 
 void BiljartScherm::verplaatsBal(const Paar& e, double& x, double& y, double ax, double ay,
@@ -92,9 +87,12 @@ void BiljartScherm::update_tafel() {
     tafel_canvas.remove(witschaduw);
     tafel_canvas.remove(roodschaduw);
     tafel_canvas.remove(geelschaduw);
-    witschaduw = tafel_canvas.createPicture(rek.wx + scherm::kSchaduw, rek.wy + scherm::kSchaduw, schaduw);
-    roodschaduw = tafel_canvas.createPicture(rek.rx + scherm::kSchaduw, rek.ry + scherm::kSchaduw, schaduw);
-    geelschaduw = tafel_canvas.createPicture(rek.gx + scherm::kSchaduw, rek.gy + scherm::kSchaduw, schaduw);
+    witschaduw =
+        tafel_canvas.createPicture(rek.wx + scherm::kSchaduw, rek.wy + scherm::kSchaduw, schaduw);
+    roodschaduw =
+        tafel_canvas.createPicture(rek.rx + scherm::kSchaduw, rek.ry + scherm::kSchaduw, schaduw);
+    geelschaduw =
+        tafel_canvas.createPicture(rek.gx + scherm::kSchaduw, rek.gy + scherm::kSchaduw, schaduw);
     tafel_canvas.remove(wit);
     tafel_canvas.remove(geel);
     tafel_canvas.remove(rood);

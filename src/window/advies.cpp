@@ -15,6 +15,11 @@ void BiljartScherm::tekenTipKaart() {
     wisTipKaart();
     boventafel_canvas.setBackground(canvas::Colour::green());
     refresh();
+    // Input handled by that refresh may have started a shot: the map waits for another press.
+    if (geblokkeerd) {
+        boventafel_canvas.setBackground(canvas::Colour::red());
+        return;
+    }
     effectindeweg = 2;
     const Paar c = middenHalfwit();
     const auto codes = rek.effecten(vaart, p(), gele_bal);
@@ -50,6 +55,11 @@ void BiljartScherm::hint_knop(const Paar& e) {
     hint12 = true;
     wisSpookbal();
     refresh();
+    if (geblokkeerd) {  // a shot started meanwhile: no search under it
+        rek.geluid = true;
+        hint12 = false;
+        return;
+    }
     const double b = p();
     const Rekenen::Schot gevonden = rek.hintdoe(b, gele_bal);
     gele_bal = gevonden.geel;
@@ -74,6 +84,10 @@ void BiljartScherm::hint_knop2(const Paar& e) {
         hint2 = true;
         wisSpookbal();
         refresh();
+        if (geblokkeerd) {  // a shot started meanwhile: no search under it
+            hint2 = false;
+            return;
+        }
         const double b = p();
         u = rek.besteffect(vaart, b, gele_bal);
         gele_bal = !gele_bal;

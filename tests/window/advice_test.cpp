@@ -44,7 +44,8 @@ TEST_F(AdviceTest, EffectDrawsTheTipMapOverTheCueBall) {
         const canvas::Item* dot = paneel.find(s.ba[i]);
         ASSERT_NE(dot, nullptr);
         const auto& oval = std::get<canvas::Oval>(dot->shape);
-        EXPECT_EQ(*oval.style.fill, codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black());
+        EXPECT_EQ(*oval.style.fill,
+                  codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black());
         EXPECT_EQ(paneel.coords(s.ba[i]),
                   (std::vector<double>{c.x + kTipGrid[i].x - 2, c.y + kTipGrid[i].y - 2,
                                        c.x + kTipGrid[i].x + 2, c.y + kTipGrid[i].y + 2}));
@@ -248,6 +249,50 @@ TEST_F(AdviceTest, DemoOffAndOnWithinADelayRunsOneChain) {
     while (s.geblokkeerd) s.advance(20);
     EXPECT_EQ(s.aantal_beurten + s.aantal_caramboles, 1);
     klikPaneel(503, 68);
+}
+
+}  // namespace
+
+namespace {
+
+// A press still waiting when a search button is pressed is handled by the button's refresh;
+// if it starts a shot, no search runs under the rolling balls.
+class PendingShotTest : public SchermTest {
+protected:
+    void postTipClick() {
+        s.post(canvas::InputEvent::press(canvas::Button::Left, 227, 40, &paneel));
+        s.post(canvas::InputEvent::release(canvas::Button::Left, 227, 40, &paneel));
+    }
+    void expectShotUndisturbed() {
+        EXPECT_TRUE(s.geblokkeerd);
+        EXPECT_EQ(paneel.background(), canvas::Colour::red());
+        EXPECT_EQ(aantalTipStippen(), 0);
+        EXPECT_EQ(s.doel, 0);
+        EXPECT_TRUE(s.rek.geluid);
+        while (s.geblokkeerd) s.advance(20);
+        EXPECT_NEAR(s.rek.wx, 70.52046635465268, 1e-9);  // as the same shot left alone
+        EXPECT_EQ(s.aantal_beurten, 1);
+    }
+};
+
+TEST_F(PendingShotTest, Effect) {
+    postTipClick();
+    s.effect_knop({573, 11});
+    expectShotUndisturbed();
+}
+
+TEST_F(PendingShotTest, Hint) {
+    postTipClick();
+    s.hint_knop({503, 49});
+    EXPECT_FALSE(s.hint12);
+    expectShotUndisturbed();
+}
+
+TEST_F(PendingShotTest, BestAim) {
+    postTipClick();
+    s.hint_knop2({573, 30});
+    EXPECT_FALSE(s.hint2);
+    expectShotUndisturbed();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(PanelTest, WheelStepsTheSpeedWithinItsLimits) {
     EXPECT_EQ(marker[3], 70.5);
     s.dispatchWheel(tafel, 120);
     EXPECT_EQ(s.vaart, 1.0);
-    s.dispatchWheel(tafel, 240);  // other deltas do nothing
+    s.dispatchWheel(tafel, 240);    // other deltas do nothing
     s.dispatchWheel(paneel, -120);  // nor does the wheel over the panel
     EXPECT_EQ(s.vaart, 1.0);
     // Buttons 4 and 5 are the same notches on some platforms.
@@ -134,7 +134,8 @@ TEST_F(UndoResetTest, UndoAfterACaromKeepsTheCounts) {
     // The ghost circle shows the snapshot's aim, 11, on red.
     Rekenen aimed(kCarambole);
     const auto expected = aimed.plek(11, true);
-    EXPECT_EQ(tafel.coords(s.rond.handle()), (std::vector<double>(expected.begin(), expected.end())));
+    EXPECT_EQ(tafel.coords(s.rond.handle()),
+              (std::vector<double>(expected.begin(), expected.end())));
 
     const auto items = tafel.itemCount();
     klikPaneel(503, 11);  // a second undo: the same state

@@ -45,7 +45,8 @@ TEST_F(RenderTest, StartScreen) {
     EXPECT_GT(cueBall.r, 170);
     EXPECT_GT(cueBall.g, 170);
     EXPECT_EQ(shot.pixel(227, 40), canvas::Colour::black());  // the cross-hair
-    for (auto [x, y] : {std::pair{475, 11}, {475, 30}, {475, 49}, {475, 68}, {545, 11}, {545, 30}}) {
+    for (auto [x, y] :
+         {std::pair{475, 11}, {475, 30}, {475, 49}, {475, 68}, {545, 11}, {545, 30}}) {
         const canvas::Colour button = shot.pixel(x, y);
         EXPECT_TRUE(near(button, 190, 190, 190, 50)) << "button face at " << x << "," << y;
     }

@@ -66,11 +66,11 @@ TEST_F(ShotTest, LockedPanelIgnoresItsAimingInputUntilTheShotEnds) {
     ASSERT_TRUE(s.geblokkeerd);
     const double aim = s.p();
     const int beurten = s.aantal_beurten;
-    klikPaneel(95, 50);    // selector icon
-    klikPaneel(80, 27);    // slider picture
-    klikPaneel(503, 11);   // H
-    klikPaneel(503, 30);   // Reset
-    klikPaneel(503, 49);   // Hint
+    klikPaneel(95, 50);   // selector icon
+    klikPaneel(80, 27);   // slider picture
+    klikPaneel(503, 11);  // H
+    klikPaneel(503, 30);  // Reset
+    klikPaneel(503, 49);  // Hint
     s.dispatchWheel(tafel, -120);
     s.dispatchPress(paneel, Button::Left, 46, 26);  // the aim dot
     s.dispatchMotion(paneel, 30, 26);
@@ -132,12 +132,12 @@ TEST_P(ScoreTest, CountsAndReplacesOnlyTheChangedTexts) {
     EXPECT_EQ(s.beurten != b0, u.beurten > 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shots, ScoreTest,
-    testing::Values(Uitkomst{"carom", kCarambole, 11, 0.01 * 49, 1, 0, 0},
-                    Uitkomst{"threeCushion", kDriebander, 11, 0.01 * 49, 1, 1, 0},
-                    Uitkomst{"miss", testpos_start(), 46.5, 1.0, 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shots, ScoreTest,
+                         testing::Values(Uitkomst{"carom", kCarambole, 11, 0.01 * 49, 1, 0, 0},
+                                         Uitkomst{"threeCushion", kDriebander, 11, 0.01 * 49, 1, 1,
+                                                  0},
+                                         Uitkomst{"miss", testpos_start(), 46.5, 1.0, 0, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShotTest, DragShotGoesToTheLastMotionPointAtTheSetSpeed) {
     for (double far : {10.0, 200.0}) {  // a short and a long drag the same way
@@ -208,7 +208,8 @@ TEST_F(ShotTest, ReleaseWithoutDragDoesNothing) {
 
 TEST_F(ShotTest, NothingDisturbsARunningShot) {
     tipKlik();
-    const Rekenen::Startvector snapshot{s.rek.gxt, s.rek.gyt, s.rek.wxt, s.rek.wyt, s.rek.rxt, s.rek.ryt};
+    const Rekenen::Startvector snapshot{s.rek.gxt, s.rek.gyt, s.rek.wxt,
+                                        s.rek.wyt, s.rek.rxt, s.rek.ryt};
     // Ball placement, target clicks, a drag shot, Effect, the second Hint button and a tip
     // click passed on by the panel-wide press handler all come in while the balls roll.
     sleepRechts(s.rek.gx, s.rek.gy, {{600, 300}});

@@ -45,11 +45,12 @@ TEST_F(StartTest, TableItemsInTheirOrderAndPlaces) {
     EXPECT_EQ(midden(tafel, items[0].handle).x, 383);
     EXPECT_EQ(midden(tafel, items[0].handle).y, 211);
     // Five spot marks, 1 px boxes at the start places and two more spots.
-    const double spots[5][2] = {{208.7, 208.7}, {208.7, 254.7}, {550.1, 208.7}, {208.7, 162.7},
-                                {379.4, 208.7}};
+    const double spots[5][2] = {
+        {208.7, 208.7}, {208.7, 254.7}, {550.1, 208.7}, {208.7, 162.7}, {379.4, 208.7}};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(tafel.coords(items[1 + i].handle),
-                  (std::vector<double>{spots[i][0], spots[i][1], spots[i][0] + 1, spots[i][1] + 1}));
+        EXPECT_EQ(
+            tafel.coords(items[1 + i].handle),
+            (std::vector<double>{spots[i][0], spots[i][1], spots[i][0] + 1, spots[i][1] + 1}));
     }
     struct Bal {
         canvas::Handle schaduw, bal;
@@ -90,11 +91,12 @@ TEST_F(StartTest, PanelLayout) {
         canvas::Handle item;
         double x, y;
     };
-    const Plaats plaatsen[] = {{s.knop_Demo, 503, 68}, {s.knop_Reset, 503, 30}, {s.knop_Hint, 503, 49},
-                               {s.knop_Hint2, 573, 30}, {s.knop_H, 503, 11}, {s.knop_Effect, 573, 11},
-                               {s.halfrood, 227, 40}, {s.halfwit, 227, 40}, {s.puntbal, 47, 27},
-                               {s.canvas_bal, 95, 50}, {s.caramboles, 400, 15},
-                               {s.driebanders, 400, 37}, {s.beurten, 400, 59}};
+    const Plaats plaatsen[] = {
+        {s.knop_Demo, 503, 68},  {s.knop_Reset, 503, 30}, {s.knop_Hint, 503, 49},
+        {s.knop_Hint2, 573, 30}, {s.knop_H, 503, 11},     {s.knop_Effect, 573, 11},
+        {s.halfrood, 227, 40},   {s.halfwit, 227, 40},    {s.puntbal, 47, 27},
+        {s.canvas_bal, 95, 50},  {s.caramboles, 400, 15}, {s.driebanders, 400, 37},
+        {s.beurten, 400, 59}};
     for (const Plaats& p : plaatsen) {
         EXPECT_EQ(midden(paneel, p.item).x, p.x) << p.item;
         EXPECT_EQ(midden(paneel, p.item).y, p.y) << p.item;
@@ -145,8 +147,9 @@ TEST_P(PlaceTest, LimitsAreStrict) {
 INSTANTIATE_TEST_SUITE_P(
     Red, PlaceTest,
     testing::Values(Plaatsing{"leftLine", 47, 300, false}, Plaatsing{"leftInside", 48, 300, true},
-                    Plaatsing{"rightLine", 719, 300, false}, Plaatsing{"rightInside", 718, 300, true},
-                    Plaatsing{"topLine", 400, 47, false}, Plaatsing{"bottomBeyondLine", 400, 375, true},
+                    Plaatsing{"rightLine", 719, 300, false},
+                    Plaatsing{"rightInside", 718, 300, true}, Plaatsing{"topLine", 400, 47, false},
+                    Plaatsing{"bottomBeyondLine", 400, 375, true},
                     Plaatsing{"bottom", 400, 376, false},
                     // 18 from the yellow centre exactly (squared 324), then 325.
                     Plaatsing{"touchingYellow", 226.7, 208.7, false},
@@ -193,7 +196,7 @@ TEST_F(StartTest, UpdateTafelRecreatesBallsAboveTheAimAndReattaches) {
     EXPECT_GT(s.witschaduw, s.lijn);
     EXPECT_LT(s.geelschaduw, s.wit);
     EXPECT_EQ(s.aantal_beurten, 1);  // the scoring step counts the untouched shot as a turn
-    klikTafel(208.7, 208.7);  // the new yellow picture answers
+    klikTafel(208.7, 208.7);         // the new yellow picture answers
     EXPECT_FALSE(s.gele_bal);
     sleepRechts(205, 258, {{300, 300}});  // and so does the new white one
     EXPECT_EQ(s.rek.wx, 300);

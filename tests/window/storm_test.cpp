@@ -40,10 +40,18 @@ private:
         canvas::Canvas& c = canvas();
         const double x = coord(-60, 830), y = coord(-60, c.height() + 60);
         switch (pick(4)) {
-            case 0: s_.dispatch(InputEvent::press(anyButton(), x, y, &c)); return "press";
-            case 1: s_.dispatch(InputEvent::motion(x, y, &c)); return "motion";
-            case 2: s_.dispatch(InputEvent::release(anyButton(), x, y, &c)); return "release";
-            default: s_.dispatch(InputEvent::motion(x, y)); return "window motion";
+            case 0:
+                s_.dispatch(InputEvent::press(anyButton(), x, y, &c));
+                return "press";
+            case 1:
+                s_.dispatch(InputEvent::motion(x, y, &c));
+                return "motion";
+            case 2:
+                s_.dispatch(InputEvent::release(anyButton(), x, y, &c));
+                return "release";
+            default:
+                s_.dispatch(InputEvent::motion(x, y));
+                return "window motion";
         }
     }
     // A drag that starts on a ball, with either button.

@@ -113,10 +113,16 @@ void SceneRenderer::drawRectangle(const Rectangle& rectangle) {
     const auto& outline = rectangle.style.outline;
     if (!outline) return;
     const int frames = strokePixels(rectangle.style.outlineWidth);
+    // Each frame as four inclusive runs of pixels, so the outline lies exactly on the
+    // fill's edge pixels (a drawn rectangle would stop one pixel short on the right and
+    // at the bottom).
     for (int i = 0; i < frames && x0 + i <= x1 - i && y0 + i <= y1 - i; ++i) {
-        rectangleRGBA(renderer_, static_cast<Sint16>(x0 + i), static_cast<Sint16>(y0 + i),
-                      static_cast<Sint16>(x1 - i), static_cast<Sint16>(y1 - i), outline->r,
-                      outline->g, outline->b, outline->a);
+        const auto left = static_cast<Sint16>(x0 + i), right = static_cast<Sint16>(x1 - i);
+        const auto top = static_cast<Sint16>(y0 + i), bottom = static_cast<Sint16>(y1 - i);
+        hlineRGBA(renderer_, left, right, top, outline->r, outline->g, outline->b, outline->a);
+        hlineRGBA(renderer_, left, right, bottom, outline->r, outline->g, outline->b, outline->a);
+        vlineRGBA(renderer_, left, top, bottom, outline->r, outline->g, outline->b, outline->a);
+        vlineRGBA(renderer_, right, top, bottom, outline->r, outline->g, outline->b, outline->a);
     }
 }
 

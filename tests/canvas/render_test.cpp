@@ -102,7 +102,12 @@ TEST_F(Render, RectangleWithDefaultOutlineAndRedFill) {
     const auto shot = renderToSurface(window);
     EXPECT_EQ(shot.pixel(77, 63), kRed);
     EXPECT_EQ(shot.pixel(75, 63), kBlack);  // outline column
+    EXPECT_EQ(shot.pixel(79, 63), kBlack);  // on the last fill column, not inside it
+    EXPECT_EQ(shot.pixel(78, 63), kRed);
+    EXPECT_EQ(shot.pixel(77, 70), kBlack);  // bottom row
+    EXPECT_EQ(shot.pixel(77, 69), kRed);
     EXPECT_EQ(shot.pixel(73, 63), kBlue);
+    EXPECT_EQ(shot.pixel(80, 63), kBlue);
     EXPECT_EQ(shot.pixel(82, 63), kBlue);
 }
 

@@ -57,7 +57,7 @@ Json playToRest(Rekenen& rek, bool trace) {
     return answer;
 }
 
-Json shot(const Json& job, bool trace) {
+Json shot(const Json& job, const JobOptions& options) {
     Rekenen rek(position(job));
     const bool targetRed = flag(job, "target_red");
     const double aim = number(job, "aim");
@@ -65,10 +65,10 @@ Json shot(const Json& job, bool trace) {
     const auto tip = pair(job, "tip");
     rek.plek(aim, targetRed);
     rek.startpositie(s, tip[0], tip[1]);
-    return playToRest(rek, trace || optionalFlag(job, "trace"));
+    return playToRest(rek, options.trace || optionalFlag(job, "trace"));
 }
 
-Json drag(const Json& job, bool trace) {
+Json drag(const Json& job, const JobOptions& options) {
     Rekenen rek(position(job));
     const auto end = pair(job, "end");
     const double s = speed(job);
@@ -76,32 +76,32 @@ Json drag(const Json& job, bool trace) {
     rek.plek(46.5, true);
     rek.eindpuntlijn(end[0], end[1]);
     rek.losbandstartpositie(s);
-    return playToRest(rek, trace || optionalFlag(job, "trace"));
+    return playToRest(rek, options.trace || optionalFlag(job, "trace"));
 }
 
-using Runner = std::function<Json(const Json&, bool)>;
+using Runner = std::function<Json(const Json&, const JobOptions&)>;
 
 const std::map<std::string, Runner>& runners() {
     static const std::map<std::string, Runner> table = {
         {"shot", shot},
         {"drag", drag},
-        {"hint", [](const Json& job, bool) { return hint(job); }},
-        {"tipmap", [](const Json& job, bool) { return tipmap(job); }},
-        {"bestaim", [](const Json& job, bool) { return bestaim(job); }},
+        {"hint", [](const Json& job, const JobOptions& o) { return hint(job, o.searches); }},
+        {"tipmap", [](const Json& job, const JobOptions& o) { return tipmap(job, o.searches); }},
+        {"bestaim", [](const Json& job, const JobOptions& o) { return bestaim(job, o.searches); }},
     };
     return table;
 }
 
 }  // namespace
 
-Json runJob(const Json& job, bool trace) {
+Json runJob(const Json& job, const JobOptions& options) {
     if (!job.is_object()) throw JobError("a job must be a JSON object");
     const auto op = job.find("op");
     if (op == job.end()) throw JobError("missing field \"op\"");
     if (!op->is_string()) throw JobError("\"op\" must be a string");
     const auto it = runners().find(op->get<std::string>());
     if (it == runners().end()) throw JobError("unknown op \"" + op->get<std::string>() + "\"");
-    Json answer = it->second(job, trace);
+    Json answer = it->second(job, options);
     if (const auto id = job.find("id"); id != job.end()) {
         Json withId = {{"id", *id}};
         withId.update(answer);
@@ -110,7 +110,7 @@ Json runJob(const Json& job, bool trace) {
     return answer;
 }
 
-Json answerLine(std::string_view line, bool trace, bool& ok) {
+Json answerLine(std::string_view line, const JobOptions& options, bool& ok) {
     ok = false;
     Json job;
     try {
@@ -119,7 +119,7 @@ Json answerLine(std::string_view line, bool trace, bool& ok) {
         return {{"error", std::string("malformed JSON: ") + e.what()}};
     }
     try {
-        Json answer = runJob(job, trace);
+        Json answer = runJob(job, options);
         ok = true;
         return answer;
     } catch (const std::exception& e) {
@@ -129,13 +129,13 @@ Json answerLine(std::string_view line, bool trace, bool& ok) {
     }
 }
 
-int runBatch(std::istream& in, std::ostream& out, bool trace) {
+int runBatch(std::istream& in, std::ostream& out, const JobOptions& options) {
     bool allOk = true;
     std::string line;
     while (std::getline(in, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         bool ok = false;
-        out << answerLine(line, trace, ok).dump(-1, ' ', false, Json::error_handler_t::replace)
+        out << answerLine(line, options, ok).dump(-1, ' ', false, Json::error_handler_t::replace)
             << '\n';
         out.flush();
         allOk = allOk && ok;

@@ -17,14 +17,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Runs one job object; throws JobError on bad input. `trace` asks shot and drag jobs for
-// the positions after every step, as if the job itself said "trace": true.
-Json runJob(const Json& job, bool trace = false);
+struct JobOptions {
+    // Shot and drag jobs also answer the positions after every step, as if the job itself
+    // said "trace": true.
+    bool trace = false;
+    // Off: search jobs are checked in full but not run, and answer {"skipped": ...}. For
+    // harnesses that feed thousands of jobs and cannot wait for a best-aim search each.
+    bool searches = true;
+};
+
+// Runs one job object; throws JobError on bad input.
+Json runJob(const Json& job, const JobOptions& options = {});
 
 // One line of a batch: parses and runs it, never throws; `ok` tells whether it succeeded.
-Json answerLine(std::string_view line, bool trace, bool& ok);
+Json answerLine(std::string_view line, const JobOptions& options, bool& ok);
 
 // Answers every line of `in` on `out`, in order. Returns 0 when every job succeeded, else 2.
-int runBatch(std::istream& in, std::ostream& out, bool trace);
+int runBatch(std::istream& in, std::ostream& out, const JobOptions& options = {});
 
 }  // namespace cli

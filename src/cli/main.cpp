@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (batch->parsed()) return cli::runBatch(std::cin, std::cout, batchTrace);
+    if (batch->parsed()) return cli::runBatch(std::cin, std::cout, {.trace = batchTrace});
 
     for (auto* sub : {shot, drag, hint, tipmap, bestaim}) {
         if (!sub->parsed()) continue;

@@ -18,7 +18,7 @@ const std::string kShot = R"({"op":"shot","pos":)" + kPos +
 std::vector<Json> answers(const std::string& input, int& status, bool trace = false) {
     std::istringstream in(input);
     std::ostringstream out;
-    status = cli::runBatch(in, out, trace);
+    status = cli::runBatch(in, out, {.trace = trace});
     std::vector<Json> lines;
     std::istringstream back(out.str());
     for (std::string line; std::getline(back, line);) lines.push_back(Json::parse(line));
@@ -99,7 +99,7 @@ class BadInput : public testing::TestWithParam<BadJob> {};
 
 TEST_P(BadInput, AnswersAnErrorNamingTheProblem) {
     bool ok = true;
-    const Json answer = cli::answerLine(GetParam().line, false, ok);
+    const Json answer = cli::answerLine(GetParam().line, {}, ok);
     EXPECT_FALSE(ok);
     ASSERT_TRUE(answer.contains("error"));
     EXPECT_NE(answer["error"].get<std::string>().find(GetParam().errorPart), std::string::npos)
@@ -149,6 +149,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadJob{"dragNoEnd", R"({"op":"drag","pos":)" + kPos + R"(,"speed":0.5})", "\"end\""},
         BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Batch, SearchesCanBeCheckedWithoutRunning) {
+    bool ok = false;
+    const Json skipped = cli::answerLine(
+        R"({"op":"bestaim","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"speed":1.0})",
+        {.searches = false}, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(skipped.contains("skipped"));
+    const Json bad = cli::answerLine(
+        R"({"op":"bestaim","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"speed":0})",
+        {.searches = false}, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(bad.contains("error"));
+}
 
 TEST(Batch, SearchJobs) {
     int status = -1;

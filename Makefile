@@ -1,13 +1,14 @@
 # make run   - install what is missing, build, start the game
 # make test  - install what is missing, build, run every test (also under the sanitizers)
 # make bench - install what is missing, build optimised, run the benchmarks
+# make fuzz  - fuzz biljart-sim's batch input for five minutes
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build test test-asan bench run clean
+.PHONY: all deps build test test-asan bench fuzz run clean
 
 all: build
 
@@ -24,7 +25,11 @@ test-asan: deps
 	ctest --test-dir $(ASAN_DIR) -L unit --output-on-failure -j $(JOBS)
 
 test: build test-asan
+	fuzz/run 60
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	fuzz/run 300
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
@@ -36,4 +41,4 @@ run: build
 	cd $(BUILD_DIR) && ./biljart
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) build-libfuzzer

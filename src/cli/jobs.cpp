@@ -29,7 +29,7 @@ bool finiteState(const Rekenen& rek) {
 
 // Steps a launched shot to rest and answers with its outcome.
 Json playToRest(Rekenen& rek, bool trace) {
-    if (!finiteState(rek)) throw JobError("the tip offset gives the launch no slip direction");
+    if (!finiteState(rek)) throw JobError("the tip offset and speed give the launch no slip direction");
     Json steps = Json::array();
     long count = 0;
     bool moving = true;
@@ -57,6 +57,12 @@ Json playToRest(Rekenen& rek, bool trace) {
     return answer;
 }
 
+// The job's own "trace" is checked even when every shot is traced anyway, so that a bad field
+// fails alike with and without --trace.
+bool traced(const Json& job, const JobOptions& options) {
+    return optionalFlag(job, "trace") || options.trace;
+}
+
 Json shot(const Json& job, const JobOptions& options) {
     Rekenen rek(position(job));
     const bool targetRed = flag(job, "target_red");
@@ -65,7 +71,7 @@ Json shot(const Json& job, const JobOptions& options) {
     const auto tip = pair(job, "tip");
     rek.plek(aim, targetRed);
     rek.startpositie(s, tip[0], tip[1]);
-    return playToRest(rek, options.trace || optionalFlag(job, "trace"));
+    return playToRest(rek, traced(job, options));
 }
 
 Json drag(const Json& job, const JobOptions& options) {
@@ -76,7 +82,7 @@ Json drag(const Json& job, const JobOptions& options) {
     rek.plek(46.5, true);
     rek.eindpuntlijn(end[0], end[1]);
     rek.losbandstartpositie(s);
-    return playToRest(rek, options.trace || optionalFlag(job, "trace"));
+    return playToRest(rek, traced(job, options));
 }
 
 using Runner = std::function<Json(const Json&, const JobOptions&)>;

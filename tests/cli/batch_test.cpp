@@ -150,6 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Batch, ABadTraceFieldFailsAlsoWhenEveryShotIsTraced) {
+    const std::string line = kShot.substr(0, kShot.size() - 1) + R"(,"trace":"yes"})";
+    for (bool trace : {false, true}) {
+        bool ok = true;
+        const Json answer = cli::answerLine(line, {.trace = trace}, ok);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(answer["error"], "\"trace\" must be true or false");
+    }
+}
+
 TEST(Batch, SearchesCanBeCheckedWithoutRunning) {
     bool ok = false;
     const Json skipped = cli::answerLine(

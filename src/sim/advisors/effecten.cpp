@@ -1,43 +1,89 @@
 // The tip map and the best-aim search: every tip of the grid played silently at a fixed aim.
+#include "advisors/parallel.h"
 #include "advisors/proef.h"
 #include "advisors/richtkeuze.h"
 #include "advisors/tipgrid.h"
+#include "advisors/zoeken.h"
 #include "rekenen.h"
 
-using namespace biljart;
+namespace biljart {
 
-std::array<int, kTipAantal> Rekenen::effecten(double vaart, double aim, bool rg) {
-    geluid = false;
-    history(aim, rg);
-    plek(aim, rg);
+std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double aim, bool rg, int werkers) {
+    rek.geluid = false;
+    rek.history(aim, rg);
+    rek.plek(aim, rg);
     std::array<int, kTipAantal> codes{};
-    for (int i = 0; i < kTipAantal; ++i) {
-        codes[i] = speelProef(*this, vaart, kTipGrid[i].x, kTipGrid[i].y);
+    if (werkers <= 1) {
+        for (int i = 0; i < kTipAantal; ++i) {
+            codes[i] = speelProef(rek, vaart, kTipGrid[i].x, kTipGrid[i].y);
+        }
+    } else {
+        const auto gespeeld = speelProeven(
+            rek, kTipAantal, werkers,
+            [vaart](Rekenen& kopie, int i) {
+                return speelProef(kopie, vaart, kTipGrid[i].x, kTipGrid[i].y);
+            },
+            false);
+        for (int i = 0; i < kTipAantal; ++i) codes[i] = gespeeld[i];
     }
-    geluid = true;
+    rek.geluid = true;
     return codes;
 }
 
-std::pair<double, double> Rekenen::besteffect(double vaart, double aim, bool rg) {
-    geluid = false;
-    history(aim, rg);
+std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, bool rg, int werkers) {
+    rek.geluid = false;
+    rek.history(aim, rg);
     RichtKeuze keuze;
-    for (int p : kRichtLijst) {
-        plek(p, rg);
-        int drie = 0;
-        int carom = 0;
-        for (const Tip& tip : kTipGrid) {
-            const int code = speelProef(*this, vaart, tip.x, tip.y);
-            drie += code == 2;
-            carom += code >= 1;
+    if (werkers <= 1) {
+        for (int p : kRichtLijst) {
+            rek.plek(p, rg);
+            int drie = 0;
+            int carom = 0;
+            for (const Tip& tip : kTipGrid) {
+                const int code = speelProef(rek, vaart, tip.x, tip.y);
+                drie += code == 2;
+                carom += code >= 1;
+            }
+            keuze.neem(p, drie, carom);
         }
-        keuze.neem(p, drie, carom);
+    } else {
+        // Trial i plays tip i % 163 at aim i / 163. Each trial aims for itself, since any copy
+        // may play it; the aim depends on the balls alone, which every trial finds at the
+        // snapshot, so it comes out as the plain order's one aim per aim position.
+        const auto codes = speelProeven(
+            rek, kRichtAantal * kTipAantal, werkers,
+            [vaart, rg](Rekenen& kopie, int i) {
+                const Tip& tip = kTipGrid[i % kTipAantal];
+                kopie.plek(kRichtLijst[i / kTipAantal], rg);
+                return speelProef(kopie, vaart, tip.x, tip.y);
+            },
+            false);
+        for (int a = 0; a < kRichtAantal; ++a) {
+            int drie = 0;
+            int carom = 0;
+            for (int t = 0; t < kTipAantal; ++t) {
+                const int code = codes[a * kTipAantal + t];
+                drie += code == 2;
+                carom += code >= 1;
+            }
+            keuze.neem(kRichtLijst[a], drie, carom);
+        }
     }
-    geluid = true;
+    rek.geluid = true;
     // Three overlapping full-volume clicks tell the player the long search is over.
-    sound1->setVolume(1.0);
-    sound1->play();
-    sound1->play();
-    sound1->play();
+    rek.sound1->setVolume(1.0);
+    rek.sound1->play();
+    rek.sound1->play();
+    rek.sound1->play();
     return keuze.uitkomst();
+}
+
+}  // namespace biljart
+
+std::array<int, biljart::kTipAantal> Rekenen::effecten(double vaart, double aim, bool rg) {
+    return biljart::effecten(*this, vaart, aim, rg, biljart::zoekWerkers());
+}
+
+std::pair<double, double> Rekenen::besteffect(double vaart, double aim, bool rg) {
+    return biljart::besteffect(*this, vaart, aim, rg, biljart::zoekWerkers());
 }

@@ -12,4 +12,13 @@ int speelProef(Rekenen& rek, double vaart, double tipX, double tipY) {
     return code;
 }
 
+void naProef(Rekenen& rek) {
+    rek.terugzetten();
+    rek.terugzetten2();
+    rek.driebander = false;
+    rek.wvx = rek.wvy = rek.wvrx = rek.wvry = rek.wfx = rek.wfy = 0;
+    rek.rvx = rek.rvy = rek.rvrx = rek.rvry = rek.rfx = rek.rfy = 0;
+    rek.gvx = rek.gvy = rek.gvrx = rek.gvry = rek.gfx = rek.gfy = 0;
+}
+
 }  // namespace biljart

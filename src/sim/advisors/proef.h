@@ -15,4 +15,9 @@ inline void speelUit(Rekenen& rek) {
     } while (rek.stapTwee());
 }
 
+// The state in which a finished trial leaves `rek` for the next one: the balls back from the
+// snapshot and at rest, the counters and the three-cushion flag clear. The side spin, `llk`,
+// `eerstepad` and the aim values stay: the next launch and aim set them anew.
+void naProef(Rekenen& rek);
+
 }  // namespace biljart

@@ -1,0 +1,339 @@
+// The searches on several threads against the same searches on one: the same answers, and the
+// simulation object left in the very same state, field by field.
+#include "advisors/parallel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "advisors/zoeken.h"
+#include "builders.h"
+
+namespace {
+
+// The positions of the advisor tests (yellow x, y, white x, y, red x, y).
+constexpr Rekenen::Startvector kFirstTrialScores = {411, 137, 378, 287, 172, 347};
+constexpr Rekenen::Startvector kNothingScores = {428, 280, 422, 301, 697, 93};
+constexpr Rekenen::Startvector kOnlyCaroms = {200, 152, 703, 196, 254, 134};
+constexpr Rekenen::Startvector kCaromThenPoint = {276, 274, 549, 314, 616, 75};
+constexpr Rekenen::Startvector kStart = testpos::kStart;
+
+constexpr int kThreadCounts[] = {2, 3};
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+#define EXPECT_SAME_FIELD(field) \
+    EXPECT_TRUE(sameBits(a.field, b.field)) << #field ": " << a.field << " / " << b.field
+#define EXPECT_EQ_FIELD(field) EXPECT_EQ(a.field, b.field) << #field
+
+// Every field of the two objects, doubles to the bit, and the clicks they recorded.
+void expectSameState(const Rekenen& a, const Rekenen& b) {
+    EXPECT_SAME_FIELD(lengte);
+    EXPECT_SAME_FIELD(breedte);
+    EXPECT_SAME_FIELD(bandBreedte);
+    EXPECT_SAME_FIELD(Oy);
+    EXPECT_SAME_FIELD(balStraal);
+    EXPECT_SAME_FIELD(dt);
+    EXPECT_SAME_FIELD(wx);
+    EXPECT_SAME_FIELD(wy);
+    EXPECT_SAME_FIELD(wvx);
+    EXPECT_SAME_FIELD(wvy);
+    EXPECT_SAME_FIELD(wvrx);
+    EXPECT_SAME_FIELD(wvry);
+    EXPECT_SAME_FIELD(wfx);
+    EXPECT_SAME_FIELD(wfy);
+    EXPECT_SAME_FIELD(rx);
+    EXPECT_SAME_FIELD(ry);
+    EXPECT_SAME_FIELD(rvx);
+    EXPECT_SAME_FIELD(rvy);
+    EXPECT_SAME_FIELD(rvrx);
+    EXPECT_SAME_FIELD(rvry);
+    EXPECT_SAME_FIELD(rfx);
+    EXPECT_SAME_FIELD(rfy);
+    EXPECT_SAME_FIELD(gx);
+    EXPECT_SAME_FIELD(gy);
+    EXPECT_SAME_FIELD(gvx);
+    EXPECT_SAME_FIELD(gvy);
+    EXPECT_SAME_FIELD(gvrx);
+    EXPECT_SAME_FIELD(gvry);
+    EXPECT_SAME_FIELD(gfx);
+    EXPECT_SAME_FIELD(gfy);
+    EXPECT_SAME_FIELD(hr);
+    EXPECT_EQ_FIELD(raaktband);
+    EXPECT_EQ_FIELD(raaktrood);
+    EXPECT_EQ_FIELD(raaktgeel);
+    EXPECT_EQ_FIELD(llk);
+    EXPECT_EQ_FIELD(roodraaktgeel);
+    EXPECT_EQ_FIELD(driebander);
+    EXPECT_SAME_FIELD(starthoek);
+    EXPECT_EQ_FIELD(eerstepad);
+    EXPECT_SAME_FIELD(u);
+    EXPECT_SAME_FIELD(v);
+    EXPECT_SAME_FIELD(eindx);
+    EXPECT_SAME_FIELD(eindy);
+    EXPECT_SAME_FIELD(wg);
+    EXPECT_SAME_FIELD(wr);
+    EXPECT_SAME_FIELD(A[0]);
+    EXPECT_SAME_FIELD(A[1]);
+    EXPECT_SAME_FIELD(B[0]);
+    EXPECT_SAME_FIELD(B[1]);
+    EXPECT_EQ_FIELD(geluid);
+    EXPECT_SAME_FIELD(wxt);
+    EXPECT_SAME_FIELD(wyt);
+    EXPECT_SAME_FIELD(rxt);
+    EXPECT_SAME_FIELD(ryt);
+    EXPECT_SAME_FIELD(gxt);
+    EXPECT_SAME_FIELD(gyt);
+    EXPECT_SAME_FIELD(pnt);
+    EXPECT_EQ_FIELD(gele_bal);
+    EXPECT_EQ(a.klikken(), b.klikken()) << "clicks";
+}
+
+#undef EXPECT_SAME_FIELD
+#undef EXPECT_EQ_FIELD
+
+struct Case {
+    const char* name;
+    Rekenen::Startvector pos;
+    bool red;
+    double aim;
+    double speed;
+    // Leftovers at the call that no launch clears: the first trial plays with them, the
+    // later ones without.
+    bool leftovers;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// A fresh object at the case's position, as a search finds it.
+Rekenen atCall(const Case& c) {
+    Rekenen rek(c.pos);
+    rek.history(1, !c.red);  // an older snapshot, replaced by the search
+    rek.eindpuntlijn(300, 200);
+    rek.wgwrafstand();
+    if (c.leftovers) {
+        rek.rvy = 40;  // red still rolling
+        rek.rvry = 40;
+        rek.gvx = -0.5;
+        rek.raaktband = 2;
+        rek.raaktgeel = 1;
+        rek.hr = 7;
+        rek.eerstepad = true;
+    }
+    return rek;
+}
+
+constexpr Case kCases[] = {
+    {"firstTrialScores", kFirstTrialScores, true, 11, 0.49, false},
+    {"firstTrialScoresLeftovers", kFirstTrialScores, true, 11, 0.49, true},
+    {"nothingScores", kNothingScores, true, 46.5, 0.49, false},
+    {"nothingScoresYellow", kNothingScores, false, 30, 0.8, false},
+    {"onlyCaroms", kOnlyCaroms, true, 11, 0.49, false},
+    {"caromThenPoint", kCaromThenPoint, true, 33, 0.7, false},
+    {"caromThenPointLeftovers", kCaromThenPoint, true, 33, 0.7, true},
+    {"startOnYellow", kStart, false, 46.5, 1.0, false},
+    {"startOnRed", kStart, true, 46.5, 1.0, false},
+    {"startOnRedLeftovers", kStart, true, 46.5, 1.0, true},
+};
+
+class SameAsOneThread : public testing::TestWithParam<Case> {};
+
+TEST_P(SameAsOneThread, ShotFinderAnswersAndLeavesAsOneThread) {
+    const Case& c = GetParam();
+    Rekenen one = atCall(c);
+    one.geluid = false;  // as the Hint button calls it
+    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, 1);
+    for (int threads : kThreadCounts) {
+        SCOPED_TRACE(threads);
+        Rekenen many = atCall(c);
+        many.geluid = false;
+        const auto sound = many.sound1;
+        const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, threads);
+        EXPECT_EQ(found.tipX, expected.tipX);
+        EXPECT_EQ(found.tipY, expected.tipY);
+        EXPECT_EQ(found.geel, expected.geel);
+        EXPECT_EQ(found.vaart, expected.vaart);
+        EXPECT_EQ(found.richtpunt, expected.richtpunt);
+        expectSameState(many, one);
+        EXPECT_EQ(many.sound1, sound);
+    }
+}
+
+TEST_P(SameAsOneThread, TipMapAnswersAndLeavesAsOneThread) {
+    const Case& c = GetParam();
+    Rekenen one = atCall(c);
+    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, 1);
+    for (int threads : kThreadCounts) {
+        SCOPED_TRACE(threads);
+        Rekenen many = atCall(c);
+        const auto sound = many.sound1;
+        EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, threads), expected);
+        expectSameState(many, one);
+        EXPECT_EQ(many.sound1, sound);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, SameAsOneThread, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParallelSearch, BestAimAnswersAndLeavesAsOneThread) {
+    // The long search, on one position only: slow shots that score, with leftovers.
+    const Case& c = kCases[1];
+    Rekenen one = atCall(c);
+    const auto expected = biljart::besteffect(one, c.speed, c.aim, c.red, 1);
+    EXPECT_EQ(expected, (std::pair<double, double>{11, 76}));
+    for (int threads : kThreadCounts) {
+        SCOPED_TRACE(threads);
+        Rekenen many = atCall(c);
+        EXPECT_EQ(biljart::besteffect(many, c.speed, c.aim, c.red, threads), expected);
+        // The end signal is played once, on the object's own sound.
+        EXPECT_EQ(many.klikken(), (std::vector<double>{1.0, 1.0, 1.0}));
+        expectSameState(many, one);
+    }
+}
+
+TEST(ParallelSearch, ShotFinderWithTheSoundOnIsHeardAsAlways) {
+    // A shot finder run with the sound on plays the clicks of every trial, in order.
+    const Case c = kCases[5];
+    Rekenen one = atCall(c);
+    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, 1);
+    ASSERT_FALSE(one.klikken().empty());
+    Rekenen many = atCall(c);
+    const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, 3);
+    EXPECT_EQ(found.richtpunt, expected.richtpunt);
+    expectSameState(many, one);
+}
+
+// Sets BILJART_THREADS for one scope and puts back what was there.
+class ThreadsVariable {
+public:
+    explicit ThreadsVariable(const char* value) {
+        if (const char* old = std::getenv(kName)) old_ = old;
+        if (value) {
+            setenv(kName, value, 1);
+        } else {
+            unsetenv(kName);
+        }
+    }
+    ~ThreadsVariable() {
+        if (old_) {
+            setenv(kName, old_->c_str(), 1);
+        } else {
+            unsetenv(kName);
+        }
+    }
+
+private:
+    static constexpr const char* kName = "BILJART_THREADS";
+    std::optional<std::string> old_;
+};
+
+TEST(ParallelSearch, TheVariableChoosesTheWorkers) {
+    const int hardware = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    struct Row {
+        const char* value;
+        int workers;  // 0: one per hardware thread
+    };
+    const Row rows[] = {{nullptr, 0}, {"1", 1}, {"3", 3},   {"16", 16}, {"0", 0},
+                        {"-2", 0},    {"", 0},  {"two", 0}, {"2x", 0},  {"100000", 256}};
+    for (const Row& r : rows) {
+        ThreadsVariable set(r.value);
+        EXPECT_EQ(biljart::zoekWerkers(), r.workers == 0 ? hardware : r.workers)
+            << (r.value ? r.value : "(unset)");
+    }
+}
+
+TEST(ParallelSearch, MembersFollowTheVariable) {
+    const Case& c = kCases[7];
+    Rekenen one = atCall(c);
+    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, 1);
+    ThreadsVariable set("3");
+    Rekenen many = atCall(c);
+    EXPECT_EQ(many.effecten(c.speed, c.aim, c.red), expected);
+    expectSameState(many, one);
+}
+
+// The helper's own promises, with made-up trials that leave a mark on the copy they run on.
+TEST(Trials, FirstSeesTheCallStateLaterOnesTheStateATrialLeaves) {
+    for (int workers : {1, 2, 3}) {
+        Rekenen rek = testpos::startPosition();
+        rek.history(46.5, true);
+        rek.raaktband = 5;
+        rek.rvx = 3;
+        const auto codes = biljart::speelProeven(
+            rek, 50, workers,
+            [](Rekenen& kopie, int i) {
+                const bool asCalled = kopie.raaktband == 5 && kopie.rvx == 3;
+                const bool asLeft = kopie.raaktband == 0 && kopie.rvx == 0;
+                kopie.hr = i;  // a mark of the last trial played on this copy
+                kopie.raaktband = 9;
+                kopie.rvx = 9;
+                return (i == 0 ? asCalled : asLeft) ? 1 : 0;
+            },
+            false);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(codes[i], 1) << "trial " << i << ", " << workers;
+        EXPECT_EQ(rek.hr, 49) << workers;  // the state the last trial left
+        EXPECT_EQ(rek.raaktband, 9) << workers;
+    }
+}
+
+TEST(Trials, StopAfterTheFirstPointAndKeepItsState) {
+    for (int workers : {1, 2, 3}) {
+        Rekenen rek = testpos::startPosition();
+        const auto codes = biljart::speelProeven(
+            rek, 400, workers,
+            [](Rekenen& kopie, int i) {
+                kopie.hr = i;
+                return i == 37 || i == 120 ? 2 : i == 3 ? 1 : 0;
+            },
+            true);
+        for (int i = 0; i <= 37; ++i) EXPECT_NE(codes[i], biljart::kNietGespeeld) << i;
+        EXPECT_EQ(codes[3], 1);
+        EXPECT_EQ(codes[37], 2);
+        EXPECT_EQ(rek.hr, 37) << workers;
+        if (workers == 1) {
+            for (int i = 38; i < 400; ++i) EXPECT_EQ(codes[i], biljart::kNietGespeeld) << i;
+        }
+    }
+}
+
+TEST(Trials, CopiesAreSilent) {
+    Rekenen rek = testpos::startPosition();
+    const auto sound = rek.sound1;
+    biljart::speelProeven(
+        rek, 20, 3,
+        [](Rekenen& kopie, int) {
+            kopie.sound1->setVolume(0.5);
+            kopie.sound1->play();
+            return 0;
+        },
+        false);
+    EXPECT_TRUE(rek.klikken().empty());
+    EXPECT_EQ(rek.sound1, sound);
+}
+
+TEST(Trials, AFailingTrialReachesTheCaller) {
+    for (int workers : {1, 3}) {
+        Rekenen rek = testpos::startPosition();
+        rek.hr = 4;
+        EXPECT_THROW(biljart::speelProeven(
+                         rek, 100, workers,
+                         [](Rekenen& kopie, int i) {
+                             if (i == 7) throw std::runtime_error("trial 7");
+                             kopie.hr = i;
+                             return 0;
+                         },
+                         false),
+                     std::runtime_error);
+        EXPECT_EQ(rek.hr, 4);  // left as it was
+    }
+}
+
+}  // namespace

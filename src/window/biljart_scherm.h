@@ -123,6 +123,7 @@ private:
     void maakKnoppen();
     void maakTellers();
     void maakRichtpaneel();
+    void tekenBallen();
     void koppelBallen();
     void koppelSleepschot();
     void koppelGeblokkeerd(bool aan);

@@ -70,16 +70,7 @@ void BiljartScherm::maakTafel() {
     zwart.fill = canvas::Colour::black();
     for (const auto& s : spots) tafel_canvas.createOval({s[0], s[1], s[0] + 1, s[1] + 1}, zwart);
 
-    witschaduw =
-        tafel_canvas.createPicture(rek.wx + scherm::kSchaduw, rek.wy + scherm::kSchaduw, schaduw);
-    roodschaduw =
-        tafel_canvas.createPicture(rek.rx + scherm::kSchaduw, rek.ry + scherm::kSchaduw, schaduw);
-    geelschaduw =
-        tafel_canvas.createPicture(rek.gx + scherm::kSchaduw, rek.gy + scherm::kSchaduw, schaduw);
-    wit = tafel_canvas.createPicture(rek.wx, rek.wy, wittebal);
-    geel = tafel_canvas.createPicture(rek.gx, rek.gy, gelebal);
-    rood = tafel_canvas.createPicture(rek.rx, rek.ry, rodebal);
-    koppelBallen();
+    tekenBallen();
     koppelSleepschot();
 }
 

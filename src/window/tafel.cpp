@@ -84,6 +84,12 @@ void BiljartScherm::tekenSpel(const std::array<double, 6>& pos) {
 }
 
 void BiljartScherm::update_tafel() {
+    tekenBallen();
+    score();
+}
+
+void BiljartScherm::tekenBallen() {
+    // Nothing to remove the first time: handle 0 stands for no item.
     tafel_canvas.remove(witschaduw);
     tafel_canvas.remove(roodschaduw);
     tafel_canvas.remove(geelschaduw);
@@ -100,5 +106,4 @@ void BiljartScherm::update_tafel() {
     geel = tafel_canvas.createPicture(rek.gx, rek.gy, gelebal);
     rood = tafel_canvas.createPicture(rek.rx, rek.ry, rodebal);
     koppelBallen();
-    score();
 }

@@ -47,14 +47,25 @@ std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, boo
             keuze.neem(p, drie, carom);
         }
     } else {
-        // Trial i plays tip i % 163 at aim i / 163. Each trial aims for itself, since any copy
-        // may play it; the aim depends on the balls alone, which every trial finds at the
-        // snapshot, so it comes out as the plain order's one aim per aim position.
+        // Trial i plays tip i % 163 at aim i / 163, on whichever copy takes it. Each aim is
+        // worked out once, here, from the snapshot's positions that every trial starts from,
+        // and handed to the copies as it stands.
+        struct Richting {
+            double hoek, u, v;
+        };
+        std::array<Richting, kRichtAantal> richtingen{};
+        for (int a = 0; a < kRichtAantal; ++a) {
+            rek.plek(kRichtLijst[a], rg);
+            richtingen[a] = {rek.starthoek, rek.u, rek.v};
+        }
         const auto codes = speelProeven(
             rek, kRichtAantal * kTipAantal, werkers,
-            [vaart, rg](Rekenen& kopie, int i) {
+            [vaart, &richtingen](Rekenen& kopie, int i) {
                 const Tip& tip = kTipGrid[i % kTipAantal];
-                kopie.plek(kRichtLijst[i / kTipAantal], rg);
+                const Richting& r = richtingen[i / kTipAantal];
+                kopie.starthoek = r.hoek;
+                kopie.u = r.u;
+                kopie.v = r.v;
                 return speelProef(kopie, vaart, tip.x, tip.y);
             },
             false);

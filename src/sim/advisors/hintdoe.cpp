@@ -32,12 +32,7 @@ HintProef hintProef(int i, bool rg) {
 // Plays one trial of the grid; the three-cushion flag stays as the trial left it.
 int speelHintProef(Rekenen& rek, const HintProef& p) {
     rek.plek(p.richt, p.doelRood);
-    rek.startpositie(0.01 * p.snelheid, rek.A[p.spin], rek.B[p.spin]);
-    speelUit(rek);
-    const int code = rek.driebander ? 2 : rek.carambole() ? 1 : 0;
-    rek.terugzetten();
-    rek.terugzetten2();
-    return code;
+    return speelProefMetVlag(rek, 0.01 * p.snelheid, rek.A[p.spin], rek.B[p.spin]);
 }
 
 Rekenen::Schot schot(const Rekenen& rek, const HintProef& p) {

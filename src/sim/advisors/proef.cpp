@@ -2,12 +2,17 @@
 
 namespace biljart {
 
-int speelProef(Rekenen& rek, double vaart, double tipX, double tipY) {
+int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY) {
     rek.startpositie(vaart, tipX, tipY);
     speelUit(rek);
     rek.terugzetten();
     const int code = rek.driebander ? 2 : rek.carambole() ? 1 : 0;
     rek.terugzetten2();
+    return code;
+}
+
+int speelProef(Rekenen& rek, double vaart, double tipX, double tipY) {
+    const int code = speelProefMetVlag(rek, vaart, tipX, tipY);
     rek.driebander = false;
     return code;
 }

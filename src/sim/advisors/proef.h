@@ -8,6 +8,9 @@ namespace biljart {
 
 int speelProef(Rekenen& rek, double vaart, double tipX, double tipY);
 
+// The same, but the three-cushion flag stays as the trial left it: the shot finder stops on it.
+int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY);
+
 // Steps a launched shot until stapTwee reports rest.
 inline void speelUit(Rekenen& rek) {
     do {

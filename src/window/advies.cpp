@@ -67,7 +67,7 @@ void BiljartScherm::hint_knop(const Paar& e) {
     reken(b);
     aanwijzen({gevonden.richtpunt, kSliderY});
     vaart = gevonden.vaart;
-    tekenSnelheid(vaart * 83.42 - 8.43);
+    tekenSnelheidVoorVaart();
     reken(p());
     const Paar c = middenHalfwit();
     ac = {c.x + gevonden.tipX, c.y + gevonden.tipY};

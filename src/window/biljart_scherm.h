@@ -133,7 +133,11 @@ private:
     void wisSpookbal();
     void verschuifRicht(double ds);
     void toonDoelSet(bool rood);
+    // The speed marker with its left edge at `links`, or where the present speed puts it.
     void tekenSnelheid(double links);
+    void tekenSnelheidVoorVaart();
+    // Every shot ends a pending Hint or second-Hint press and takes the target dot away.
+    void vergeetHints();
     void vervangTeller(canvas::Handle& tekst, const char* label, int aantal, double y);
     void tekenTellers();
     // A toolkit handler that hands the pointer position on to one of ours.

@@ -112,6 +112,8 @@ void BiljartScherm::pasBoventafelaan(std::pair<int, double> bereik) {
     }
 }
 
+void BiljartScherm::tekenSnelheidVoorVaart() { tekenSnelheid(vaart * kMarkerSchaal - kMarkerNul); }
+
 void BiljartScherm::tekenSnelheid(double links) {
     boventafel_canvas.remove(roodvk);
     canvas::ShapeStyle rood;
@@ -123,13 +125,13 @@ void BiljartScherm::mouse_wheel(const canvas::Event& e) {
     if (e.button == 5 || e.delta == -120) {
         if (vaart > kSnelheidMin) {
             vaart = vaart - kSnelheidStap;
-            tekenSnelheid(vaart * kMarkerSchaal - kMarkerNul);
+            tekenSnelheidVoorVaart();
         }
     }
     if (e.button == 4 || e.delta == 120) {
         if (vaart < kSnelheidMax) {
             vaart = vaart + kSnelheidStap;
-            tekenSnelheid(vaart * kMarkerSchaal - kMarkerNul);
+            tekenSnelheidVoorVaart();
         }
     }
 }

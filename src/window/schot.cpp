@@ -9,12 +9,7 @@
 
 void BiljartScherm::mikken(const Paar& e) {
     if (geblokkeerd) return;
-    hint12 = false;
-    hint2 = false;
-    if (doel != 0) {
-        boventafel_canvas.remove(doel);
-        doel = 0;
-    }
+    vergeetHints();
     if (!inKlikCirkel(e)) return;
     if (effectindeweg > 0) {
         wisTipKaart();
@@ -29,6 +24,15 @@ void BiljartScherm::mikken(const Paar& e) {
     const Paar c = middenHalfwit();
     rek.startpositie(vaart, e.x - c.x, e.y - c.y);
     animatie();
+}
+
+void BiljartScherm::vergeetHints() {
+    hint12 = false;
+    hint2 = false;
+    if (doel != 0) {
+        boventafel_canvas.remove(doel);
+        doel = 0;
+    }
 }
 
 void BiljartScherm::losbander(const Paar& e) {
@@ -53,12 +57,7 @@ void BiljartScherm::loslaten(const Paar&) {
     if (geblokkeerd || !sleepBewogen) return;
     sleepBewogen = false;
     eenmaal = true;
-    hint12 = false;
-    hint2 = false;
-    if (doel != 0) {
-        boventafel_canvas.remove(doel);
-        doel = 0;
-    }
+    vergeetHints();
     rek.history(0, gele_bal);
     blokkeerboventafel();
     animeer = true;

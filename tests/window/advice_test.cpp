@@ -10,21 +10,11 @@ constexpr Rekenen::Startvector kZijEffect = {574, 239, 542, 267, 698, 369};
 
 class AdviceTest : public SchermTest {
 protected:
-    // The panel set up for a shot: target, aim position and speed.
-    void zetOp(const Rekenen::Startvector& pos, bool opRood, double aim, double speed) {
-        zetBallen(pos);
-        if (s.gele_bal != opRood) klikPaneel(95, 50);
-        s.aanwijzen({aim, 25});
-        s.vaart = speed;
-    }
     std::vector<canvas::Handle> stippen() const {
         std::vector<canvas::Handle> live;
         for (canvas::Handle h : s.ba)
             if (h != 0 && paneel.exists(h)) live.push_back(h);
         return live;
-    }
-    void speelUitAlsNodig() {
-        while (s.geblokkeerd) s.advance(20);
     }
 };
 
@@ -90,7 +80,7 @@ TEST_F(AdviceTest, APressOnADotPlaysThatTip) {
     EXPECT_EQ(s.rek.wx, reference.wx);
     EXPECT_EQ(s.rek.hr, reference.hr);
     s.dispatchRelease(paneel, Button::Left, c.x - 12, c.y + 8);
-    speelUitAlsNodig();
+    speelUit();
 }
 
 TEST_F(AdviceTest, HintWithNothingToFindSetsUpTheDefault) {
@@ -137,7 +127,7 @@ TEST_F(AdviceTest, SecondHintPressPlaysTheFoundShotAndScoresIt) {
     EXPECT_FALSE(s.hint12);
     EXPECT_EQ(s.doel, 0);
     EXPECT_TRUE(s.rek.geluid);
-    speelUitAlsNodig();
+    speelUit();
     EXPECT_EQ(s.aantal_caramboles, 1);
     EXPECT_EQ(s.aantal_driebanders, 1);
     EXPECT_EQ(s.aantal_beurten, 0);
@@ -163,7 +153,7 @@ TEST_F(AdviceTest, AShotBetweenThePressesStartsTheHintAnew) {
     s.dispatchRelease(tafel, Button::Left, 500, 300);
     EXPECT_FALSE(s.hint12);
     EXPECT_EQ(s.doel, 0);
-    speelUitAlsNodig();
+    speelUit();
 }
 
 TEST_F(AdviceTest, SecondHintButtonAlternatesAndSearchesAgain) {
@@ -246,7 +236,7 @@ TEST_F(AdviceTest, DemoOffAndOnWithinADelayRunsOneChain) {
     s.advance(500);
     // The old phase, due now, is gone: nothing started a second shot or search.
     EXPECT_EQ(s.pendingTimers(), 2u);
-    while (s.geblokkeerd) s.advance(20);
+    speelUit();
     EXPECT_EQ(s.aantal_beurten + s.aantal_caramboles, 1);
     klikPaneel(503, 68);
 }
@@ -269,7 +259,7 @@ protected:
         EXPECT_EQ(aantalTipStippen(), 0);
         EXPECT_EQ(s.doel, 0);
         EXPECT_TRUE(s.rek.geluid);
-        while (s.geblokkeerd) s.advance(20);
+        speelUit();
         EXPECT_NEAR(s.rek.wx, 70.52046635465268, 1e-9);  // as the same shot left alone
         EXPECT_EQ(s.aantal_beurten, 1);
     }

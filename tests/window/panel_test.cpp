@@ -110,12 +110,10 @@ TEST_F(PanelTest, PanelPressCounter) {
 class UndoResetTest : public SchermTest {
 protected:
     void carom() {
-        zetBallen(kCarambole);
-        s.aanwijzen({11, 25});
-        s.vaart = 0.01 * 49;
+        zetOp(kCarambole, true, 11, 0.01 * 49);
         const Paar c = halfwitMidden();
         klikPaneel(c.x, c.y);
-        while (s.geblokkeerd) s.advance(20);
+        speelUit();
     }
 };
 
@@ -148,7 +146,7 @@ TEST_F(UndoResetTest, UndoAfterACaromKeepsTheCounts) {
     s.dispatchMotion(tafel, 400, 300);
     s.dispatchRelease(tafel, Button::Left, 400, 300);
     EXPECT_TRUE(s.geblokkeerd);
-    while (s.geblokkeerd) s.advance(20);
+    speelUit();
 }
 
 TEST_F(UndoResetTest, UndoBeforeAnyShotGoesToTheStart) {

@@ -51,6 +51,13 @@ protected:
         s.rek.starten(pos);
         s.tekenSpel(oud);
     }
+    // The panel set up for a shot at a known position: target, aim position and speed.
+    void zetOp(const Rekenen::Startvector& pos, bool opRood, double aim, double speed) {
+        zetBallen(pos);
+        if (s.gele_bal != opRood) klikPaneel(95, 50);
+        s.aanwijzen({aim, 25});
+        s.vaart = speed;
+    }
     Paar midden(canvas::Canvas& c, canvas::Handle h) const {
         const auto xy = c.coords(h);
         if (xy.size() == 2) return {xy[0], xy[1]};

@@ -6,12 +6,6 @@ namespace {
 
 class ShotTest : public SchermTest {
 protected:
-    // A panel shot at a known position: target red, the given aim and speed, centre tip.
-    void zetOp(const Rekenen::Startvector& pos, double aim, double speed) {
-        zetBallen(pos);
-        s.aanwijzen({aim, 25});
-        s.vaart = speed;
-    }
     void tipKlik(double dx = 0, double dy = 0) {
         const Paar c = halfwitMidden();
         klikPaneel(c.x + dx, c.y + dy);
@@ -117,7 +111,7 @@ class ScoreTest : public ShotTest, public testing::WithParamInterface<Uitkomst> 
 
 TEST_P(ScoreTest, CountsAndReplacesOnlyTheChangedTexts) {
     const Uitkomst& u = GetParam();
-    zetOp(u.pos, u.aim, u.speed);
+    zetOp(u.pos, true, u.aim, u.speed);
     const canvas::Handle c0 = s.caramboles, d0 = s.driebanders, b0 = s.beurten;
     tipKlik();
     speelUit();

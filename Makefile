@@ -8,7 +8,7 @@ BENCH_DIR ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build test test-asan bench fuzz run clean
+.PHONY: all deps build check-format test test-asan bench fuzz run clean
 
 all: build
 
@@ -24,7 +24,11 @@ test-asan: deps
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	ctest --test-dir $(ASAN_DIR) -L unit --output-on-failure -j $(JOBS)
 
-test: build test-asan
+# Every C++ source as .clang-format lays it out (scripts/check-format --fix rewrites them).
+check-format: deps
+	scripts/check-format
+
+test: check-format build test-asan
 	fuzz/run 60
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 

@@ -9,7 +9,7 @@ class Window;
 // The platform side of a window: shows its canvases and feeds it input.
 // A window works without one (tests); SdlBackend is the real one.
 class Backend {
-  public:
+public:
     virtual ~Backend() = default;
     virtual void draw(const Window& window) = 0;
     // Posts every input event the platform has ready to the window.

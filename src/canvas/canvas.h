@@ -18,7 +18,7 @@ namespace canvas {
 // gone do nothing. Handlers may be attached or detached, and items created or
 // removed, from inside a handler.
 class Canvas {
-  public:
+public:
     Canvas(int width, int height, Colour background);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -63,7 +63,7 @@ class Canvas {
     // The topmost item under (x, y) by the hit rules of hit_test.h; 0 when none.
     Handle topmostAt(double x, double y) const;
 
-  private:
+private:
     Handle add(Shape shape, std::string tag);
     Item* findMutable(Handle handle);
 

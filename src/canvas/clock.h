@@ -8,30 +8,30 @@ using Millis = std::int64_t;  // ms
 
 // Where the event loop reads the time; tests swap in a ManualClock.
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     virtual Millis now() const = 0;
 };
 
 // Monotonic wall time since the clock was made.
 class SteadyClock : public Clock {
-  public:
+public:
     SteadyClock();
     Millis now() const override;
 
-  private:
+private:
     std::int64_t startNanos_;
 };
 
 // Time that moves only when told to.
 class ManualClock : public Clock {
-  public:
+public:
     explicit ManualClock(Millis start = 0) : now_(start) {}
     Millis now() const override { return now_; }
     void advance(Millis ms) { now_ += ms; }
     void set(Millis ms) { now_ = ms; }
 
-  private:
+private:
     Millis now_;
 };
 

@@ -13,7 +13,7 @@ namespace canvas {
 // items refer to them). Renderers turn an image into a texture of their own once,
 // keyed by id(), and drop it when the last copy of the image is gone.
 class Image {
-  public:
+public:
     Image() = default;  // empty: no pixels, id() == 0
 
     // Takes width * height * 4 bytes; throws std::invalid_argument otherwise.
@@ -32,7 +32,7 @@ class Image {
 
     friend bool operator==(const Image& a, const Image& b) { return a.data_ == b.data_; }
 
-  private:
+private:
     struct Data {
         int width;
         int height;

@@ -12,7 +12,7 @@ class Window;
 
 // A picture of a whole window as RGBA pixels, made without any display.
 class Surface {
-  public:
+public:
     Surface(int width, int height, std::vector<std::uint8_t> rgba);
 
     int width() const { return width_; }
@@ -22,7 +22,7 @@ class Surface {
     // Writes a PNG file; throws std::runtime_error when it cannot.
     void savePng(const std::string& path) const;
 
-  private:
+private:
     int width_;
     int height_;
     std::vector<std::uint8_t> rgba_;

@@ -14,7 +14,7 @@ class Window;
 // the window on construction and detaches on destruction; make it after the
 // window and let it go first. Throws std::runtime_error when SDL video fails.
 class SdlBackend : public Backend {
-  public:
+public:
     explicit SdlBackend(Window& window);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -24,7 +24,7 @@ class SdlBackend : public Backend {
     void poll(Window& window) override;
     void wait(Window& window, Millis timeout) override;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Window& window_;

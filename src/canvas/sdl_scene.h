@@ -20,7 +20,7 @@ namespace canvas::sdl {
 // Draws a window's canvases, each in its own viewport, onto an SDL renderer:
 // background first, then the items in creation order. Keeps one texture per image.
 class SceneRenderer {
-  public:
+public:
     explicit SceneRenderer(SDL_Renderer* renderer);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -29,7 +29,7 @@ class SceneRenderer {
     // Draws the whole window; the caller presents.
     void draw(const Window& window);
 
-  private:
+private:
     void drawCanvas(const Canvas& canvas, int x, int y);
     void drawPicture(const Picture& picture);
     void drawOval(const Oval& oval);

@@ -14,7 +14,7 @@ namespace canvas::sdl {
 // Draws text items with fonts found through fontconfig, keeping one open font
 // per (file, size). A text whose font cannot be opened is not drawn.
 class TextPainter {
-  public:
+public:
     explicit TextPainter(SDL_Renderer* renderer);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -22,7 +22,7 @@ class TextPainter {
 
     void draw(const Text& text);
 
-  private:
+private:
     TTF_Font* font(const Font& font);
 
     SDL_Renderer* renderer_;

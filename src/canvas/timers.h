@@ -16,7 +16,7 @@ using TimerId = std::uint64_t;  // positive, never reused
 // A timer is taken off the queue before it runs, so callbacks may start or
 // cancel timers, and run due timers themselves (nested).
 class TimerQueue {
-  public:
+public:
     explicit TimerQueue(const Clock& clock) : clock_(clock) {}
 
     TimerId after(Millis ms, std::function<void()> callback);
@@ -30,7 +30,7 @@ class TimerQueue {
     // Runs every timer that is due, also those that become due while they run.
     void runDue();
 
-  private:
+private:
     using Key = std::pair<Millis, TimerId>;  // due time, then start order
     const Clock& clock_;
     TimerId lastId_ = 0;

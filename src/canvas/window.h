@@ -25,7 +25,7 @@ struct WindowConfig {
 // dispatch between them, one-shot timers and the event loop. Everything runs on
 // one thread; handlers and timers may run nested inside refresh() calls of others.
 class Window {
-  public:
+public:
     explicit Window(WindowConfig config,
                     std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>());
     Window(const Window&) = delete;
@@ -95,7 +95,7 @@ class Window {
     void setBackend(Backend* backend) { backend_ = backend; }
     Backend* backend() const { return backend_; }
 
-  private:
+private:
     struct Grab {
         Canvas* canvas = nullptr;
         Handle item = 0;

@@ -29,7 +29,8 @@ bool finiteState(const Rekenen& rek) {
 
 // Steps a launched shot to rest and answers with its outcome.
 Json playToRest(Rekenen& rek, bool trace) {
-    if (!finiteState(rek)) throw JobError("the tip offset and speed give the launch no slip direction");
+    if (!finiteState(rek))
+        throw JobError("the tip offset and speed give the launch no slip direction");
     Json steps = Json::array();
     long count = 0;
     bool moving = true;

@@ -25,9 +25,9 @@ using assets_test::Rgba;
 
 enum class Format { PngRgba, PngPalette, PngRgb, Gif };
 enum class Clear {
-    Opaque,      // every pixel alpha 255
-    Outside,     // the four corners alpha 0, the centre alpha 255
-    AllPartly,   // every pixel 0 < alpha < 255
+    Opaque,     // every pixel alpha 255
+    Outside,    // the four corners alpha 0, the centre alpha 255
+    AllPartly,  // every pixel 0 < alpha < 255
 };
 
 struct PictureCase {
@@ -62,10 +62,8 @@ constexpr PictureCase kPictures[] = {
 
 // Test listings name the picture rather than dumping the parameter's bytes.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 DecodedPicture decodeOrFail(std::string_view name) {
     const assets::Asset* asset = assets::find(name);
@@ -226,9 +224,9 @@ struct ClothProbe {
 };
 
 constexpr ClothProbe kClothProbes[] = {
-    {37, 200, false}, {38, 200, true},  {39, 200, true},  {726, 200, true}, {727, 200, true},
-    {728, 200, false}, {383, 37, false}, {383, 38, true},  {383, 39, true},  {383, 382, true},
-    {383, 383, false}, {38, 38, true},   {727, 382, true}, {37, 37, false},  {728, 383, false},
+    {37, 200, false},  {38, 200, true},  {39, 200, true},   {726, 200, true}, {727, 200, true},
+    {728, 200, false}, {383, 37, false}, {383, 38, true},   {383, 39, true},  {383, 382, true},
+    {383, 383, false}, {38, 38, true},   {727, 382, true},  {37, 37, false},  {728, 383, false},
     {383, 211, true},  {0, 0, false},    {765, 420, false},
 };
 
@@ -252,8 +250,10 @@ TEST(TablePicture, HasDarkGreyFrameAndBlueCushions) {
         EXPECT_LT(std::abs(p.r - p.b), 20) << "frame not grey at " << x << "," << y;
     }
     // Middle of each cushion strip, and its lighter edge against the cloth.
-    for (auto [x, y, ex, ey] : {std::tuple{29, 210, 37, 210}, {736, 210, 728, 210},
-                                {383, 29, 383, 37}, {383, 391, 383, 383}}) {
+    for (auto [x, y, ex, ey] : {std::tuple{29, 210, 37, 210},
+                                {736, 210, 728, 210},
+                                {383, 29, 383, 37},
+                                {383, 391, 383, 383}}) {
         const Rgba mid = pic.at(x, y);
         const Rgba edge = pic.at(ex, ey);
         EXPECT_GT(mid.b, mid.r + 80) << "cushion not blue at " << x << "," << y;

@@ -17,7 +17,7 @@ using canvas::ItemInput;
 using Log = std::vector<std::string>;
 
 class Dispatch : public canvas_test::GameLayout, public testing::Test {
-  protected:
+protected:
     // A white ball picture on the table view at (208.7, 254.7): covers x 200..217, y 246..263.
     Handle ball = table.createPicture(208.7, 254.7, canvas_test::discImage(18, Colour::white()));
 };

@@ -66,7 +66,7 @@ TEST(DecodeImage, PalettePngTransparentEntryBecomesAlphaZero) {
 
 // Packs LZW codes least significant bit first, as GIF image data wants them.
 class BitWriter {
-  public:
+public:
     void put(unsigned code, int bits) {
         for (int i = 0; i < bits; ++i, ++count_) {
             if (count_ % 8 == 0) bytes_.push_back(0);
@@ -75,7 +75,7 @@ class BitWriter {
     }
     const Bytes& bytes() const { return bytes_; }
 
-  private:
+private:
     Bytes bytes_;
     int count_ = 0;
 };

@@ -16,7 +16,7 @@ using canvas::InputEvent;
 using Log = std::vector<std::string>;
 
 class Loop : public canvas_test::GameLayout, public testing::Test {
-  protected:
+protected:
     std::function<void()> note(std::string text) {
         return [this, text] { log.push_back(text); };
     }
@@ -186,7 +186,7 @@ TEST_F(Loop, AdvanceNeedsAManualClock) {
 }
 
 class CountingBackend : public canvas::Backend {
-  public:
+public:
     int draws = 0;
     std::vector<InputEvent> arriving;  // handed over at the next poll
     void draw(const canvas::Window&) override { ++draws; }

@@ -12,8 +12,8 @@ namespace {
 using cli::Json;
 
 const std::string kPos = "[208.7,208.7,208.7,254.7,550.1,208.7]";
-const std::string kShot = R"({"op":"shot","pos":)" + kPos +
-                          R"(,"target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0]})";
+const std::string kShot =
+    R"({"op":"shot","pos":)" + kPos + R"(,"target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0]})";
 
 std::vector<Json> answers(const std::string& input, int& status, bool trace = false) {
     std::istringstream in(input);
@@ -49,18 +49,18 @@ TEST(Batch, ShotAnswersTheOutcomeOfTheSimulation) {
     EXPECT_EQ(a["carambole"], rek.carambole());
     EXPECT_EQ(a["clicks"], Json(rek.klikken()));
     EXPECT_FALSE(a["clicks"].empty());
-    const std::vector<std::string> keys = {"white", "red", "yellow", "steps", "raaktband",
-                                           "raaktrood", "raaktgeel", "roodraaktgeel",
-                                           "driebander", "carambole", "hr", "llk", "clicks"};
+    const std::vector<std::string> keys = {
+        "white",         "red",        "yellow",    "steps", "raaktband", "raaktrood", "raaktgeel",
+        "roodraaktgeel", "driebander", "carambole", "hr",    "llk",       "clicks"};
     std::vector<std::string> order;
     for (const auto& item : a.items()) order.push_back(item.key());
     EXPECT_EQ(order, keys);
 }
 
 TEST(Batch, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
-    const std::string input = kShot + "\n" + "not json\n" + "\n" +
-                              R"({"op":"drag","pos":)" + kPos + R"(,"end":[400,254.7],"speed":0.5,"id":"d1"})" +
-                              "\n" + R"({"op":"fly","id":3})" + "\n";
+    const std::string input = kShot + "\n" + "not json\n" + "\n" + R"({"op":"drag","pos":)" + kPos +
+                              R"(,"end":[400,254.7],"speed":0.5,"id":"d1"})" + "\n" +
+                              R"({"op":"fly","id":3})" + "\n";
     int status = -1;
     const auto out = answers(input, status);
     ASSERT_EQ(out.size(), 4u);  // the blank line is no job
@@ -106,17 +106,14 @@ TEST_P(BadInput, AnswersAnErrorNamingTheProblem) {
         << answer["error"];
 }
 
-const std::string kShotWith(const std::string& fields) {
-    return R"({"op":"shot",)" + fields + "}";
-}
+const std::string kShotWith(const std::string& fields) { return R"({"op":"shot",)" + fields + "}"; }
 const std::string kGood = R"("target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0])";
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, BadInput,
     testing::Values(
         BadJob{"malformed", "{\"op\":", "malformed JSON"},
-        BadJob{"notAnObject", "[1,2]", "JSON object"},
-        BadJob{"noOp", R"({"pos":[]})", "\"op\""},
+        BadJob{"notAnObject", "[1,2]", "JSON object"}, BadJob{"noOp", R"({"pos":[]})", "\"op\""},
         BadJob{"unknownOp", R"({"op":"jump"})", "unknown op"},
         BadJob{"missingPos", kShotWith(kGood), "missing field \"pos\""},
         BadJob{"shortPos", kShotWith(R"("pos":[1,2,3],)" + kGood), "six numbers"},
@@ -133,19 +130,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadJob{"targetNotFlag",
                kShotWith("\"pos\":" + kPos + R"(,"target_red":1,"aim":46.5,"speed":1,"tip":[0,0])"),
                "true or false"},
-        BadJob{"zeroSpeed",
-               kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":0,"tip":[0,0])"),
-               "positive"},
-        BadJob{"hugeSpeed",
-               kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":9,"tip":[0,0])"),
-               "at most"},
+        BadJob{
+            "zeroSpeed",
+            kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":0,"tip":[0,0])"),
+            "positive"},
+        BadJob{
+            "hugeSpeed",
+            kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":9,"tip":[0,0])"),
+            "at most"},
         BadJob{"tipNoSlip",
                kShotWith("\"pos\":" + kPos +
                          R"(,"target_red":true,"aim":46.5,"speed":1,"tip":[0,-23.6])"),
                "slip direction"},
-        BadJob{"tipShape",
-               kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":1,"tip":[0])"),
-               "[x, y]"},
+        BadJob{
+            "tipShape",
+            kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":1,"tip":[0])"),
+            "[x, y]"},
         BadJob{"dragNoEnd", R"({"op":"drag","pos":)" + kPos + R"(,"speed":0.5})", "\"end\""},
         BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -176,16 +176,16 @@ TEST(Batch, SearchesCanBeCheckedWithoutRunning) {
 
 TEST(Batch, SearchJobs) {
     int status = -1;
-    const std::string input = R"({"op":"hint","pos":)" + kPos + R"(,"aim":46.5,"target_red":true})" +
-                              "\n" + R"({"op":"tipmap","pos":)" + kPos +
-                              R"(,"aim":46.5,"target_red":true,"speed":1.0})" + "\n";
+    const std::string input =
+        R"({"op":"hint","pos":)" + kPos + R"(,"aim":46.5,"target_red":true})" + "\n" +
+        R"({"op":"tipmap","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"speed":1.0})" + "\n";
     const auto out = answers(input, status);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(status, 0);
     Rekenen rek({208.7, 208.7, 208.7, 254.7, 550.1, 208.7});
     const auto shot = rek.hintdoe(46.5, true);
-    EXPECT_EQ(out[0]["hint"], Json::array({shot.tipX, shot.tipY, shot.geel, shot.vaart,
-                                           shot.richtpunt}));
+    EXPECT_EQ(out[0]["hint"],
+              Json::array({shot.tipX, shot.tipY, shot.geel, shot.vaart, shot.richtpunt}));
     EXPECT_EQ(out[1]["codes"].size(), 163u);
     EXPECT_EQ(out[1]["codes"], Json(rek.effecten(1.0, 46.5, true)));
 }

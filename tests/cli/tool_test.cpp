@@ -28,10 +28,12 @@ ToolRun run(const std::string& args, const std::string& input = "") {
 }
 
 TEST(Tool, FlagsGiveTheSameAnswerAsABatchJob) {
-    const ToolRun flags = run("shot --pos 208.7,208.7,208.7,254.7,550.1,208.7 --target red --aim 46.5 "
-                          "--speed 1.0 --tip 0,0");
-    const ToolRun batch = run("batch", R"({"op":"shot","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
-                                   R"("target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0]})");
+    const ToolRun flags =
+        run("shot --pos 208.7,208.7,208.7,254.7,550.1,208.7 --target red --aim 46.5 "
+            "--speed 1.0 --tip 0,0");
+    const ToolRun batch =
+        run("batch", R"({"op":"shot","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
+                     R"("target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0]})");
     EXPECT_EQ(flags.status, 0);
     EXPECT_EQ(batch.status, 0);
     EXPECT_EQ(nlohmann::json::parse(flags.out), nlohmann::json::parse(batch.out));

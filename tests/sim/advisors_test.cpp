@@ -69,9 +69,9 @@ void expectRestoredAfterSearch(const Rekenen& rek, const Rekenen::Startvector& p
     EXPECT_EQ(rek.wy, pos[3]);
     EXPECT_EQ(rek.rx, pos[4]);
     EXPECT_EQ(rek.ry, pos[5]);
-    for (double x : {rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.rvx, rek.rvy,
-                     rek.rvrx, rek.rvry, rek.rfx, rek.rfy, rek.gvx, rek.gvy, rek.gvrx, rek.gvry,
-                     rek.gfx, rek.gfy})
+    for (double x :
+         {rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.rvx, rek.rvy, rek.rvrx,
+          rek.rvry, rek.rfx, rek.rfy, rek.gvx, rek.gvy, rek.gvrx, rek.gvry, rek.gfx, rek.gfy})
         EXPECT_EQ(x, 0);
     EXPECT_EQ(rek.raaktband + rek.raaktrood + rek.raaktgeel, 0);
     EXPECT_FALSE(rek.roodraaktgeel);
@@ -103,16 +103,15 @@ TEST_P(ShotFinder, AnswersLikeTheGridPlayedInOrder) {
     expectRestoredAfterSearch(rek, c.pos, 33, c.red);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, ShotFinder,
-    testing::Values(HintCase{"firstTrialScores", kFirstTrialScores, true},
-                    HintCase{"nothingScores", kNothingScores, true},
-                    HintCase{"nothingScoresYellow", kNothingScores, false},
-                    HintCase{"onlyCaroms", kOnlyCaroms, true},
-                    HintCase{"caromThenPoint", kCaromThenPoint, true},
-                    HintCase{"startOnYellow", kStart, false},
-                    HintCase{"startOnRed", kStart, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, ShotFinder,
+                         testing::Values(HintCase{"firstTrialScores", kFirstTrialScores, true},
+                                         HintCase{"nothingScores", kNothingScores, true},
+                                         HintCase{"nothingScoresYellow", kNothingScores, false},
+                                         HintCase{"onlyCaroms", kOnlyCaroms, true},
+                                         HintCase{"caromThenPoint", kCaromThenPoint, true},
+                                         HintCase{"startOnYellow", kStart, false},
+                                         HintCase{"startOnRed", kStart, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShotFinder, PositionsAreDecisive) {
     // Guards the fixtures above: each really shows the rule it is named after.
@@ -148,8 +147,8 @@ TEST(TipMap, CodesMatchEachTipPlayedAlone) {
     const auto codes = rek.effecten(0.49, 11, true);
     int points = 0;
     for (int i = 0; i < kTipAantal; ++i) {
-        EXPECT_EQ(codes[i], trialAlone(kFirstTrialScores, 11, true, 0.49, kTipGrid[i].x,
-                                       kTipGrid[i].y))
+        EXPECT_EQ(codes[i],
+                  trialAlone(kFirstTrialScores, 11, true, 0.49, kTipGrid[i].x, kTipGrid[i].y))
             << "tip " << kTipGrid[i].x << "," << kTipGrid[i].y;
         points += codes[i] == 2;
     }

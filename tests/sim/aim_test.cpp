@@ -45,7 +45,8 @@ class GhostBall : public testing::TestWithParam<AimCase> {};
 TEST_P(GhostBall, WhiteAt200ObjectAt300) {
     const AimCase& c = GetParam();
     for (bool red : {true, false}) {
-        Rekenen rek = red ? placed(200, 200, 300, 200, 200, 300) : placed(200, 200, 200, 300, 300, 200);
+        Rekenen rek =
+            red ? placed(200, 200, 300, 200, 200, 300) : placed(200, 200, 200, 300, 300, 200);
         rek.plek(c.aim, red);
         EXPECT_NEAR(rek.starthoek, c.angle, 1e-7) << c.aim;
         EXPECT_NEAR(rek.u, c.u, 1e-4) << c.aim;
@@ -53,14 +54,12 @@ TEST_P(GhostBall, WhiteAt200ObjectAt300) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Slider, GhostBall,
-                         testing::Values(AimCase{46.5, 0, 282, 200},
-                                         AimCase{88, 0.1802439, 295.1925, 217.3461},
-                                         AimCase{5, -0.1802439, 295.1925, 182.6539},
-                                         AimCase{87, 0.1802439 * 17.566265081 / 18.000000021,
-                                                 292.7876, 216.4918},
-                                         AimCase{6, -0.1802439 * 17.566265059 / 17.999999999,
-                                                 292.7876, 183.5082}));
+INSTANTIATE_TEST_SUITE_P(
+    Slider, GhostBall,
+    testing::Values(AimCase{46.5, 0, 282, 200}, AimCase{88, 0.1802439, 295.1925, 217.3461},
+                    AimCase{5, -0.1802439, 295.1925, 182.6539},
+                    AimCase{87, 0.1802439 * 17.566265081 / 18.000000021, 292.7876, 216.4918},
+                    AimCase{6, -0.1802439 * 17.566265059 / 17.999999999, 292.7876, 183.5082}));
 
 TEST(Plek, ThinnestAimStillPassesWithin18) {
     Rekenen rek = placed(200, 200, 300, 200, 200, 300);

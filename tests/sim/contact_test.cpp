@@ -59,10 +59,10 @@ TEST(Cushion, KickDirectionAtEachCushion) {
         double kickX, kickY;
     };
     const double k = 10 / 2.2360679775;
-    const Case cases[] = {{1, 47, 200, 0, -k},   // left: up
-                          {1, 719, 200, 0, k},   // right: down
-                          {2, 300, 47, k, 0},    // top: right
-                          {2, 300, 374, -k, 0}}; // bottom: left
+    const Case cases[] = {{1, 47, 200, 0, -k},    // left: up
+                          {1, 719, 200, 0, k},    // right: down
+                          {2, 300, 47, k, 0},     // top: right
+                          {2, 300, 374, -k, 0}};  // bottom: left
     for (const Case& c : cases) {
         Rekenen rek = testpos::whiteMoving(c.x, c.y, 0, 0, 0, 0);
         rek.hr = 10;
@@ -115,13 +115,12 @@ TEST_P(BallExchange, SwapsAlongTheLineOfCentresAndClicks) {
     EXPECT_NEAR(rek.klikken()[0], c.volume, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contacts, BallExchange,
-    testing::Values(Exchange{"headOn", 218, 200, 400, 0, 0, 400, 0, 0.5128},
-                    Exchange{"sixtyDegrees", 209, 215.5885, 300, 225, -129.9038, 75, 129.9038,
-                             0.1923},
-                    Exchange{"hard", 218, 200, 900, 0, 0, 900, 0, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Contacts, BallExchange,
+                         testing::Values(Exchange{"headOn", 218, 200, 400, 0, 0, 400, 0, 0.5128},
+                                         Exchange{"sixtyDegrees", 209, 215.5885, 300, 225,
+                                                  -129.9038, 75, 129.9038, 0.1923},
+                                         Exchange{"hard", 218, 200, 900, 0, 0, 900, 0, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BallContact, HeadOnSlipDirections) {
     Rekenen rek = placed(200, 200, 218, 200, 600, 100);
@@ -190,10 +189,18 @@ TEST_P(ThreeCushionRule, DecidesAtTheSecondObjectBall) {
     Rekenen rek = placed(300, 200, 318, 200, 282, 200);
     for (const char* p = GetParam().contacts; *p; ++p) {
         switch (*p) {
-            case 'c': rek.snelheidVerandering(only(2)); break;
-            case 'r': rek.snelheidVerandering(only(7)); break;
-            case 'y': rek.snelheidVerandering(only(8)); break;
-            case 'x': rek.snelheidVerandering(only(9)); break;
+            case 'c':
+                rek.snelheidVerandering(only(2));
+                break;
+            case 'r':
+                rek.snelheidVerandering(only(7));
+                break;
+            case 'y':
+                rek.snelheidVerandering(only(8));
+                break;
+            case 'x':
+                rek.snelheidVerandering(only(9));
+                break;
         }
     }
     EXPECT_EQ(rek.driebander, GetParam().point) << GetParam().contacts;

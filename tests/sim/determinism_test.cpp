@@ -18,6 +18,8 @@ struct Pinned {
     bool carom, point;
 };
 
+// One pinned shot per row.
+// clang-format off
 constexpr Pinned kShots[] = {
     {{208.7, 208.7, 208.7, 254.7, 550.1, 208.7}, true, 46.5, 1, 0, 0, 568, {0x1.1a14f521cf9b4p+6, 0x1.382e780a720aap+8, 0x1.28a95985de5p+9, 0x1.e07530ab4daaap+7, 0x1.a166666666666p+7, 0x1.a166666666666p+7}, false, false},
     {{208.7, 208.7, 208.7, 254.7, 550.1, 208.7}, true, 30, 0.8, -12, 8, 519, {0x1.43e5a42d669c4p+9, 0x1.2399641c321edp+8, 0x1.4f9ba8e784ea7p+8, 0x1.01023b66dff4cp+7, 0x1.a166666666666p+7, 0x1.a166666666666p+7}, false, false},
@@ -28,6 +30,7 @@ constexpr Pinned kShots[] = {
     {{276, 274, 549, 314, 616, 75}, false, 60, 0.9, 8, 24, 500, {0x1.0b3499d012fc9p+9, 0x1.8e846fba0e0d9p+7, 0x1.34p+9, 0x1.2cp+6, 0x1.0cc49bdd7a086p+9, 0x1.b52fe8cce1961p+7}, false, false},
     {{600, 100, 100, 350, 650, 330}, true, 20, 1, 14.75, 0, 505, {0x1.31574ac22488fp+6, 0x1.5c2933897523fp+7, 0x1.faf55790ee1dep+7, 0x1.68d9f940ca864p+8, 0x1.2cp+9, 0x1.9p+6}, false, false},
 };
+// clang-format on
 
 TEST(Determinism, ShotsEndBitForBitWhereTheyAlwaysHave) {
     for (const Pinned& p : kShots) {

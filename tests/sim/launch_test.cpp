@@ -120,9 +120,9 @@ TEST(DragLaunch, ShootsAtTheEndPointWithoutSpin) {
         double endX, endY, speed, angle, vx, vy;
     };
     constexpr Case cases[] = {
-        {400, 254.7, 0.5, 0, 410, 0},        // straight to the right
-        {208.7, 254.7, 0.5, 0, 410, 0},      // on the centre: to the right as well
-        {208.7, 100, 1, -M_PI / 2, 0, -820}, // straight up the screen
+        {400, 254.7, 0.5, 0, 410, 0},         // straight to the right
+        {208.7, 254.7, 0.5, 0, 410, 0},       // on the centre: to the right as well
+        {208.7, 100, 1, -M_PI / 2, 0, -820},  // straight up the screen
     };
     for (const Case& c : cases) {
         Rekenen rek = testpos::startPosition();

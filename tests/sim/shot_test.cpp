@@ -58,9 +58,9 @@ TEST(Shot, EndsAtRestWithEverythingStill) {
     rek.plek(70, false);
     rek.startpositie(0.8, 8, -12);
     testpos::playToRest(rek);
-    for (double x : {rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.rvx, rek.rvy,
-                     rek.rvrx, rek.rvry, rek.rfx, rek.rfy, rek.gvx, rek.gvy, rek.gvrx, rek.gvry,
-                     rek.gfx, rek.gfy})
+    for (double x :
+         {rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.rvx, rek.rvy, rek.rvrx,
+          rek.rvry, rek.rfx, rek.rfy, rek.gvx, rek.gvy, rek.gvrx, rek.gvry, rek.gfx, rek.gfy})
         EXPECT_EQ(x, 0);
     for (double x : {rek.wx, rek.rx, rek.gx}) {
         EXPECT_GE(x, 46);

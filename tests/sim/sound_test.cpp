@@ -32,8 +32,9 @@ void writeWav(const fs::path& file) {
     u16(16);
     out << "data";
     u32(kFrames * 2);
-    for (int i = 0; i < kFrames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
-        20000 * (1.0 - double(i) / kFrames) * ((i / 7) % 2 ? 1 : -1))));
+    for (int i = 0; i < kFrames; ++i)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(
+            20000 * (1.0 - double(i) / kFrames) * ((i / 7) % 2 ? 1 : -1))));
 }
 
 // Runs each case in its own empty folder, as the game would be started from it.

@@ -49,7 +49,7 @@ struct CushionCase {
     double x, y, vx, vy;
     double entry1, entry2;  // predicted times
     double step;
-    double endX, endY;      // white ball after stapEen
+    double endX, endY;  // white ball after stapEen
 };
 
 void PrintTo(const CushionCase& c, std::ostream* os) { *os << c.name; }
@@ -242,8 +242,8 @@ TEST(Rest, SumOfAbsoluteVelocitiesBelowTwoEndsTheShot) {
         double wvx, wvy, rvy;
         bool goesOn;
     };
-    constexpr Case cases[] = {{1.0, 0.9, 0, false}, {1.0, 1.0, 0, true}, {1.5, 0, 0.4, false},
-                              {-1.0, -1.0, 0, true}};
+    constexpr Case cases[] = {
+        {1.0, 0.9, 0, false}, {1.0, 1.0, 0, true}, {1.5, 0, 0.4, false}, {-1.0, -1.0, 0, true}};
     for (const Case& c : cases) {
         Rekenen rek = placed(300, 300, 500, 200, 100, 100);
         rek.wvx = c.wvx;

@@ -7,12 +7,14 @@
 
 #include "advisors/zoeken.h"
 #include "bench_steps.h"
+#include "constanten.h"
 #include "rekenen.h"
 
 namespace {
 
 using benchsteps::kNothingScores;
 using benchsteps::kStart;
+constexpr double kFullBall = biljart::kVolRaak;
 
 int workers(const benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -31,8 +33,10 @@ void report(benchmark::State& state, int threads, long stepsPerRun) {
 void BM_TipMap(benchmark::State& state) {
     const int threads = workers(state);
     Rekenen rek(kStart);
-    for (auto _ : state) benchmark::DoNotOptimize(biljart::effecten(rek, 1.0, 46.5, true, threads));
-    report(state, threads, benchsteps::ofTipMap(kStart, 46.5, true, 1.0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            biljart::effecten(rek, 1.0, kFullBall, true, {.werkers = threads}));
+    report(state, threads, benchsteps::ofTipMap(kStart, kFullBall, true, 1.0));
 }
 
 // Every one of the 660 trials: nothing scores.
@@ -40,7 +44,8 @@ void BM_ShotFinderAllTrials(benchmark::State& state) {
     const int threads = workers(state);
     Rekenen rek(kNothingScores);
     rek.geluid = false;
-    for (auto _ : state) benchmark::DoNotOptimize(biljart::hintdoe(rek, 46.5, true, threads));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::hintdoe(rek, kFullBall, true, {.werkers = threads}));
     report(state, threads, benchsteps::ofShotFinder(kNothingScores, true));
 }
 
@@ -49,7 +54,8 @@ void BM_ShotFinderFromStart(benchmark::State& state) {
     const int threads = workers(state);
     Rekenen rek(kStart);
     rek.geluid = false;
-    for (auto _ : state) benchmark::DoNotOptimize(biljart::hintdoe(rek, 46.5, true, threads));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::hintdoe(rek, kFullBall, true, {.werkers = threads}));
     report(state, threads, benchsteps::ofShotFinder(kStart, true));
 }
 
@@ -57,7 +63,8 @@ void BM_BestAim(benchmark::State& state) {
     const int threads = workers(state);
     Rekenen rek(kStart);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(biljart::besteffect(rek, 1.0, 46.5, true, threads));
+        benchmark::DoNotOptimize(
+            biljart::besteffect(rek, 1.0, kFullBall, true, {.werkers = threads}));
     }
     report(state, threads, benchsteps::ofBestAim(kStart, true, 1.0));
 }

@@ -1,9 +1,10 @@
 // How fast one shot runs: simulated time steps per second of the plain step loop.
 #include <benchmark/benchmark.h>
 
-#include "advisors/proef.h"
 #include "bench_steps.h"
+#include "constanten.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 namespace {
 
@@ -12,12 +13,12 @@ using benchsteps::kStart;
 void BM_CentreShot(benchmark::State& state) {
     for (auto _ : state) {
         Rekenen rek(kStart);
-        rek.plek(46.5, true);
+        rek.plek(biljart::kVolRaak, true);
         rek.startpositie(1.0, 0, 0);
         biljart::speelUit(rek);
         benchmark::DoNotOptimize(rek.wx);
     }
-    const long steps = benchsteps::ofTrial(kStart, 46.5, true, 1.0, 0, 0);
+    const long steps = benchsteps::ofTrial(kStart, biljart::kVolRaak, true, 1.0, 0, 0);
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps),
                                                    benchmark::Counter::kIsIterationInvariantRate);

@@ -4,11 +4,13 @@
 // benchmarks can report simulated time steps per second.
 #include "advisors/richtkeuze.h"
 #include "advisors/tipgrid.h"
+#include "constanten.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 namespace benchsteps {
 
-constexpr Rekenen::Startvector kStart = {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+constexpr Rekenen::Startvector kStart = biljart::kStartPositie;
 // No trial of the shot finder scores here: it plays all 660.
 constexpr Rekenen::Startvector kNothingScores = {428, 280, 422, 301, 697, 93};
 
@@ -17,11 +19,7 @@ inline long ofTrial(const Rekenen::Startvector& pos, double aim, bool red, doubl
     Rekenen rek(pos);
     rek.plek(aim, red);
     rek.startpositie(speed, tipX, tipY);
-    long steps = 0;
-    do {
-        rek.stapEen();
-        ++steps;
-    } while (rek.stapTwee());
+    const long steps = biljart::speelUit(rek);
     if (code) *code = rek.driebander ? 2 : rek.carambole() ? 1 : 0;
     return steps;
 }

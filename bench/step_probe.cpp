@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "advisors/tipgrid.h"
+#include "constanten.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 namespace {
 
-constexpr Rekenen::Startvector kStart = {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
-constexpr double kAim = 46.5;
+constexpr Rekenen::Startvector kStart = biljart::kStartPositie;
+constexpr double kAim = biljart::kVolRaak;
 constexpr bool kRed = true;
 constexpr double kSpeed = 1.0;
 
@@ -22,10 +24,7 @@ long stepsOfTipMap() {
     long steps = 0;
     for (const biljart::Tip& tip : biljart::kTipGrid) {
         rek.startpositie(kSpeed, tip.x, tip.y);
-        do {
-            rek.stapEen();
-            ++steps;
-        } while (rek.stapTwee());
+        steps += biljart::speelUit(rek);
         rek.terugzetten();
         rek.terugzetten2();
         rek.driebander = false;

@@ -17,14 +17,13 @@
 
 #include "constanten.h"
 #include "jobs.h"
+#include "uitspelen.h"
 
 namespace {
 
 using cli::Json;
 
 constexpr cli::JobOptions kOptions{.trace = false, .searches = false};
-
-constexpr long long kMaxSteps = 1'000'000;  // the runner's own cap on a shot
 
 std::string text(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -81,8 +80,8 @@ void checkShotAnswer(const Json& a, bool traced, std::string_view line) {
     }
     const Json& steps = a["steps"];
     expect(steps.is_number_integer() && steps.get<long long>() >= 1 &&
-               steps.get<long long>() < kMaxSteps,
-           "steps counts at least one step and stays below the cap", line, a);
+               steps.get<long long>() <= biljart::kMaxStappen,
+           "steps counts at least one step and stays within the cap", line, a);
     for (const char* n : {"raaktband", "raaktrood", "raaktgeel", "llk"}) {
         expect(counter(a[n]), "a counter is a whole number, never negative", line, a);
     }

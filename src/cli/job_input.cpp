@@ -68,7 +68,7 @@ Rekenen::Startvector position(const Json& job) {
         for (int b = a + 1; b < 3; ++b) {
             const double dx = pos[2 * a] - pos[2 * b];
             const double dy = pos[2 * a + 1] - pos[2 * b + 1];
-            if (dx * dx + dy * dy < 324) {
+            if (dx * dx + dy * dy < biljart::kRaakAfstand2) {
                 throw JobError(std::string("the ") + names[a] + " and the " + names[b] +
                                " ball are closer than 18");
             }

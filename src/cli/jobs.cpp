@@ -6,17 +6,17 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "constanten.h"
 #include "job_input.h"
 #include "jobs_advice.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 namespace cli {
 
 namespace {
-
-// A shot ends in well under ten thousand steps; this only stops a runaway.
-constexpr long kMaxSteps = 1'000'000;
 
 Json point(double x, double y) { return Json::array({x, y}); }
 
@@ -31,15 +31,12 @@ bool finiteState(const Rekenen& rek) {
 Json playToRest(Rekenen& rek, bool trace) {
     if (!finiteState(rek))
         throw JobError("the tip offset and speed give the launch no slip direction");
-    Json steps = Json::array();
+    std::vector<biljart::Stand> standen;
     long count = 0;
-    bool moving = true;
-    while (moving) {
-        rek.stapEen();
-        moving = rek.stapTwee();
-        ++count;
-        if (trace) steps.push_back({rek.wx, rek.wy, rek.rx, rek.ry, rek.gx, rek.gy});
-        if (count >= kMaxSteps) throw JobError("the shot did not come to rest");
+    try {
+        count = trace ? biljart::speelUit(rek, standen) : biljart::speelUit(rek);
+    } catch (const biljart::GeenRust& e) {
+        throw JobError(e.what());
     }
     Json answer = {{"white", point(rek.wx, rek.wy)},
                    {"red", point(rek.rx, rek.ry)},
@@ -54,7 +51,7 @@ Json playToRest(Rekenen& rek, bool trace) {
                    {"hr", rek.hr},
                    {"llk", rek.llk},
                    {"clicks", rek.klikken()}};
-    if (trace) answer["trace"] = std::move(steps);
+    if (trace) answer["trace"] = standen;
     return answer;
 }
 
@@ -80,7 +77,7 @@ Json drag(const Json& job, const JobOptions& options) {
     const auto end = pair(job, "end");
     const double s = speed(job);
     // The ghost point of the window's start-up aim: the first-path snap reads it.
-    rek.plek(46.5, true);
+    rek.plek(biljart::kVolRaak, true);
     rek.eindpuntlijn(end[0], end[1]);
     rek.losbandstartpositie(s);
     return playToRest(rek, traced(job, options));

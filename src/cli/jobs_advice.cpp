@@ -14,8 +14,6 @@ Json hint(const Json& job, bool run) {
     const double aim = number(job, "aim");
     const bool targetRed = flag(job, "target_red");
     if (!run) return skipped();
-    // Nobody hears the trials, as in the game's Hint; silent, they run on every core.
-    rek.geluid = false;
     const Rekenen::Schot s = rek.hintdoe(aim, targetRed);
     return {{"hint", Json::array({s.tipX, s.tipY, s.geel, s.vaart, s.richtpunt})}};
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "constanten.h"
 #include "jobs.h"
 #include "tipmap_picture.h"
 
@@ -11,12 +12,12 @@ namespace {
 
 using cli::Json;
 
-const std::vector<double> kStart = {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+const std::vector<double> kStart(biljart::kStartPositie.begin(), biljart::kStartPositie.end());
 
 struct Flags {
     std::vector<double> pos = kStart;
     std::string target = "red";
-    double aim = 46.5;
+    double aim = biljart::kVolRaak;
     double speed = 1.0;
     std::vector<double> tip = {0, 0};
     std::vector<double> to = {0, 0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Fixed numbers of the table and of the ball motion. Distances in table pixels,
 // times in seconds, velocities in px/s.
 namespace biljart {
@@ -9,6 +11,8 @@ constexpr double kBreedte = 421;       // px, table view extent in y
 constexpr double kBandBreedte = 38;    // px, left, right and bottom edge to the cushion
 constexpr double kOy = 38;             // px, top edge to the top cushion
 constexpr double kBalStraal = 9;       // px, ball radius
+constexpr double kRaakAfstand = 18;    // px, centre distance of two touching balls
+constexpr double kRaakAfstand2 = 324;  // px², its square
 constexpr double kDt = 0.02;           // s, one full time step
 constexpr double kGeenContact = 1.02;  // s, "no contact in this step" (dt + 1)
 
@@ -38,10 +42,15 @@ constexpr double kWortel2 = 1.41421356237;
 constexpr double kSlipMinimum = 0.01;  // px/s, slower slip has no direction
 constexpr double kKlikSchaal = 780.0;  // px/s impact measure that plays at full volume
 
+// Where the game starts and every reset puts the balls: yellow x, y, white x, y, red x, y (px).
+inline constexpr std::array<double, 6> kStartPositie = {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+
+constexpr double kVolRaak = 46.5;  // aim position of a full-ball hit, the start aim
+
 constexpr double kMaxSnelheid = 820;  // px/s, launch speed at speed setting 1
 constexpr double kBalHoogte = 118;    // panel px, diameter of the cue-ball picture
 
-// Aim position -> lateral offset: 36/83 and 46.5 * 36/83, as the panel has always used them.
+// Aim position -> lateral offset: 36/83 and kVolRaak * 36/83, as the panel has always used them.
 constexpr double kRichtHelling = 0.43373494;
 constexpr double kRichtNul = 20.168674699;
 

@@ -20,12 +20,12 @@ std::array<double, 4> Rekenen::plek(double aim, bool rg) {
     const double zy = wy + (dx * std::sin(alpha) + dy * std::cos(alpha));
     starthoek = std::atan2(zy - wy, zx - wx);
 
-    // First point on the ray W -> Z that lies 18 from the object ball's centre.
+    // First point on the ray W -> Z where the white ball touches the object ball.
     const double rayX = zx - wx;
     const double rayY = zy - wy;
     const double a = rayX * rayX + rayY * rayY;
     const double b = 2 * (rayX * (wx - ox) + rayY * (wy - oy));
-    const double c = (wx - ox) * (wx - ox) + (wy - oy) * (wy - oy) - 324.0;
+    const double c = (wx - ox) * (wx - ox) + (wy - oy) * (wy - oy) - kRaakAfstand2;
     const double disc = b * b - 4 * a * c;
     // Without a real root (aims far outside the slider, e.g. a drag shot's 0 on undo) the
     // ray's closest point to the object ball stands in, so the ghost circle stays drawable.
@@ -43,12 +43,12 @@ std::pair<int, double> Rekenen::binnenschootsbereik(double p, double q) const {
     if (D == 0) return {0, 0};
 
     // Signed distance from a ball's centre to the point of the drag ray at `afstand`
-    // from the white ball, or nothing when that point is 18 or more away.
+    // from the white ball, or nothing when a ball there would not overlap it.
     auto bereik = [&](double bx, double by, double afstand, double& mis) {
         const double reachX = wx + afstand * (p - wx) / D;
         const double reachY = wy + afstand * (q - wy) / D;
         const double s = (reachX - bx) * (reachX - bx) + (reachY - by) * (reachY - by);
-        if (!(s < 324)) return false;
+        if (!(s < kRaakAfstand2)) return false;
         mis = std::sqrt(s);
         if ((by - wy) * (p - wx) - (q - wy) * (bx - wx) > 0) mis = -mis;
         return true;

@@ -47,7 +47,7 @@ std::pair<double, bool> Rekenen::starten(const Startvector& start) {
     wy = start[3];
     rx = start[4];
     ry = start[5];
-    return {46.5, true};
+    return {kVolRaak, true};
 }
 
 void Rekenen::history(double aim, bool geleBal) {

@@ -16,13 +16,22 @@ using namespace biljart;
 
 namespace {
 
-constexpr double kRaakAfstand2 = 4 * kBalStraal * kBalStraal;  // px², centres 18 apart
-constexpr double kScheiding2 = kScheiding * kScheiding;        // px²
+constexpr double kScheiding2 = kScheiding * kScheiding;  // px²
+
+// A ball this slow across a line is taken as not heading for it: the division below would
+// give a time far beyond any step, or none at all for a speed of zero.
+constexpr double kBandStil = 1e-05;  // px/s
+// Two balls whose velocities differ this little squared do not approach each other.
+constexpr double kBotsStil2 = 1e-05;  // (px/s)²
+// Contact times at or below this lie in the past or at the very moment of a contact just
+// answered: two balls that have just touched sit exactly 18 apart and would otherwise be
+// predicted to meet again at once, a step of no length, over and over.
+constexpr double kBotsNaTijd = 1e-06;  // s
 
 // Time until a centre at p moving at v reaches the line lo or hi, looking one full step
 // ahead, or kGeenContact.
 inline double bandTijd(double p, double v, double lo, double hi) {
-    if (std::fabs(v) < 1e-05) return kGeenContact;
+    if (std::fabs(v) < kBandStil) return kGeenContact;
     if (p + v * kDt < lo) return (lo - p) / v;
     if (p + v * kDt > hi) return (hi - p) / v;
     return kGeenContact;
@@ -32,16 +41,16 @@ inline double bandTijd(double p, double v, double lo, double hi) {
 // apart: the earlier root, else the later one, else kGeenContact.
 inline double botsTijd(double dx, double dy, double dvx, double dvy) {
     const double a = dvx * dvx + dvy * dvy;
-    if (a < 1e-05) return kGeenContact;
+    if (a < kBotsStil2) return kGeenContact;
     const double b = 2 * (dvx * dx + dvy * dy);
     const double c = dx * dx + dy * dy - kRaakAfstand2;
     const double D = b * b - 4 * a * c;
     if (D < 0) return kGeenContact;
     const double wortel = std::sqrt(D);
     const double t1 = (-b - wortel) / (2 * a);
-    if (1e-06 < t1 && t1 < kGeenContact) return t1;
+    if (kBotsNaTijd < t1 && t1 < kGeenContact) return t1;
     const double t2 = (-b + wortel) / (2 * a);
-    if (1e-06 < t2 && t2 < kGeenContact) return t2;
+    if (kBotsNaTijd < t2 && t2 < kGeenContact) return t2;
     return kGeenContact;
 }
 

@@ -1,6 +1,7 @@
 // The advice buttons and the demo. The searches run inside the handlers and hold the window
 // until they return; none of them starts while a shot is animated, because a search takes
 // the balls where they stand and would stop the running shot.
+#include "advisors/proef.h"
 #include "advisors/tipgrid.h"
 #include "biljart_scherm.h"
 #include "scherm_maten.h"
@@ -51,12 +52,12 @@ void BiljartScherm::hint_knop(const Paar& e) {
         mikken(ac);
         return;
     }
-    rek.geluid = false;
+    // The trials are not heard; the sound is on again however this ends.
+    const biljart::GeluidUit stil(rek);
     hint12 = true;
     wisSpookbal();
     refresh();
     if (geblokkeerd) {  // a shot started meanwhile: no search under it
-        rek.geluid = true;
         hint12 = false;
         return;
     }
@@ -75,7 +76,6 @@ void BiljartScherm::hint_knop(const Paar& e) {
     zwart.fill = canvas::Colour::black();
     doel = boventafel_canvas.createOval(
         {ac.x - kDoelStip, ac.y - kDoelStip, ac.x + kDoelStip, ac.y + kDoelStip}, zwart);
-    rek.geluid = true;
 }
 
 void BiljartScherm::hint_knop2(const Paar& e) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "canvas/toolkit.h"
+#include "constanten.h"
 #include "paar.h"
 #include "rekenen.h"
 
@@ -84,7 +85,7 @@ public:
     bool start = false, odd = false;
     int effectindeweg = 0;
     std::array<canvas::Handle, biljart::kTipAantal> ba{};
-    Rekenen::Startvector startpositie{208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+    Rekenen::Startvector startpositie = biljart::kStartPositie;
     bool eenmaal = true;
 
     Rekenen rek;

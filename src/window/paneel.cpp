@@ -4,6 +4,7 @@
 #include <string>
 
 #include "biljart_scherm.h"
+#include "constanten.h"
 #include "scherm_maten.h"
 
 using canvas::ItemInput;
@@ -13,7 +14,6 @@ namespace {
 constexpr double kBandBoven = 22, kBandOnder = 32;   // px, slider track band, exclusive
 constexpr double kSleepMin = 5.5, kSleepMax = 87.5;  // px, aim dot drag accepted inside
 constexpr double kRichtMin = 6, kRichtMax = 87;      // px, aim dot drag clamp
-constexpr double kVolRaak = 46.5;                    // aim position of a full-ball hit
 constexpr double kMisSchaal = 2.30555;               // aim px per px of drag miss distance
 constexpr double kStipLinks = 42.0;                  // px, aim dot's left edge at 46.5
 constexpr double kSnelheidMin = 0.22, kSnelheidMax = 1;
@@ -100,7 +100,7 @@ void BiljartScherm::pasBoventafelaan(std::pair<int, double> bereik) {
         if (links == kStipLinks) return;
         ds = kStipLinks - links;
     } else {
-        ds = kMisSchaal * mis + kVolRaak - midden;
+        ds = kMisSchaal * mis + biljart::kVolRaak - midden;
     }
     verschuifRicht(ds);
     if (soort == 1 && gele_bal) {

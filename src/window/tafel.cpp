@@ -3,15 +3,16 @@
 #include <string>
 
 #include "biljart_scherm.h"
+#include "constanten.h"
 #include "scherm_maten.h"
 
 using canvas::ItemInput;
 
 namespace {
 
-// Placement keeps balls inside the cushion lines (one pixel more at the bottom) and apart.
-constexpr double kLinks = 47, kRechts = 719, kBoven = 47, kOnder = 376;  // px, exclusive
-constexpr double kMinAfstand2 = 324;                                     // px², (2 radii)²
+// Placement keeps a ball strictly inside the cushion lines, where the bottom one may be passed
+// by up to two pixels, and strictly more than touching distance from the others.
+constexpr double kPlaatsOnder = biljart::kOnder + 2;  // px, exclusive
 
 }  // namespace
 
@@ -35,8 +36,8 @@ void BiljartScherm::verplaatsBal(const Paar& e, double& x, double& y, double ax,
     if (geblokkeerd) return;
     const double da = (e.x - ax) * (e.x - ax) + (e.y - ay) * (e.y - ay);
     const double db = (e.x - bx) * (e.x - bx) + (e.y - by) * (e.y - by);
-    if (!(kLinks < e.x && e.x < kRechts && kBoven < e.y && e.y < kOnder && da > kMinAfstand2 &&
-          db > kMinAfstand2)) {
+    if (!(biljart::kLinks < e.x && e.x < biljart::kRechts && biljart::kBoven < e.y &&
+          e.y < kPlaatsOnder && da > biljart::kRaakAfstand2 && db > biljart::kRaakAfstand2)) {
         return;
     }
     tafel_canvas.move(schaduwItem, e.x - x, e.y - y);

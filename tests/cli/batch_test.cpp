@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "constanten.h"
 #include "jobs.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 namespace {
 
@@ -32,14 +34,10 @@ TEST(Batch, ShotAnswersTheOutcomeOfTheSimulation) {
     EXPECT_EQ(status, 0);
     const Json& a = out[0];
 
-    Rekenen rek({208.7, 208.7, 208.7, 254.7, 550.1, 208.7});
-    rek.plek(46.5, true);
+    Rekenen rek(biljart::kStartPositie);
+    rek.plek(biljart::kVolRaak, true);
     rek.startpositie(1.0, 0, 0);
-    int steps = 0;
-    do {
-        rek.stapEen();
-        ++steps;
-    } while (rek.stapTwee());
+    const long steps = biljart::speelUit(rek);
     EXPECT_EQ(a["white"], Json::array({rek.wx, rek.wy}));
     EXPECT_EQ(a["red"], Json::array({rek.rx, rek.ry}));
     EXPECT_EQ(a["yellow"], Json::array({rek.gx, rek.gy}));

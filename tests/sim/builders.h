@@ -1,12 +1,14 @@
 #pragma once
 
+#include "constanten.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 // Standard positions for the simulation tests.
 namespace testpos {
 
 // yellow x, y, white x, y, red x, y
-inline constexpr Rekenen::Startvector kStart = {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
+inline constexpr Rekenen::Startvector kStart = biljart::kStartPositie;
 
 inline Rekenen startPosition() { return Rekenen(kStart); }
 
@@ -27,13 +29,6 @@ inline Rekenen whiteMoving(double x, double y, double vx, double vy, double vrx,
 }
 
 // Steps a launched shot to rest; returns the number of steps.
-inline int playToRest(Rekenen& rek) {
-    int steps = 0;
-    do {
-        rek.stapEen();
-        ++steps;
-    } while (rek.stapTwee());
-    return steps;
-}
+inline int playToRest(Rekenen& rek) { return static_cast<int>(biljart::speelUit(rek)); }
 
 }  // namespace testpos

@@ -149,13 +149,13 @@ TEST_P(SameAsOneThread, ShotFinderAnswersAndLeavesAsOneThread) {
     const Case& c = GetParam();
     Rekenen one = atCall(c);
     one.geluid = false;  // as the Hint button calls it
-    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, 1);
+    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, {.werkers = 1});
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
         many.geluid = false;
         const auto sound = many.sound1;
-        const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, threads);
+        const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, {.werkers = threads});
         EXPECT_EQ(found.tipX, expected.tipX);
         EXPECT_EQ(found.tipY, expected.tipY);
         EXPECT_EQ(found.geel, expected.geel);
@@ -169,12 +169,12 @@ TEST_P(SameAsOneThread, ShotFinderAnswersAndLeavesAsOneThread) {
 TEST_P(SameAsOneThread, TipMapAnswersAndLeavesAsOneThread) {
     const Case& c = GetParam();
     Rekenen one = atCall(c);
-    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, 1);
+    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1});
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
         const auto sound = many.sound1;
-        EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, threads), expected);
+        EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, {.werkers = threads}), expected);
         expectSameState(many, one);
         EXPECT_EQ(many.sound1, sound);
     }
@@ -187,12 +187,12 @@ TEST(ParallelSearch, BestAimAnswersAndLeavesAsOneThread) {
     // The long search, on one position only: slow shots that score, with leftovers.
     const Case& c = kCases[1];
     Rekenen one = atCall(c);
-    const auto expected = biljart::besteffect(one, c.speed, c.aim, c.red, 1);
+    const auto expected = biljart::besteffect(one, c.speed, c.aim, c.red, {.werkers = 1});
     EXPECT_EQ(expected, (std::pair<double, double>{11, 76}));
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
-        EXPECT_EQ(biljart::besteffect(many, c.speed, c.aim, c.red, threads), expected);
+        EXPECT_EQ(biljart::besteffect(many, c.speed, c.aim, c.red, {.werkers = threads}), expected);
         // The end signal is played once, on the object's own sound.
         EXPECT_EQ(many.klikken(), (std::vector<double>{1.0, 1.0, 1.0}));
         expectSameState(many, one);
@@ -203,10 +203,10 @@ TEST(ParallelSearch, ShotFinderWithTheSoundOnIsHeardAsAlways) {
     // A shot finder run with the sound on plays the clicks of every trial, in order.
     const Case c = kCases[5];
     Rekenen one = atCall(c);
-    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, 1);
+    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, {.werkers = 1});
     ASSERT_FALSE(one.klikken().empty());
     Rekenen many = atCall(c);
-    const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, 3);
+    const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, {.werkers = 3});
     EXPECT_EQ(found.richtpunt, expected.richtpunt);
     expectSameState(many, one);
 }
@@ -253,7 +253,7 @@ TEST(ParallelSearch, TheVariableChoosesTheWorkers) {
 TEST(ParallelSearch, MembersFollowTheVariable) {
     const Case& c = kCases[7];
     Rekenen one = atCall(c);
-    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, 1);
+    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1});
     ThreadsVariable set("3");
     Rekenen many = atCall(c);
     EXPECT_EQ(many.effecten(c.speed, c.aim, c.red), expected);

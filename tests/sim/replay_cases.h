@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "advisors/tipgrid.h"
+#include "constanten.h"
 #include "rekenen.h"
+#include "uitspelen.h"
 
 namespace replay {
 
@@ -127,19 +129,15 @@ inline Outcome play(const Shot& s) {
         rek.plek(s.aim, s.red);
         rek.startpositie(s.speed, s.tipX, s.tipY);
     } else {
-        rek.plek(46.5, true);  // the ghost point the drag's first path snaps to
+        rek.plek(biljart::kVolRaak, true);  // the ghost point the drag's first path snaps to
         rek.eindpuntlijn(s.endX, s.endY);
         rek.losbandstartpositie(s.speed);
     }
     Outcome o{};
     o.trace = 0xcbf29ce484222325ULL;
-    bool moving = true;
-    while (moving) {
-        rek.stapEen();
-        moving = rek.stapTwee();
-        ++o.steps;
-        for (double x : {rek.wx, rek.wy, rek.rx, rek.ry, rek.gx, rek.gy}) o.trace = mix(o.trace, x);
-    }
+    o.steps = static_cast<int>(biljart::speelUit(rek, [&o](const Rekenen& r) {
+        for (double x : biljart::standVan(r)) o.trace = mix(o.trace, x);
+    }));
     o.wx = rek.wx;
     o.wy = rek.wy;
     o.rx = rek.rx;

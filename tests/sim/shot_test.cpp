@@ -13,11 +13,12 @@ TEST(Shot, ClickAtEveryBallContactAndNoneWhileSilent) {
         rek.plek(46.5, true);
         rek.startpositie(1.0, 0, 0);
         int ballContacts = 0;
-        do {
-            const int before = rek.raaktrood + rek.raaktgeel + rek.roodraaktgeel;
-            rek.stapEen();
-            ballContacts += rek.raaktrood + rek.raaktgeel + rek.roodraaktgeel - before;
-        } while (rek.stapTwee());
+        int before = 0;
+        biljart::speelUit(rek, [&](const Rekenen& r) {
+            const int now = r.raaktrood + r.raaktgeel + r.roodraaktgeel;
+            ballContacts += now - before;
+            before = now;
+        });
         ASSERT_GT(ballContacts, 0);
         EXPECT_EQ(rek.klikken().size(), sound ? static_cast<size_t>(ballContacts) : 0u);
         for (double v : rek.klikken()) {

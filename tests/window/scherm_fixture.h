@@ -91,9 +91,7 @@ protected:
     }
 };
 
-inline constexpr Rekenen::Startvector testpos_start() {
-    return {208.7, 208.7, 208.7, 254.7, 550.1, 208.7};
-}
+inline constexpr Rekenen::Startvector testpos_start() { return biljart::kStartPositie; }
 
 // Positions (yellow x, y, white x, y, red x, y) whose shots are known:
 // red at aim 11 and speed 0.49 with a centre tip scores a three-cushion point here,

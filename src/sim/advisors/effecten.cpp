@@ -8,33 +8,36 @@
 
 namespace biljart {
 
-std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double aim, bool rg, int werkers) {
-    rek.geluid = false;
+std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double aim, bool rg,
+                                     const ZoekOpties& opties) {
+    const GeluidUit stil(rek);
     rek.history(aim, rg);
     rek.plek(aim, rg);
     std::array<int, kTipAantal> codes{};
-    if (werkers <= 1) {
+    if (opties.werkers <= 1) {
         for (int i = 0; i < kTipAantal; ++i) {
             codes[i] = speelProef(rek, vaart, kTipGrid[i].x, kTipGrid[i].y);
         }
     } else {
         const auto gespeeld = speelProeven(
-            rek, kTipAantal, werkers,
+            rek, kTipAantal, opties.werkers,
             [vaart](Rekenen& kopie, int i) {
                 return speelProef(kopie, vaart, kTipGrid[i].x, kTipGrid[i].y);
             },
             false);
         for (int i = 0; i < kTipAantal; ++i) codes[i] = gespeeld[i];
     }
-    rek.geluid = true;
     return codes;
 }
 
-std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, bool rg, int werkers) {
-    rek.geluid = false;
+namespace {
+
+// Plays every tip at every aim of the list and offers each aim's counts to `keuze`, in list
+// order.
+void zoekBesteRichting(Rekenen& rek, double vaart, double aim, bool rg, const ZoekOpties& opties,
+                       RichtKeuze& keuze) {
     rek.history(aim, rg);
-    RichtKeuze keuze;
-    if (werkers <= 1) {
+    if (opties.werkers <= 1) {
         for (int p : kRichtLijst) {
             rek.plek(p, rg);
             int drie = 0;
@@ -59,7 +62,7 @@ std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, boo
             richtingen[a] = {rek.starthoek, rek.u, rek.v};
         }
         const auto codes = speelProeven(
-            rek, kRichtAantal * kTipAantal, werkers,
+            rek, kRichtAantal * kTipAantal, opties.werkers,
             [vaart, &richtingen](Rekenen& kopie, int i) {
                 const Tip& tip = kTipGrid[i % kTipAantal];
                 const Richting& r = richtingen[i / kTipAantal];
@@ -80,7 +83,17 @@ std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, boo
             keuze.neem(kRichtLijst[a], drie, carom);
         }
     }
-    rek.geluid = true;
+}
+
+}  // namespace
+
+std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, bool rg,
+                                     const ZoekOpties& opties) {
+    RichtKeuze keuze;
+    {
+        const GeluidUit stil(rek);
+        zoekBesteRichting(rek, vaart, aim, rg, opties, keuze);
+    }
     // Three overlapping full-volume clicks tell the player the long search is over.
     rek.sound1->setVolume(1.0);
     rek.sound1->play();
@@ -92,9 +105,9 @@ std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, boo
 }  // namespace biljart
 
 std::array<int, biljart::kTipAantal> Rekenen::effecten(double vaart, double aim, bool rg) {
-    return biljart::effecten(*this, vaart, aim, rg, biljart::zoekWerkers());
+    return biljart::effecten(*this, vaart, aim, rg);
 }
 
 std::pair<double, double> Rekenen::besteffect(double vaart, double aim, bool rg) {
-    return biljart::besteffect(*this, vaart, aim, rg, biljart::zoekWerkers());
+    return biljart::besteffect(*this, vaart, aim, rg);
 }

@@ -1,8 +1,13 @@
-// The shot finder: up to 660 silent trials in a fixed grid order; the first three-cushion
-// trial ends the search, else the first carom is kept, else a fixed default.
+// The shot finder: up to 660 trials in a fixed grid order, heard only while the sound is on;
+// the first three-cushion trial ends the search, else the first carom is kept, else a fixed
+// default.
+#include <memory>
+#include <vector>
+
 #include "advisors/parallel.h"
 #include "advisors/proef.h"
 #include "advisors/zoeken.h"
+#include "klik.h"
 #include "rekenen.h"
 
 namespace biljart {
@@ -44,13 +49,12 @@ constexpr HintProef kStandaard = {0, false, 80, 50};
 
 }  // namespace
 
-Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, int werkers) {
+Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opties) {
     rek.history(aim, rg);
     HintProef gevonden = kStandaard;
 
-    // A run with the sound on is heard trial by trial, and one that finds the flag already set
-    // plays nothing: both stay on this thread.
-    if (werkers <= 1 || rek.geluid || rek.driebander) {
+    // A run that finds the flag already set plays no trial at all.
+    if (opties.werkers <= 1 || rek.driebander) {
         bool caromOnthouden = false;
         for (int i = 0; i < kProeven && !rek.driebander; ++i) {
             const HintProef p = hintProef(i, rg);
@@ -59,14 +63,35 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, int werkers) {
             caromOnthouden = caromOnthouden || code == 1;
         }
     } else {
+        // With the sound on every trial is heard: each copy records the clicks of the trials it
+        // plays, and they are played here afterwards in the plain order, up to the trial that
+        // ends the search, as one thread would have played them.
+        std::vector<std::vector<double>> klikken(rek.geluid ? kProeven : 0);
         const auto codes = speelProeven(
-            rek, kProeven, werkers,
-            [rg](Rekenen& kopie, int i) { return speelHintProef(kopie, hintProef(i, rg)); }, true);
+            rek, kProeven, opties.werkers,
+            [rg, &klikken](Rekenen& kopie, int i) {
+                if (klikken.empty()) return speelHintProef(kopie, hintProef(i, rg));
+                const auto opname = std::make_shared<RecordingClickSound>();
+                kopie.sound1 = opname;
+                const int code = speelHintProef(kopie, hintProef(i, rg));
+                klikken[i] = std::move(opname->plays);
+                return code;
+            },
+            true);
         int carom = -1;
         int punt = -1;
+        int laatste = kProeven - 1;
         for (int i = 0; i < kProeven && punt < 0; ++i) {
-            if (codes[i] == 2) punt = i;
+            if (codes[i] == 2) punt = laatste = i;
             if (codes[i] == 1 && carom < 0) carom = i;
+        }
+        if (!klikken.empty()) {
+            for (int i = 0; i <= laatste; ++i) {
+                for (const double volume : klikken[i]) {
+                    rek.sound1->setVolume(volume);
+                    rek.sound1->play();
+                }
+            }
         }
         if (punt >= 0) {
             gevonden = hintProef(punt, rg);
@@ -80,6 +105,4 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, int werkers) {
 
 }  // namespace biljart
 
-Rekenen::Schot Rekenen::hintdoe(double aim, bool rg) {
-    return biljart::hintdoe(*this, aim, rg, biljart::zoekWerkers());
-}
+Rekenen::Schot Rekenen::hintdoe(double aim, bool rg) { return biljart::hintdoe(*this, aim, rg); }

@@ -7,11 +7,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "advisors/proef.h"
+#include "advisors/werkpool.h"
 #include "klik.h"
 
 namespace biljart {
@@ -45,7 +47,7 @@ std::vector<int> speelProeven(Rekenen& rek, int aantal, int werkers, const Proef
     std::exception_ptr fout;
     std::mutex foutSlot;
 
-    auto werk = [&](int w) {
+    const std::function<void(int)> werk = [&](int w) {
         Rekenen& kopie = kopieen[w];
         try {
             for (;;) {
@@ -69,15 +71,7 @@ std::vector<int> speelProeven(Rekenen& rek, int aantal, int werkers, const Proef
         }
     };
 
-    std::vector<std::thread> draden;
-    try {
-        draden.reserve(werkers - 1);
-        for (int w = 1; w < werkers; ++w) draden.emplace_back(werk, w);
-    } catch (...) {
-        // No more threads to be had: the ones that started, and this one, share the trials.
-    }
-    werk(0);
-    for (std::thread& draad : draden) draad.join();
+    WerkPool::gedeeld().voerUit(werkers, werk);
     if (fout) std::rethrow_exception(fout);
 
     // Take over the state of the copy that played the last trial of the plain order; it

@@ -1,5 +1,7 @@
 #include "advisors/proef.h"
 
+#include "uitspelen.h"
+
 namespace biljart {
 
 int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY) {

@@ -11,12 +11,18 @@ int speelProef(Rekenen& rek, double vaart, double tipX, double tipY);
 // The same, but the three-cushion flag stays as the trial left it: the shot finder stops on it.
 int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY);
 
-// Steps a launched shot until stapTwee reports rest.
-inline void speelUit(Rekenen& rek) {
-    do {
-        rek.stapEen();
-    } while (rek.stapTwee());
-}
+// Switches the sound off for the time of a search and on again when it ends, however it ends:
+// a search's trials are never heard, and the game's sound must not stay off after a failure.
+class GeluidUit {
+public:
+    explicit GeluidUit(Rekenen& rek) : rek_(rek) { rek_.geluid = false; }
+    ~GeluidUit() { rek_.geluid = true; }
+    GeluidUit(const GeluidUit&) = delete;
+    GeluidUit& operator=(const GeluidUit&) = delete;
+
+private:
+    Rekenen& rek_;
+};
 
 // The state in which a finished trial leaves `rek` for the next one: the balls back from the
 // snapshot and at rest, the counters and the three-cushion flag clear. The side spin, `llk`,

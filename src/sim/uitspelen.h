@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "rekenen.h"
+
+// Playing a launched shot to rest: the one loop that every silent shot, trial and trace uses.
+namespace biljart {
+
+// The three balls after one step: white x, y, red x, y, yellow x, y (px).
+using Stand = std::array<double, 6>;
+
+inline Stand standVan(const Rekenen& rek) {
+    return {rek.wx, rek.wy, rek.rx, rek.ry, rek.gx, rek.gy};
+}
+
+// A shot rests in well under ten thousand steps; this only stops a runaway (a state that no
+// launch from the table gives), which would otherwise never end.
+constexpr long kMaxStappen = 1'000'000;
+
+class GeenRust : public std::runtime_error {
+public:
+    GeenRust() : std::runtime_error("the shot did not come to rest") {}
+};
+
+// Steps a launched shot until stapTwee reports rest, calling naStap(rek) after every step
+// (stapTwee included). Answers the number of steps; throws GeenRust past kMaxStappen.
+template <class NaStap>
+long speelUit(Rekenen& rek, NaStap&& naStap) {
+    long stappen = 0;
+    bool rolt = true;
+    while (rolt) {
+        rek.stapEen();
+        rolt = rek.stapTwee();
+        ++stappen;
+        naStap(static_cast<const Rekenen&>(rek));
+        if (stappen >= kMaxStappen && rolt) throw GeenRust();
+    }
+    return stappen;
+}
+
+inline long speelUit(Rekenen& rek) {
+    return speelUit(rek, [](const Rekenen&) {});
+}
+
+// The same, appending the positions after every step to `standen`.
+inline long speelUit(Rekenen& rek, std::vector<Stand>& standen) {
+    return speelUit(rek, [&standen](const Rekenen& r) { standen.push_back(standVan(r)); });
+}
+
+}  // namespace biljart

@@ -37,6 +37,8 @@ constexpr double kRustDrempel = 2.0;       // px/s, sum of the six absolute velo
 constexpr double kBandTerug = -0.85;  // velocity across a cushion after the rebound
 constexpr double kBandRol = 2.5;      // roll velocity divisor at a cushion
 constexpr double kLangeBandDemping = 1.49;
+// The roots of 5 and 2 cut off after these digits, as the game has always used them: the
+// exact roots differ in the last bits, and any side-spin shot would then end elsewhere.
 constexpr double kWortel5 = 2.2360679775;
 constexpr double kWortel2 = 1.41421356237;
 constexpr double kSlipMinimum = 0.01;  // px/s, slower slip has no direction

@@ -41,7 +41,8 @@ void vernieuwSlip(double vx, double vy, double vrx, double vry, double& fx, doub
     }
 }
 
-// The cushion halves the spin along both axes; the component across it reverses at 85 %.
+// The cushion keeps two fifths of the roll velocity along both axes (it divides by 2.5) and
+// reverses the velocity across it at 85 %.
 void band(double& vDwars, double& vrx, double& vry) {
     vDwars = kBandTerug * vDwars;
     vrx = vrx / kBandRol;

@@ -97,6 +97,9 @@ void Rekenen::startpositie(double vaart, double mikX_x0, double mikY_y0) {
         std::sqrt(25 * (mikX_x0 * mikX_x0 + mikY_y0 * mikY_y0) + kBalHoogte * kBalHoogte);
     wvx = std::cos(starthoek) * vaart * kMaxSnelheid * snelheidsFactor;
     wvy = std::sin(starthoek) * vaart * kMaxSnelheid * snelheidsFactor;
+    // Only these two, as the launch has always done: after a shot that came to rest every
+    // velocity is zero anyway, and a search's first trial after a state that did not come to
+    // rest plays with what the rest of it left (the identity tests hold it to that).
     rvx = 0;
     gvy = 0;
     wvrx = -5.0 * mikY_y0 / kBalHoogte * wvx;
@@ -116,7 +119,7 @@ void Rekenen::losbandstartpositie(double vaart) {
     wfy = -std::sin(starthoek);
     wvx = -wfx * vaart * kMaxSnelheid;
     wvy = -wfy * vaart * kMaxSnelheid;
-    rvx = 0;
+    rvx = 0;  // the same two as the tip launch, for the same reason
     gvy = 0;
     wvrx = 0;
     wvry = 0;

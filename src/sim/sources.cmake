@@ -1,0 +1,15 @@
+# The simulation's sources, for the library here and for the fuzz target, which compiles them
+# itself with its own instrumentation. The sound card's click (mixer_click.cpp) is not among
+# them: it needs SDL2_mixer, and only the game links it.
+set(BILJART_SIM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/rekenen_staat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rekenen_stap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rekenen_contact.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rekenen_richten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/proef.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/werkpool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/parallel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/hintdoe.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/effecten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/richtkeuze.cpp
+)

@@ -67,6 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"hollow_rectangle_inside", kHollowBox, 30, 20, false},
                     HitCase{"filled_rectangle_inside", kFilledBox, 30, 20, true},
                     HitCase{"filled_rectangle_outside", kFilledBox, 30, 33, false},
+                    // The reach: half the 1 px outline plus the 1 px slack, on every side.
+                    HitCase{"filled_rectangle_right_reach", kFilledBox, 51.5, 20, true},
+                    HitCase{"filled_rectangle_past_right_reach", kFilledBox, 51.6, 20, false},
+                    HitCase{"filled_rectangle_bottom_reach", kFilledBox, 30, 31.5, true},
+                    HitCase{"filled_rectangle_past_bottom_reach", kFilledBox, 30, 31.6, false},
+                    HitCase{"filled_rectangle_left_reach", kFilledBox, 8.5, 20, true},
+                    HitCase{"filled_rectangle_top_reach", kFilledBox, 30, 8.5, true},
                     HitCase{"thin_line_on_it", kThinLine, 50, 0.5, true},
                     HitCase{"thin_line_a_pixel_off", kThinLine, 50, 1, false},
                     HitCase{"thin_line_past_end", kThinLine, 102, 0, false},

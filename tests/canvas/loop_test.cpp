@@ -39,6 +39,14 @@ TEST_F(Loop, TimersRunInOrderOfDueTimeAndTiesInStartOrder) {
     EXPECT_EQ(window.pendingTimers(), 0u);
 }
 
+TEST_F(Loop, ANegativeDelayCountsAsZeroAndKeepsItsPlaceInStartOrder) {
+    window.after(0, note("0-a"));
+    window.after(-5, note("-5"));
+    window.after(0, note("0-b"));
+    window.advance(0);
+    EXPECT_EQ(log, (Log{"0-a", "-5", "0-b"}));
+}
+
 TEST_F(Loop, NothingRunsBeforeItsTime) {
     window.after(20, note("tick"));
     window.refresh();

@@ -108,6 +108,8 @@ struct Case {
     // Leftovers at the call that no launch clears: the first trial plays with them, the
     // later ones without.
     bool leftovers;
+    // The three-cushion flag already set at the call: the shot finder plays no trial at all.
+    bool flagSet = false;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -127,6 +129,7 @@ Rekenen atCall(const Case& c) {
         rek.hr = 7;
         rek.eerstepad = true;
     }
+    rek.driebander = c.flagSet;
     return rek;
 }
 
@@ -141,6 +144,7 @@ constexpr Case kCases[] = {
     {"startOnYellow", kStart, false, 46.5, 1.0, false},
     {"startOnRed", kStart, true, 46.5, 1.0, false},
     {"startOnRedLeftovers", kStart, true, 46.5, 1.0, true},
+    {"startOnRedFlagSet", kStart, true, 46.5, 1.0, false, true},
 };
 
 class SameAsOneThread : public testing::TestWithParam<Case> {};

@@ -131,6 +131,21 @@ TEST(Motion, RollingBallsJitterPastZero) {
     }
 }
 
+TEST(Motion, SlipTooSmallForADirectionRollsAfterOneStep) {
+    // Slip above the rolling margin (0.0001 per component) and below the least slip with a
+    // direction (0.01): no friction acts, and the step makes the ball roll.
+    struct Case {
+        double vx, vy, vrx, vry;
+    };
+    constexpr Case cases[] = {{100, 0, 100.0005, 0}, {100, 0, 99.991, 0}, {0, -50, 0, -50.006}};
+    for (const Case& c : cases) {
+        Rekenen rek = whiteMoving(300, 200, c.vx, c.vy, c.vrx, c.vry);
+        rek.stapEen();
+        EXPECT_EQ(rek.wvrx, rek.wvx) << c.vrx;
+        EXPECT_EQ(rek.wvry, rek.wvy) << c.vry;
+    }
+}
+
 TEST(Motion, CentreHitSlides116StepsThenRolls) {
     Rekenen rek = whiteMoving(300, 200, 820, 0, 0, 0);
     rek.wfx = -1;

@@ -160,6 +160,27 @@ TEST_F(UndoResetTest, UndoBeforeAnyShotGoesToTheStart) {
     EXPECT_EQ(s.aantal_beurten, 0);
 }
 
+TEST_F(UndoResetTest, ResetAfterAPointAndAMissClearsEveryCount) {
+    zetOp(kDriebander, true, 11, 0.01 * 49);
+    Paar c = halfwitMidden();
+    klikPaneel(c.x, c.y);
+    speelUit();
+    zetOp(testpos_start(), true, 46.5, 1.0);
+    c = halfwitMidden();
+    klikPaneel(c.x, c.y);
+    speelUit();
+    ASSERT_EQ(s.aantal_caramboles, 1);
+    ASSERT_EQ(s.aantal_driebanders, 1);
+    ASSERT_EQ(s.aantal_beurten, 1);
+    klikPaneel(503, 30);
+    EXPECT_EQ(s.aantal_caramboles, 0);
+    EXPECT_EQ(s.aantal_driebanders, 0);
+    EXPECT_EQ(s.aantal_beurten, 0);
+    EXPECT_EQ(tekst(s.caramboles), "Caramboles: 0");
+    EXPECT_EQ(tekst(s.driebanders), "Driebanders: 0");
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 0");
+}
+
 TEST_F(UndoResetTest, ResetAfterPlay) {
     carom();
     s.dispatchWheel(tafel, -120);

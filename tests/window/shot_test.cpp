@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "scherm_fixture.h"
 
@@ -133,6 +135,43 @@ INSTANTIATE_TEST_SUITE_P(Shots, ScoreTest,
                                          Uitkomst{"miss", testpos_start(), 46.5, 1.0, 0, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Several shots in a row: each counter and its text follow their own count.
+struct Reeks {
+    const char* name;
+    std::vector<Uitkomst> schoten;
+    int caramboles, driebanders, beurten;
+};
+
+void PrintTo(const Reeks& r, std::ostream* os) { *os << r.name; }
+
+class ScoreReeksTest : public ShotTest, public testing::WithParamInterface<Reeks> {};
+
+TEST_P(ScoreReeksTest, EachTextShowsItsOwnCount) {
+    const Reeks& r = GetParam();
+    for (const Uitkomst& u : r.schoten) {
+        zetOp(u.pos, true, u.aim, u.speed);
+        tipKlik();
+        speelUit();
+    }
+    EXPECT_EQ(s.aantal_caramboles, r.caramboles);
+    EXPECT_EQ(s.aantal_driebanders, r.driebanders);
+    EXPECT_EQ(s.aantal_beurten, r.beurten);
+    EXPECT_EQ(tekst(s.caramboles), "Caramboles: " + std::to_string(r.caramboles));
+    EXPECT_EQ(tekst(s.driebanders), "Driebanders: " + std::to_string(r.driebanders));
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: " + std::to_string(r.beurten));
+}
+
+const Uitkomst kCaromShot{"carom", kCarambole, 11, 0.01 * 49, 1, 0, 0};
+const Uitkomst kPointShot{"threeCushion", kDriebander, 11, 0.01 * 49, 1, 1, 0};
+const Uitkomst kMissShot{"miss", testpos_start(), 46.5, 1.0, 0, 0, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, ScoreReeksTest,
+    testing::Values(Reeks{"caromThenPoint", {kCaromShot, kPointShot}, 2, 1, 0},
+                    Reeks{"pointThenTwoMisses", {kPointShot, kMissShot, kMissShot}, 1, 1, 2},
+                    Reeks{"missThenCarom", {kMissShot, kCaromShot}, 1, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ShotTest, DragShotGoesToTheLastMotionPointAtTheSetSpeed) {
     for (double far : {10.0, 200.0}) {  // a short and a long drag the same way
         s.reset_knop({0, 0});
@@ -204,6 +243,8 @@ TEST_F(ShotTest, NothingDisturbsARunningShot) {
     tipKlik();
     const Rekenen::Startvector snapshot{s.rek.gxt, s.rek.gyt, s.rek.wxt,
                                         s.rek.wyt, s.rek.rxt, s.rek.ryt};
+    // This shot never touches yellow: wherever it is dragged, it stays.
+    const Paar geelVoor{s.rek.gx, s.rek.gy};
     // Ball placement, target clicks, a drag shot, Effect, the second Hint button and a tip
     // click passed on by the panel-wide press handler all come in while the balls roll.
     sleepRechts(s.rek.gx, s.rek.gy, {{600, 300}});
@@ -216,6 +257,9 @@ TEST_F(ShotTest, NothingDisturbsARunningShot) {
     s.advance(200);
     EXPECT_EQ(s.pendingTimers(), 1u);  // one animation chain
     EXPECT_EQ(s.rek.gxt, snapshot[0]);
+    EXPECT_EQ(s.rek.gx, geelVoor.x);
+    EXPECT_EQ(s.rek.gy, geelVoor.y);
+    EXPECT_EQ(midden(tafel, s.geel).x, geelVoor.x);
     EXPECT_TRUE(s.gele_bal);
     EXPECT_FALSE(s.hint2);
     EXPECT_EQ(aantalTipStippen(), 0);

@@ -3,6 +3,7 @@
 // of the two rows is the speed-up. The steps counter is what the plain order simulates.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "advisors/zoeken.h"
@@ -69,10 +70,42 @@ void BM_BestAim(benchmark::State& state) {
     report(state, threads, benchsteps::ofBestAim(kStart, true, 1.0));
 }
 
-BENCHMARK(BM_TipMap)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShotFinderAllTrials)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ShotFinderFromStart)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BestAim)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The process's threads, counted in /proc: the pool's and this one.
+int threadsInProcess() {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
+
+// 1,000 tip maps in a row on one process: the thread count before the first search, after it
+// and after the last shows that the searches reuse the pool's threads instead of starting
+// their own.
+void BM_ThousandTipMaps(benchmark::State& state) {
+    const int threads = workers(state);
+    const int atStart = threadsInProcess();
+    Rekenen rek(kStart);
+    benchmark::DoNotOptimize(biljart::effecten(rek, 1.0, kFullBall, true, {.werkers = threads}));
+    const int afterFirst = threadsInProcess();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            benchmark::DoNotOptimize(
+                biljart::effecten(rek, 1.0, kFullBall, true, {.werkers = threads}));
+        }
+    }
+    state.counters["threads_at_start"] = atStart;
+    state.counters["threads_after_first"] = afterFirst;
+    state.counters["threads_after_1001"] = threadsInProcess();
+}
+
+// First, so that its count at the start sees no pool thread yet.
+BENCHMARK(BM_ThousandTipMaps)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TipMap)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotFinderAllTrials)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShotFinderFromStart)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestAim)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -7,12 +7,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "advisors/werkpool.h"
 #include "advisors/zoeken.h"
 #include "builders.h"
 
@@ -339,5 +341,75 @@ TEST(Trials, AFailingTrialReachesTheCaller) {
         EXPECT_EQ(rek.hr, 4);  // left as it was
     }
 }
+
+// The worker pool: threads started once, every task run once, failures and nested calls.
+int threadsInProcess() {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++n;
+    }
+    return n;
+}
+
+TEST(WorkerPool, SearchesReuseTheSameThreads) {
+    const Case& c = kCases[7];
+    Rekenen one = atCall(c);
+    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1});
+    Rekenen many = atCall(c);
+    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, {.werkers = 3}), expected);
+    const int poolThreads = biljart::WerkPool::gedeeld().draden();
+    const int processThreads = threadsInProcess();
+    EXPECT_GE(poolThreads, 2);
+    for (int i = 0; i < 50; ++i) {
+        Rekenen again = atCall(c);
+        EXPECT_EQ(biljart::effecten(again, c.speed, c.aim, c.red, {.werkers = 3}), expected);
+    }
+    EXPECT_EQ(biljart::WerkPool::gedeeld().draden(), poolThreads);
+    EXPECT_EQ(threadsInProcess(), processThreads);
+}
+
+TEST(WorkerPool, ASearchThatFailsLeavesThePoolUsable) {
+    Rekenen rek = testpos::startPosition();
+    EXPECT_THROW(biljart::speelProeven(
+                     rek, 200, 3,
+                     [](Rekenen&, int i) -> int {
+                         if (i == 150) throw std::runtime_error("trial 150");
+                         return 0;
+                     },
+                     false),
+                 std::runtime_error);
+    const int poolThreads = biljart::WerkPool::gedeeld().draden();
+    const Case& c = kCases[7];
+    Rekenen one = atCall(c);
+    Rekenen many = atCall(c);
+    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, {.werkers = 3}),
+              biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1}));
+    expectSameState(many, one);
+    EXPECT_EQ(biljart::WerkPool::gedeeld().draden(), poolThreads);
+}
+
+TEST(WorkerPool, RunsEveryTaskOnceAndPassesOnAFailure) {
+    biljart::WerkPool pool;
+    for (int n : {1, 2, 5}) {
+        std::vector<std::atomic<int>> runs(n);
+        pool.voerUit(n, [&](int i) { ++runs[i]; });
+        for (int i = 0; i < n; ++i) EXPECT_EQ(runs[i].load(), 1) << i << " of " << n;
+    }
+    EXPECT_EQ(pool.draden(), 4);
+    // A task on a pool thread fails: every other task still runs, the caller sees the failure.
+    std::vector<std::atomic<int>> runs(4);
+    EXPECT_THROW(pool.voerUit(4,
+                              [&](int i) {
+                                  ++runs[i];
+                                  if (i == 2) throw std::runtime_error("task 2");
+                              }),
+                 std::runtime_error);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(runs[i].load(), 1) << i;
+    // A call from inside a task runs its tasks there instead of waiting for busy threads.
+    std::atomic<int> inner{0};
+    pool.voerUit(3, [&](int) { pool.voerUit(2, [&](int) { ++inner; }); });
+    EXPECT_EQ(inner.load(), 6);
+}  // the pool's end joins its threads
 
 }  // namespace

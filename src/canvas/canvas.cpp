@@ -33,6 +33,33 @@ Handle Canvas::add(Shape shape, std::string tag) {
     return lastHandle_;
 }
 
+Handle Canvas::createAbove(Handle below, Shape shape, std::string tag) {
+    const Handle handle = add(std::move(shape), std::move(tag));
+    moveAbove(handle, below);
+    return handle;
+}
+
+void Canvas::moveAbove(Handle handle, Handle below) {
+    const Item* item = find(handle);
+    const Item* under = find(below);
+    if (!item || !under || item == under) return;
+    const auto from = items_.begin() + (item - items_.data());
+    const auto to = items_.begin() + (under - items_.data());
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);  // the items in between move down one place
+    } else {
+        std::rotate(to + 1, from, from + 1);
+    }
+}
+
+void Canvas::appendPoints(Handle handle, const std::vector<Point>& points) {
+    Item* item = findMutable(handle);
+    if (!item) return;
+    if (auto* polyline = std::get_if<Polyline>(&item->shape)) {
+        polyline->points.insert(polyline->points.end(), points.begin(), points.end());
+    }
+}
+
 Handle Canvas::createPicture(double x, double y, Image image, std::string tag) {
     return add(Picture{x, y, std::move(image)}, std::move(tag));
 }
@@ -54,10 +81,18 @@ Handle Canvas::createText(double x, double y, std::string text, TextStyle style,
     return add(Text{x, y, std::move(text), std::move(style)}, std::move(tag));
 }
 
+Handle Canvas::createPolyline(std::vector<Point> points, LineStyle style, std::string tag) {
+    return add(Polyline{std::move(points), style}, std::move(tag));
+}
+
 const Item* Canvas::find(Handle handle) const {
-    const auto it = std::lower_bound(items_.begin(), items_.end(), handle,
-                                     [](const Item& item, Handle h) { return item.handle < h; });
-    return it != items_.end() && it->handle == handle ? &*it : nullptr;
+    // From the top: the items a window changes most are its newest. A canvas holds a few
+    // hundred items, so a scan costs less than keeping an index through reorderings.
+    if (handle <= 0) return nullptr;
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        if (it->handle == handle) return &*it;
+    }
+    return nullptr;
 }
 
 Item* Canvas::findMutable(Handle handle) {
@@ -77,6 +112,9 @@ void Canvas::move(Handle handle, double dx, double dy) {
                    [&](Line& l) {
                        shift(l.x0, l.y0);
                        shift(l.x1, l.y1);
+                   },
+                   [&](Polyline& l) {
+                       for (Point& p : l.points) shift(p.x, p.y);
                    },
                    [&](auto& boxed) {  // Oval, Rectangle
                        shift(boxed.box.x0, boxed.box.y0);
@@ -98,6 +136,15 @@ std::vector<double> Canvas::coords(Handle handle) const {
                           },
                           [](const Line& l) {
                               return std::vector<double>{l.x0, l.y0, l.x1, l.y1};
+                          },
+                          [](const Polyline& l) {
+                              std::vector<double> xy;
+                              xy.reserve(2 * l.points.size());
+                              for (const Point& p : l.points) {
+                                  xy.push_back(p.x);
+                                  xy.push_back(p.y);
+                              }
+                              return xy;
                           },
                           [](const auto& boxed) {
                               const Box& b = boxed.box;

@@ -14,9 +14,9 @@
 namespace canvas {
 
 // A drawing surface with its own coordinates (origin top left, y downwards) and
-// a list of items drawn in creation order. Operations on a handle whose item is
-// gone do nothing. Handlers may be attached or detached, and items created or
-// removed, from inside a handler.
+// a list of items drawn in order: creation order, unless an item is created or
+// moved just above another. Operations on a handle whose item is gone do nothing. Handlers may be
+// attached or detached, and items created or removed, from inside a handler.
 class Canvas {
 public:
     Canvas(int width, int height, Colour background);
@@ -35,10 +35,18 @@ public:
                       std::string tag = {});
     Handle createText(double x, double y, std::string text, TextStyle style = {},
                       std::string tag = {});
+    Handle createPolyline(std::vector<Point> points, LineStyle style = {}, std::string tag = {});
+    // Any shape, drawn just above `below` (and so hit before it); on top when `below` is gone.
+    Handle createAbove(Handle below, Shape shape, std::string tag = {});
+    // Moves the item in the drawing order to just above `below`; nothing when either is gone.
+    void moveAbove(Handle handle, Handle below);
+    // Adds points to the end of a polyline; other items do not change.
+    void appendPoints(Handle polyline, const std::vector<Point>& points);
 
     void move(Handle handle, double dx, double dy);
-    // Box x0, y0, x1, y1 of an oval or rectangle, the end points of a line, the
-    // centre of a picture or text; empty for a gone handle.
+    // Box x0, y0, x1, y1 of an oval or rectangle, the end points of a line, every
+    // point of a polyline (x0, y0, x1, y1, ...), the centre of a picture or text;
+    // empty for a gone handle.
     std::vector<double> coords(Handle handle) const;
     void remove(Handle handle);
     // Every picture item carrying the tag shows the image from now on.
@@ -71,7 +79,7 @@ private:
     int height_;
     Colour background_;
     Handle lastHandle_ = 0;
-    std::vector<Item> items_;  // creation order, so also sorted by handle
+    std::vector<Item> items_;  // drawing order
     std::array<Handler, kCanvasInputCount> canvasHandlers_;
 };
 

@@ -44,6 +44,12 @@ void Window::dispatch(const InputEvent& event) {
         case InputEvent::Type::Close:
             closed_ = true;
             break;
+        case InputEvent::Type::Key:
+            key(event);
+            break;
+        case InputEvent::Type::Leave:
+            leaveHovered();
+            break;
     }
 }
 
@@ -70,6 +76,10 @@ void Window::press(const InputEvent& event) {
 }
 
 void Window::motion(const InputEvent& event) {
+    if (heldButtons_ == 0) {
+        hover(event);
+        return;
+    }
     const Grab target = grab_;
     const unsigned held = heldButtons_;
     if (!target.canvas || !target.item) return;
@@ -93,6 +103,38 @@ void Window::release(const InputEvent& event) {
     const Point local = toCanvas(*target.canvas, toWindow(event));
     call(target.canvas->handler(target.item, ItemInput::LeftRelease),
          Event{local.x, local.y, 0, number(Button::Left)});
+}
+
+void Window::hover(const InputEvent& event) {
+    const Point at = toWindow(event);
+    Canvas* canvas = canvasAt(at.x, at.y);
+    if (canvas != hovered_) leaveHovered();
+    hovered_ = canvas;
+    if (!canvas) return;
+    const Point local = toCanvas(*canvas, at);
+    call(canvas->handler(CanvasInput::Motion), Event{local.x, local.y, 0, 0});
+}
+
+void Window::leaveHovered() {
+    Canvas* left = hovered_;
+    hovered_ = nullptr;
+    if (left) call(left->handler(CanvasInput::Leave), Event{});
+}
+
+void Window::bindKey(const std::string& key, KeyHandler handler) {
+    if (handler) {
+        keys_[key] = std::move(handler);
+    } else {
+        keys_.erase(key);
+    }
+}
+
+void Window::key(const InputEvent& event) {
+    auto it = keys_.find(event.key.key);
+    if (it == keys_.end()) it = keys_.find(kAnyKey);
+    if (it == keys_.end()) return;
+    const KeyHandler handler = it->second;  // a copy: the handler may rebind keys
+    handler(event.key);
 }
 
 void Window::wheel(const InputEvent& event) {

@@ -50,13 +50,26 @@ bool hitsBoxed(const Box& box, const ShapeStyle& style, InsideFn inside, double 
     return inside(f, r, x, y) && !inside(f, -r, x, y);
 }
 
-double distanceToSegment(const Line& l, double x, double y) {
-    const double vx = l.x1 - l.x0;
-    const double vy = l.y1 - l.y0;
+double distanceToSegment(double x0, double y0, double x1, double y1, double x, double y) {
+    const double vx = x1 - x0;
+    const double vy = y1 - y0;
     const double length2 = vx * vx + vy * vy;
-    double t = length2 > 0 ? ((x - l.x0) * vx + (y - l.y0) * vy) / length2 : 0;
+    double t = length2 > 0 ? ((x - x0) * vx + (y - y0) * vy) / length2 : 0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(x - (l.x0 + t * vx), y - (l.y0 + t * vy));
+    return std::hypot(x - (x0 + t * vx), y - (y0 + t * vy));
+}
+
+bool nearPolyline(const Polyline& l, double x, double y) {
+    const double reach = l.style.width / 2;
+    if (l.points.size() == 1) {
+        return std::hypot(x - l.points[0].x, y - l.points[0].y) <= reach;
+    }
+    for (std::size_t i = 1; i < l.points.size(); ++i) {
+        const Point& a = l.points[i - 1];
+        const Point& b = l.points[i];
+        if (distanceToSegment(a.x, a.y, b.x, b.y, x, y) <= reach) return true;
+    }
+    return false;
 }
 
 std::size_t characterCount(std::string_view utf8) {
@@ -90,8 +103,10 @@ bool hits(const Shape& shape, double x, double y) {
     if (const auto* line = std::get_if<Line>(&shape)) {
         // No slack for lines: a thin aim line drawn across a ball must not take the presses
         // meant for the ball under it.
-        return distanceToSegment(*line, x, y) <= line->style.width / 2;
+        return distanceToSegment(line->x0, line->y0, line->x1, line->y1, x, y) <=
+               line->style.width / 2;
     }
+    if (const auto* polyline = std::get_if<Polyline>(&shape)) return nearPolyline(*polyline, x, y);
     const auto& text = std::get<Text>(shape);
     const TextSize size = approximateTextSize(text.text, text.style.font);
     return std::abs(x - text.x) <= size.width / 2 && std::abs(y - text.y) <= size.height / 2;

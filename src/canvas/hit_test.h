@@ -15,7 +15,7 @@ inline constexpr double kCloseEnough = 1.0;  // px
 // - oval, rectangle with fill: inside, or within half the outline width + kCloseEnough of it;
 // - oval, rectangle without fill: within half the outline width + kCloseEnough of the outline
 //   (never, when there is no outline either);
-// - line: within half its width of the segment;
+// - line, polyline: within half its width of a segment;
 // - text: inside its approximate box (see approximateTextSize).
 bool hits(const Shape& shape, double x, double y);
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "canvas/colour.h"
 #include "canvas/image.h"
@@ -70,6 +71,17 @@ struct Line {
     LineStyle style;
 };
 
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// A line through many points drawn as one item, such as a ball's whole path.
+struct Polyline {
+    std::vector<Point> points;
+    LineStyle style;
+};
+
 struct Text {
     double x = 0;  // centre, canvas px
     double y = 0;
@@ -77,7 +89,7 @@ struct Text {
     TextStyle style;
 };
 
-using Shape = std::variant<Picture, Oval, Rectangle, Line, Text>;
+using Shape = std::variant<Picture, Oval, Rectangle, Line, Text, Polyline>;
 
 // The pixel rectangle a picture covers when centred at (x, y): the centre is
 // rounded to whole pixels and half the size (rounded down) lies left of and above it.

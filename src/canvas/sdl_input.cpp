@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace canvas::sdl {
 namespace {
@@ -19,6 +20,56 @@ std::optional<Button> buttonOf(Uint8 sdlButton) {
     }
 }
 
+// The toolkit's name of a key (see KeyEvent). Letters and digits by the character the key
+// makes on the keyboard's layout; both the main and the keypad's plus and minus; Shift with
+// the slash key (where the question mark is on most layouts) as "question".
+std::string keyName(SDL_Keycode code, bool shift) {
+    if (code >= SDLK_a && code <= SDLK_z) return std::string(1, static_cast<char>(code));
+    if (code >= SDLK_0 && code <= SDLK_9) return std::string(1, static_cast<char>(code));
+    if (code >= SDLK_F1 && code <= SDLK_F12) return "F" + std::to_string(code - SDLK_F1 + 1);
+    switch (code) {
+        case SDLK_PLUS:
+        case SDLK_KP_PLUS:
+        case SDLK_EQUALS:  // the plus key, unshifted, on most layouts
+            return "plus";
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return "minus";
+        case SDLK_QUESTION:
+            return "question";
+        case SDLK_SLASH:
+            return shift ? "question" : "other";
+        case SDLK_ESCAPE:
+            return "escape";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return "return";
+        case SDLK_SPACE:
+            return "space";
+        default:
+            return "other";
+    }
+}
+
+bool isModifier(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
+        case SDLK_MODE:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void InputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -28,7 +79,16 @@ void InputTranslator::translate(const SDL_Event& event, std::vector<InputEvent>&
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(InputEvent::close());
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) out.push_back(InputEvent::leave());
             break;
+        case SDL_KEYDOWN: {
+            // A held key repeats; no key of the game means "again and again".
+            if (event.key.repeat != 0 || isModifier(event.key.keysym.sym)) break;
+            const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+            const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            out.push_back(InputEvent::keyPress(keyName(event.key.keysym.sym, shift), shift, ctrl));
+            break;
+        }
         case SDL_MOUSEMOTION:
             pointerX_ = event.motion.x;
             pointerY_ = event.motion.y;

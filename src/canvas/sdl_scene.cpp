@@ -55,6 +55,7 @@ void SceneRenderer::drawCanvas(const Canvas& canvas, int x, int y) {
                        [&](const Rectangle& r) { drawRectangle(r); },
                        [&](const Line& l) { drawLine(l); },
                        [&](const Text& t) { text_.draw(t); },
+                       [&](const Polyline& l) { drawPolyline(l); },
                    },
                    item.shape);
     }
@@ -127,14 +128,31 @@ void SceneRenderer::drawRectangle(const Rectangle& rectangle) {
 }
 
 void SceneRenderer::drawLine(const Line& line) {
-    const Colour c = line.style.colour;
-    const int width = strokePixels(line.style.width);
+    drawSegment(line.x0, line.y0, line.x1, line.y1, line.style);
+}
+
+void SceneRenderer::drawSegment(double x0, double y0, double x1, double y1,
+                                const LineStyle& style) {
+    const Colour c = style.colour;
+    const int width = strokePixels(style.width);
     if (width <= 1) {
-        aalineRGBA(renderer_, px(line.x0), px(line.y0), px(line.x1), px(line.y1), c.r, c.g, c.b,
-                   c.a);
+        aalineRGBA(renderer_, px(x0), px(y0), px(x1), px(y1), c.r, c.g, c.b, c.a);
     } else {
-        thickLineRGBA(renderer_, px(line.x0), px(line.y0), px(line.x1), px(line.y1),
+        thickLineRGBA(renderer_, px(x0), px(y0), px(x1), px(y1),
                       static_cast<Uint8>(std::min(width, 255)), c.r, c.g, c.b, c.a);
+    }
+}
+
+void SceneRenderer::drawPolyline(const Polyline& polyline) {
+    const auto& p = polyline.points;
+    // Points closer than a pixel to the last one drawn add nothing but work: a slow ball
+    // records hundreds of them.
+    std::size_t from = 0;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        const bool last = i + 1 == p.size();
+        if (!last && std::abs(p[i].x - p[from].x) < 1 && std::abs(p[i].y - p[from].y) < 1) continue;
+        drawSegment(p[from].x, p[from].y, p[i].x, p[i].y, polyline.style);
+        from = i;
     }
 }
 

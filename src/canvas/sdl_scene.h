@@ -35,6 +35,8 @@ private:
     void drawOval(const Oval& oval);
     void drawRectangle(const Rectangle& rectangle);
     void drawLine(const Line& line);
+    void drawSegment(double x0, double y0, double x1, double y1, const LineStyle& style);
+    void drawPolyline(const Polyline& polyline);
     SDL_Texture* textureFor(const Image& image);
     void dropUnusedTextures();
 

@@ -10,12 +10,16 @@
 //   canvas::Handle h = panel.createPicture(95, 50, ball, "kleur");
 //   panel.attach(h, canvas::ItemInput::LeftPress, [&](const canvas::Event& e) { ... e.x ... });
 //   panel.attach(canvas::CanvasInput::LeftPress, [&](const canvas::Event& e) { ... });
+//   canvas::Handle path = table.createAbove(cloth, canvas::Polyline{{{10, 20}, {30, 40}}});
+//   table.appendPoints(path, {{50, 60}});  // a path that grows
+//   table.attach(canvas::CanvasInput::Motion, ...);  // hovering, no button held
+//   window.bindKey("r", [&](const canvas::KeyEvent& k) { ... k.shift ... });
 //   window.after(20, [&] { ... });          // one-shot timer, ms
 //   canvas::SdlBackend screen(window);      // opens the window on the display
 //   window.run();                           // until the window is closed
 //
 // Tests build the window with a ManualClock and no backend, drive input with
-// window.dispatchPress / dispatchMotion / dispatchRelease / dispatchWheel (now) or
+// window.dispatchPress / dispatchMotion / dispatchRelease / dispatchWheel / dispatchKey (now) or
 // window.post(InputEvent::...) (handled by the next refresh()), move time with
 // window.advance(ms), and read pixels with renderToSurface(window).
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,7 +82,15 @@ public:
     void dispatchWheel(Canvas& canvas, int delta, double x = 0, double y = 0) {
         dispatch(InputEvent::wheel(delta, x, y, &canvas));
     }
+    void dispatchKey(std::string key, bool shift = false, bool ctrl = false) {
+        dispatch(InputEvent::keyPress(std::move(key), shift, ctrl));
+    }
     Handle grabbedItem() const { return grab_.item; }  // 0 when no item holds the pointer
+
+    // --- keys -----------------------------------------------------------------
+    // Binding replaces the key's handler; an empty handler unbinds it. A key goes to its own
+    // handler, else to the one bound to kAnyKey, else nowhere; Shift and Ctrl come with it.
+    void bindKey(const std::string& key, KeyHandler handler);
 
     // --- loop -----------------------------------------------------------------
     // Draws, then handles every pending input event and every due timer.
@@ -113,6 +122,11 @@ private:
     void motion(const InputEvent& event);
     void release(const InputEvent& event);
     void wheel(const InputEvent& event);
+    void key(const InputEvent& event);
+    // Hover: motion with no button held goes to the canvas under the pointer; the canvas it
+    // leaves hears of it.
+    void hover(const InputEvent& event);
+    void leaveHovered();
 
     std::string title_;
     int width_;
@@ -123,7 +137,9 @@ private:
     std::vector<Placement> placements_;
     std::deque<InputEvent> pending_;
     Grab grab_;
-    unsigned heldButtons_ = 0;  // bit per Button
+    unsigned heldButtons_ = 0;   // bit per Button
+    Canvas* hovered_ = nullptr;  // the canvas under the pointer while no button is held
+    std::map<std::string, KeyHandler> keys_;
     Backend* backend_ = nullptr;
     bool closed_ = false;
 };

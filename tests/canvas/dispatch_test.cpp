@@ -207,4 +207,57 @@ TEST_F(Dispatch, HandlerMayReplaceItsOwnHandlerWhileRunning) {
     EXPECT_EQ(log, (Log{"first", "second 209,255"}));
 }
 
+TEST_F(Dispatch, KeysReachTheirHandlerWithShiftAndCtrl) {
+    std::vector<std::string> keys;
+    const auto note = [&keys](const std::string& name) {
+        return [&keys, name](const canvas::KeyEvent& k) {
+            keys.push_back(name + ":" + k.key + (k.shift ? "+shift" : "") +
+                           (k.ctrl ? "+ctrl" : ""));
+        };
+    };
+    window.bindKey("r", note("replay"));
+    window.bindKey("plus", note("zoom"));
+    window.dispatchKey("r");
+    window.dispatchKey("r", true);
+    window.dispatchKey("plus", false, true);
+    window.dispatchKey("x");  // nothing bound, nothing catches all: nowhere
+    window.bindKey(canvas::kAnyKey, note("any"));
+    window.dispatchKey("x");
+    window.dispatchKey("r");
+    window.bindKey("r", {});  // unbound: now the catch-all takes it
+    window.dispatchKey("r");
+    EXPECT_EQ(keys, (std::vector<std::string>{"replay:r", "replay:r+shift", "zoom:plus+ctrl",
+                                              "any:x", "replay:r", "any:r"}));
+}
+
+TEST_F(Dispatch, KeyHandlerMayRebindItsOwnKey) {
+    int runs = 0;
+    window.bindKey("t", [&](const canvas::KeyEvent&) {
+        ++runs;
+        window.bindKey("t", {});
+    });
+    window.post(canvas::InputEvent::keyPress("t"));
+    window.post(canvas::InputEvent::keyPress("t"));
+    window.refresh();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Dispatch, HoveringGoesToTheCanvasUnderThePointerAndTellsTheOneItLeaves) {
+    table.attach(CanvasInput::Motion, logger("table"));
+    table.attach(CanvasInput::Leave, [this](const Event&) { log.push_back("table left"); });
+    panel.attach(CanvasInput::Motion, logger("panel"));
+    panel.attach(CanvasInput::Leave, [this](const Event&) { log.push_back("panel left"); });
+    window.dispatch(canvas::InputEvent::motion(100, 40));   // window coordinates: the panel
+    window.dispatch(canvas::InputEvent::motion(100, 120));  // the table, at (100, 40) on it
+    window.dispatchMotion(table, 150, 50);
+    // With a button held the motion belongs to the press, not to hovering.
+    window.dispatchPress(table, Button::Left, 150, 50);
+    window.dispatchMotion(table, 160, 60);
+    window.dispatchRelease(table, Button::Left, 160, 60);
+    window.dispatch(canvas::InputEvent::leave());  // out of the window
+    window.dispatch(canvas::InputEvent::leave());  // told twice: heard once
+    EXPECT_EQ(log,
+              (Log{"panel 100,40", "panel left", "table 100,40", "table 150,50", "table left"}));
+}
+
 }  // namespace

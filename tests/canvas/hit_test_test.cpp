@@ -41,6 +41,9 @@ const canvas::Rectangle kFilledBox{{10, 10, 50, 30}, {.fill = Colour::red()}};
 const canvas::Line kThinLine{0, 0, 100, 0, {}};
 const canvas::Line kThickLine{0, 0, 100, 0, {.colour = Colour::black(), .width = 6}};
 const canvas::Text kText{400, 15, "Caramboles: 0", {}};
+// A path from (0, 0) right to (100, 0), then down to (100, 50), 2 px wide.
+const canvas::Polyline kPath{{{0, 0}, {100, 0}, {100, 50}}, {.colour = Colour::red(), .width = 2}};
+const canvas::Polyline kSpot{{{10, 10}}, {.colour = Colour::red(), .width = 2}};
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, HitRules,
@@ -79,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"thin_line_past_end", kThinLine, 102, 0, false},
                     HitCase{"thick_line_within_half_width", kThickLine, 50, 3, true},
                     HitCase{"thick_line_beyond_half_width", kThickLine, 50, 3.5, false},
+                    HitCase{"polyline_first_segment", kPath, 50, 1, true},
+                    HitCase{"polyline_second_segment", kPath, 101, 25, true},
+                    HitCase{"polyline_beyond_half_width", kPath, 50, 1.1, false},
+                    HitCase{"polyline_inside_the_bend", kPath, 90, 10, false},
+                    HitCase{"polyline_of_one_point", kSpot, 10.5, 10.5, true},
+                    HitCase{"polyline_of_one_point_missed", kSpot, 12, 10, false},
                     HitCase{"text_centre", kText, 400, 15, true},
                     HitCase{"text_far_right", kText, 480, 15, false}),
     [](const auto& info) { return std::string(info.param.name); });

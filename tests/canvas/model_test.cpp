@@ -106,8 +106,55 @@ INSTANTIATE_TEST_SUITE_P(
                     MoveCase{"text_by_centre",
                              [](Canvas& c) { return c.createText(400, 15, "Caramboles: 0"); },
                              {400, 15},
-                             {402.5, 11}}),
+                             {402.5, 11}},
+                    MoveCase{"polyline_by_every_point",
+                             [](Canvas& c) {
+                                 return c.createPolyline({{10, 20}, {30, 40}, {50, 60}});
+                             },
+                             {10, 20, 30, 40, 50, 60},
+                             {12.5, 16, 32.5, 36, 52.5, 56}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<Handle> drawingOrder(const Canvas& c) {
+    std::vector<Handle> order;
+    for (const auto& item : c.items()) order.push_back(item.handle);
+    return order;
+}
+
+TEST(Items, CreatedOrMovedJustAboveAnother) {
+    Canvas c(100, 100, Colour::blue());
+    const Handle a = c.createOval({0, 0, 1, 1});
+    const Handle b = c.createOval({0, 0, 1, 1});
+    const Handle d = c.createOval({0, 0, 1, 1});
+    const Handle e = c.createAbove(a, canvas::Line{0, 0, 5, 5, {}});
+    EXPECT_EQ(drawingOrder(c), (std::vector<Handle>{a, e, b, d}));
+    EXPECT_GT(e, d);    // handles still grow: a new one is never an old one
+    c.moveAbove(a, d);  // up to the top
+    EXPECT_EQ(drawingOrder(c), (std::vector<Handle>{e, b, d, a}));
+    c.moveAbove(d, e);  // down, just above e
+    EXPECT_EQ(drawingOrder(c), (std::vector<Handle>{e, d, b, a}));
+    c.moveAbove(b, b);    // above itself: stays
+    c.moveAbove(b, 999);  // above a gone item: stays
+    EXPECT_EQ(drawingOrder(c), (std::vector<Handle>{e, d, b, a}));
+    // Above a gone item a new one goes on top, as a plain create would.
+    const Handle f = c.createAbove(999, canvas::Oval{});
+    EXPECT_EQ(drawingOrder(c).back(), f);
+    // Every item is still found by its handle after the reordering.
+    for (Handle h : {a, b, d, e, f}) EXPECT_EQ(c.find(h)->handle, h);
+    c.remove(d);
+    EXPECT_EQ(drawingOrder(c), (std::vector<Handle>{e, b, a, f}));
+}
+
+TEST(Items, PolylineGrowsByAppendedPoints) {
+    Canvas c(100, 100, Colour::blue());
+    const Handle path = c.createPolyline({{1, 2}});
+    const Handle line = c.createLine(0, 0, 1, 1);
+    c.appendPoints(path, {{3, 4}, {5, 6}});
+    c.appendPoints(line, {{7, 8}});  // not a polyline: unchanged
+    c.appendPoints(999, {{7, 8}});
+    EXPECT_EQ(c.coords(path), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(c.coords(line), (std::vector<double>{0, 0, 1, 1}));
+}
 
 TEST(Items, MoveChangesOnlyTheItemNamed) {
     Canvas c(100, 100, Colour::blue());

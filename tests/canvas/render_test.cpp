@@ -123,6 +123,22 @@ TEST_F(Render, LinesFollowTheirEndPointsAndWidth) {
     EXPECT_EQ(shot.pixel(310, 80 + 150), kBlue);
 }
 
+TEST_F(Render, PolylinePassesThroughItsPoints) {
+    // Right along y = 50, then down along x = 300; points closer than a pixel are skipped
+    // but the path still reaches its last point.
+    std::vector<canvas::Point> points{{100, 50}};
+    for (int i = 1; i <= 400; ++i) points.push_back({100 + 0.5 * i, 50});
+    points.push_back({300, 200});
+    table.createPolyline(points, {.colour = kBlack, .width = 1});
+    const auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(150, 80 + 50), kBlack);
+    EXPECT_EQ(shot.pixel(299, 80 + 50), kBlack);
+    EXPECT_EQ(shot.pixel(300, 80 + 120), kBlack);
+    EXPECT_EQ(shot.pixel(300, 80 + 200), kBlack);
+    EXPECT_EQ(shot.pixel(200, 80 + 120), kBlue);  // inside the bend: nothing
+    EXPECT_EQ(shot.pixel(300, 80 + 205), kBlue);  // past the end
+}
+
 TEST_F(Render, TextIsDrawnCentredOnItsPoint) {
     const canvas::Font counterFont{"Serif", 8, canvas::Weight::Bold};
     ASSERT_FALSE(canvas::findFontFile(canvas::fontPattern(counterFont)).empty());

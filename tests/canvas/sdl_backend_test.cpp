@@ -96,6 +96,67 @@ TEST(Translation, ButtonsMotionAndClose) {
     EXPECT_EQ(out[3].type, InputEvent::Type::Close);
 }
 
+SDL_Event keyDown(SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = code;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat;
+    return e;
+}
+
+struct KeyCase {
+    const char* name;
+    SDL_Event event;
+    const char* key;  // nullptr: no event
+    bool shift;
+    bool ctrl;
+};
+
+class KeyTranslation : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTranslation, NamesTheKeyWithItsModifiers) {
+    InputTranslator translator;
+    std::vector<InputEvent> out;
+    translator.translate(GetParam().event, out);
+    if (!GetParam().key) {
+        EXPECT_TRUE(out.empty());
+        return;
+    }
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, InputEvent::Type::Key);
+    EXPECT_EQ(out[0].key.key, GetParam().key);
+    EXPECT_EQ(out[0].key.shift, GetParam().shift);
+    EXPECT_EQ(out[0].key.ctrl, GetParam().ctrl);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTranslation,
+    testing::Values(
+        KeyCase{"letter", keyDown(SDLK_t), "t", false, false},
+        KeyCase{"shifted_letter", keyDown(SDLK_r, KMOD_LSHIFT), "r", true, false},
+        KeyCase{"function_key", keyDown(SDLK_F1), "F1", false, false},
+        KeyCase{"ctrl_plus", keyDown(SDLK_PLUS, KMOD_RCTRL), "plus", false, true},
+        KeyCase{"ctrl_equals_is_plus", keyDown(SDLK_EQUALS, KMOD_LCTRL), "plus", false, true},
+        KeyCase{"keypad_plus", keyDown(SDLK_KP_PLUS, KMOD_LCTRL), "plus", false, true},
+        KeyCase{"keypad_minus", keyDown(SDLK_KP_MINUS), "minus", false, false},
+        KeyCase{"question_mark", keyDown(SDLK_SLASH, KMOD_LSHIFT), "question", true, false},
+        KeyCase{"plain_slash", keyDown(SDLK_SLASH), "other", false, false},
+        KeyCase{"held_key_repeats_nothing", keyDown(SDLK_r, KMOD_NONE, 1), nullptr, false, false},
+        KeyCase{"shift_alone_is_no_key", keyDown(SDLK_LSHIFT, KMOD_LSHIFT), nullptr, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Translation, PointerLeavingTheWindow) {
+    InputTranslator translator;
+    std::vector<InputEvent> out;
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    translator.translate(leave, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, InputEvent::Type::Leave);
+}
+
 class SdlWindow : public canvas_test::GameLayout, public testing::Test {};
 
 TEST_F(SdlWindow, OpensAFixedSizeTitledWindow) {

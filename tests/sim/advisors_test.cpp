@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "advisors/proef.h"
 #include "advisors/richtkeuze.h"
 #include "advisors/tipgrid.h"
+#include "advisors/zoeken.h"
 #include "builders.h"
 
 namespace {
@@ -252,6 +254,24 @@ TEST(BestAim, CountsAgreeWithTheTipMapOfEveryAim) {
     }
     EXPECT_EQ(best, keuze.uitkomst());
     EXPECT_EQ(best, (std::pair<double, double>{11, 76}));
+}
+
+// At a speed that is not a number no trial comes to rest: the search fails, and the sound it
+// switched off is on again, on one worker and on several.
+TEST(Searches, AFailingSearchSwitchesTheSoundOnAgain) {
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    for (int workers : {1, 2}) {
+        Rekenen rek = testpos::startPosition();
+        EXPECT_THROW(biljart::effecten(rek, notANumber, 46.5, true, {.werkers = workers}),
+                     biljart::GeenRust)
+            << workers;
+        EXPECT_TRUE(rek.geluid) << workers;
+        rek.geluid = true;
+        EXPECT_THROW(biljart::besteffect(rek, notANumber, 46.5, true, {.werkers = workers}),
+                     biljart::GeenRust)
+            << workers;
+        EXPECT_TRUE(rek.geluid) << workers;
+    }
 }
 
 }  // namespace

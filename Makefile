@@ -2,6 +2,7 @@
 # make test  - install what is missing, build, run every test (also under the sanitizers)
 # make bench - install what is missing, build optimised, run the benchmarks
 # make fuzz  - fuzz biljart-sim's batch input for five minutes
+# make package - install what is missing, build, make the Debian package in the build folder
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 BENCH_DIR ?= build-release
@@ -10,7 +11,7 @@ JOBS ?= $(shell nproc)
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build check-format test test-asan bench fuzz run clean
+.PHONY: all deps build check-format test test-asan bench fuzz run package clean
 
 all: build
 
@@ -45,6 +46,10 @@ bench: deps
 # The game reads its click sound from the working directory: the build folder holds a copy.
 run: build
 	cd $(BUILD_DIR) && ./biljart
+
+# biljart_<version>_<arch>.deb, for `sudo apt install ./build/biljart_*.deb`.
+package: build
+	cd $(BUILD_DIR) && cpack
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) build-libfuzzer

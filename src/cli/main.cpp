@@ -55,6 +55,7 @@ Json jobFor(const std::string& op, const Flags& f) {
 int main(int argc, char** argv) {
     CLI::App app{"Three-cushion billiards simulation without a window"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("biljart-sim ") + BILJART_VERSION);
     Flags flags;
     bool batchTrace = false;
 
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);

@@ -66,6 +66,12 @@ void SceneRenderer::drawPicture(const Picture& picture) {
     SDL_Texture* texture = textureFor(picture.image);
     if (!texture) return;
     const PixelRect r = pictureRect(picture);
+    if (r.width <= 0 || r.height <= 0) return;
+    // The texture is shared by every item showing the image: set its mode for this copy.
+    const double opacity = std::clamp(picture.style.opacity, 0.0, 1.0);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(255 * opacity)));
+    SDL_SetTextureScaleMode(texture,
+                            picture.style.scale == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{r.left, r.top, r.width, r.height};
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }

@@ -1,99 +1,53 @@
 // biljart-sim: the game's simulation without a window, for analysing positions and scripts.
 #include <CLI/CLI.hpp>
+#include <array>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "constanten.h"
+#include "flags.h"
 #include "jobs.h"
 #include "tipmap_picture.h"
 
 namespace {
 
+using cli::FlagSet;
 using cli::Json;
 
-const std::vector<double> kStart(biljart::kStartPositie.begin(), biljart::kStartPositie.end());
-
-struct Flags {
-    std::vector<double> pos = kStart;
-    std::string target = "red";
-    double aim = biljart::kVolRaak;
-    double speed = 1.0;
-    std::vector<double> tip = {0, 0};
-    std::vector<double> to = {0, 0};
-    bool trace = false;
+// One subcommand that runs one job.
+struct Command {
+    CLI::App* app = nullptr;
+    std::string op;
+    cli::Flags flags;
 };
-
-void addPosition(CLI::App* sub, Flags& f) {
-    sub->add_option("--pos", f.pos, "yellow x,y, white x,y, red x,y")
-        ->delimiter(',')
-        ->expected(6)
-        ->capture_default_str();
-}
-void addTarget(CLI::App* sub, Flags& f) {
-    sub->add_option("--target", f.target, "object ball")
-        ->check(CLI::IsMember({"red", "yellow"}))
-        ->capture_default_str();
-}
-void addAim(CLI::App* sub, Flags& f) {
-    sub->add_option("--aim", f.aim, "aim position, 46.5 is a full-ball hit")->capture_default_str();
-}
-void addSpeed(CLI::App* sub, Flags& f, double fallback) {
-    f.speed = fallback;
-    sub->add_option("--speed", f.speed, "fraction of 820 px/s")->capture_default_str();
-}
-
-Json jobFor(const std::string& op, const Flags& f) {
-    Json job = {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
-                {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
-                {"end", f.to},  {"trace", f.trace}};
-    return job;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Three-cushion billiards simulation without a window"};
     app.require_subcommand(1);
-    Flags flags;
+    std::vector<std::unique_ptr<Command>> commands;  // CLI11 keeps pointers into the flags
+    const auto add = [&](const char* name, const char* help, FlagSet set) {
+        auto command = std::make_unique<Command>();
+        command->app = app.add_subcommand(name, help);
+        command->op = name;
+        cli::addFlags(command->app, command->flags, set);
+        commands.push_back(std::move(command));
+        return commands.back().get();
+    };
+
+    Command* shot =
+        add("shot", "play one shot with the cue tip and print its outcome", FlagSet::Shot);
+    shot->app->add_flag("--trace", shot->flags.trace, "also print the positions after every step");
+    Command* drag = add("drag", "play one drag shot towards a point on the table", FlagSet::Drag);
+    drag->app->add_flag("--trace", drag->flags.trace, "also print the positions after every step");
+    add("hint", "find a scoring shot", FlagSet::Hint);
+    Command* tipmap =
+        add("tipmap", "which cue-tip points score at this aim and speed", FlagSet::Search);
+    add("bestaim", "the aims at which most tip points score", FlagSet::Search);
+
     bool batchTrace = false;
-
-    auto* shot = app.add_subcommand("shot", "play one shot with the cue tip and print its outcome");
-    addPosition(shot, flags);
-    addTarget(shot, flags);
-    addAim(shot, flags);
-    addSpeed(shot, flags, 1.0);
-    shot->add_option("--tip", flags.tip, "tip offset a,b in panel pixels")
-        ->delimiter(',')
-        ->expected(2);
-    shot->add_flag("--trace", flags.trace, "also print the positions after every step");
-
-    auto* drag = app.add_subcommand("drag", "play one drag shot towards a point on the table");
-    addPosition(drag, flags);
-    drag->add_option("--to", flags.to, "drag end point x,y")
-        ->delimiter(',')
-        ->expected(2)
-        ->required();
-    addSpeed(drag, flags, 0.5);
-    drag->add_flag("--trace", flags.trace, "also print the positions after every step");
-
-    auto* hint = app.add_subcommand("hint", "find a scoring shot");
-    addPosition(hint, flags);
-    addTarget(hint, flags);
-    addAim(hint, flags);
-
-    auto* tipmap = app.add_subcommand("tipmap", "which cue-tip points score at this aim and speed");
-    addPosition(tipmap, flags);
-    addTarget(tipmap, flags);
-    addAim(tipmap, flags);
-    addSpeed(tipmap, flags, 1.0);
-
-    auto* bestaim = app.add_subcommand("bestaim", "the aims at which most tip points score");
-    addPosition(bestaim, flags);
-    addTarget(bestaim, flags);
-    addAim(bestaim, flags);
-    addSpeed(bestaim, flags, 1.0);
-
     auto* batch =
         app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
     batch->add_flag("--trace", batchTrace, "shot and drag jobs also answer their step trace");
@@ -109,18 +63,18 @@ int main(int argc, char** argv) {
 
     if (batch->parsed()) return cli::runBatch(std::cin, std::cout, {.trace = batchTrace});
 
-    for (auto* sub : {shot, drag, hint, tipmap, bestaim}) {
-        if (!sub->parsed()) continue;
+    for (const auto& command : commands) {
+        if (!command->app->parsed()) continue;
         try {
-            const Json answer = cli::runJob(jobFor(sub->get_name(), flags));
+            const Json answer = cli::runJob(cli::jobFor(command->op, command->flags));
             std::cout << answer.dump() << '\n';
-            if (sub == tipmap) {
+            if (command.get() == tipmap) {
                 std::cout << cli::tipmapPicture(
                     answer["codes"].get<std::array<int, biljart::kTipAantal>>());
             }
             return 0;
         } catch (const cli::JobError& e) {
-            std::cerr << "biljart-sim " << sub->get_name() << ": " << e.what() << '\n';
+            std::cerr << "biljart-sim " << command->op << ": " << e.what() << '\n';
             return 2;
         }
     }

@@ -168,7 +168,7 @@ SDL_Texture* SceneRenderer::textureFor(const Image& image) {
     SDL_Texture* texture = SDL_CreateTexture(
         renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.rgba().data(), image.width() * 4);
+    SDL_UpdateTexture(texture, nullptr, withEdgeColours(image).data(), image.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_.emplace(image.id(), CachedTexture{image.lifetime(), texture});
     return texture;

@@ -204,6 +204,26 @@ TEST_F(Render, ScaledPictureCoversItsDrawnSizeSmoothly) {
     EXPECT_GT(seam.g, 40);
 }
 
+TEST_F(Render, ScaledPictureEdgesKeepThePictureColour) {
+    // A white disc whose invisible pixels hold magenta, as a GIF's colour key leaves them,
+    // drawn six times its size over black: no pixel anywhere turns pinkish.
+    std::vector<std::uint8_t> rgba = discImage(18, kWhite).rgba();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        if (rgba[i + 3] == 0) rgba[i] = 255, rgba[i + 1] = 0, rgba[i + 2] = 255;
+    }
+    table.setBackground(kBlack);
+    table.createPicture({300, 200, canvas::Image::fromRgba(18, 18, std::move(rgba)), {.scale = 6}});
+    const auto shot = renderToSurface(window);
+    int pink = 0;
+    for (int y = 80 + 140; y < 80 + 260; ++y) {
+        for (int x = 240; x < 360; ++x) {
+            const Colour p = shot.pixel(x, y);
+            pink += p.r > p.g + 30;
+        }
+    }
+    EXPECT_EQ(pink, 0);
+}
+
 TEST_F(Render, FaintPictureLetsWhatLiesBelowShowThrough) {
     table.createPicture({300, 100, solidImage(20, 20, kRed), {.scale = 1, .opacity = 0.5}});
     table.createPicture(340, 100, solidImage(20, 20, kRed));  // the same, not faint

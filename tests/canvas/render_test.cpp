@@ -252,6 +252,22 @@ TEST_F(Render, SavedScreenshotDecodesToTheSamePixels) {
     EXPECT_EQ(decoded.rgba(), shot.rgba());
 }
 
+TEST_F(Render, EncodedPngIsTheFileSavePngWrites) {
+    table.createPicture(383, 211, discImage(40, kRed));
+    const auto shot = renderToSurface(window);
+    const auto bytes = shot.encodePng();
+    const auto decoded = canvas::decodeImage(bytes.data(), bytes.size());
+    EXPECT_EQ(decoded.rgba(), shot.rgba());
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("canvas_encode_test_" + std::to_string(::getpid()) + ".png");
+    shot.savePng(path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> saved((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(saved, bytes);
+}
+
 TEST(FontLookup, FindsAnInstalledFileForTheCounterFont) {
     const std::string file = canvas::findFontFile("Serif:bold");
     ASSERT_FALSE(file.empty());

@@ -9,6 +9,9 @@
 #include "flags.h"
 #include "jobs.h"
 #include "tipmap_picture.h"
+#if BILJART_DRAW
+#include "draw_job.h"
+#endif
 
 namespace {
 
@@ -19,8 +22,25 @@ using cli::Json;
 struct Command {
     CLI::App* app = nullptr;
     std::string op;
+    std::string what;  // the picture a draw job makes
     cli::Flags flags;
+
+    Json job() const {
+        Json j = cli::jobFor(op, flags);
+        if (op == cli::kDrawOp) {
+            j["what"] = what;
+            j["out"] = flags.out;
+        }
+        return j;
+    }
+    std::string name() const { return what.empty() ? op : op + " " + what; }
 };
+
+#if !BILJART_DRAW
+constexpr const char* kNoDraw =
+    "draw (pictures of shots, tip maps and the best-aim search) is not built into this "
+    "biljart-sim: it was built without the window";
+#endif
 
 }  // namespace
 
@@ -28,13 +48,16 @@ int main(int argc, char** argv) {
     CLI::App app{"Three-cushion billiards simulation without a window"};
     app.require_subcommand(1);
     std::vector<std::unique_ptr<Command>> commands;  // CLI11 keeps pointers into the flags
-    const auto add = [&](const char* name, const char* help, FlagSet set) {
+    const auto addTo = [&](CLI::App& parent, const char* name, const char* help, FlagSet set) {
         auto command = std::make_unique<Command>();
-        command->app = app.add_subcommand(name, help);
+        command->app = parent.add_subcommand(name, help);
         command->op = name;
         cli::addFlags(command->app, command->flags, set);
         commands.push_back(std::move(command));
         return commands.back().get();
+    };
+    const auto add = [&](const char* name, const char* help, FlagSet set) {
+        return addTo(app, name, help, set);
     };
 
     Command* shot =
@@ -46,6 +69,32 @@ int main(int argc, char** argv) {
     Command* tipmap =
         add("tipmap", "which cue-tip points score at this aim and speed", FlagSet::Search);
     add("bestaim", "the aims at which most tip points score", FlagSet::Search);
+
+#if BILJART_DRAW
+    cli::draw::registerDrawOp();
+    auto* draw = app.add_subcommand("draw", "draw a picture as a PNG file");
+    draw->require_subcommand(1);
+    const auto addDraw = [&](const char* what, const char* help, FlagSet set) {
+        Command* command = addTo(*draw, what, help, set);
+        command->op = cli::kDrawOp;
+        command->what = what;
+        command->app
+            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
+            ->required();
+    };
+    addDraw("shot", "a shot's paths on the table, with its outcome", FlagSet::Shot);
+    addDraw("drag", "a drag shot's paths on the table, with its outcome", FlagSet::Drag);
+    addDraw("tipmap", "the cue-ball face with every tip point marked by what it scores",
+            FlagSet::Search);
+    addDraw("atlas", "the tip map at each aim of the best-aim search, the best aims framed",
+            FlagSet::Search);
+#else
+    app.footer(kNoDraw);
+    if (argc > 1 && std::string(argv[1]) == "draw") {
+        std::cerr << "biljart-sim: " << kNoDraw << '\n';
+        return 2;
+    }
+#endif
 
     bool batchTrace = false;
     auto* batch =
@@ -66,7 +115,7 @@ int main(int argc, char** argv) {
     for (const auto& command : commands) {
         if (!command->app->parsed()) continue;
         try {
-            const Json answer = cli::runJob(cli::jobFor(command->op, command->flags));
+            const Json answer = cli::runJob(command->job());
             std::cout << answer.dump() << '\n';
             if (command.get() == tipmap) {
                 std::cout << cli::tipmapPicture(
@@ -74,7 +123,7 @@ int main(int argc, char** argv) {
             }
             return 0;
         } catch (const cli::JobError& e) {
-            std::cerr << "biljart-sim " << command->op << ": " << e.what() << '\n';
+            std::cerr << "biljart-sim " << command->name() << ": " << e.what() << '\n';
             return 2;
         }
     }

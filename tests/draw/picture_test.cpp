@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "atlas_sheet.h"
 #include "constanten.h"
@@ -79,6 +80,12 @@ Traced traced(Json job) {
     return t;
 }
 
+// Where tip i lies on a face: the grid's offset, in panel pixels, times the face's scale.
+canvas::Point tipAt(const cli::draw::TipFace& face, int i) {
+    return {face.centre.x + face.scale * biljart::kTipGrid[i].x,
+            face.centre.y + face.scale * biljart::kTipGrid[i].y};
+}
+
 class ShotPicture : public testing::TestWithParam<ShotCase> {
 protected:
     std::string what() const { return GetParam().job["op"] == "drag" ? "drag" : "shot"; }
@@ -99,11 +106,14 @@ TEST_P(ShotPicture, PathsRunThroughEveryTracedPositionInTheirBallsColour) {
                 if (std::hypot(x - s[2 * b], y - s[2 * b + 1]) < 12) return true;
         return false;
     };
-    const biljart::BalKleur balls[] = {biljart::BalKleur::Wit, biljart::BalKleur::Rood,
-                                       biljart::BalKleur::Geel};
+    // Each path in a colour that reads as its ball's: white, red, yellow.
+    const std::function<bool(Colour)> looksLike[] = {
+        [](Colour c) { return c.r > 220 && c.g > 220 && c.b > 220; },
+        [](Colour c) { return c.r > 150 && c.g < 80 && c.b < 80; },
+        [](Colour c) { return c.r > 200 && c.g > 170 && c.b < 80; },
+    };
     for (int b = 0; b < 3; ++b) {
         if (first[2 * b] == last[2 * b] && first[2 * b + 1] == last[2 * b + 1]) continue;
-        const Colour colour = cli::draw::pathColour(balls[b]);
         int checked = 0;
         int inColour = 0;
         for (const auto& row : t.rows) {
@@ -113,7 +123,7 @@ TEST_P(ShotPicture, PathsRunThroughEveryTracedPositionInTheirBallsColour) {
                 << "ball " << b << " at " << x << "," << y << " shows bare cloth";
             if (underABall(x, y)) continue;
             ++checked;
-            inColour += around(image, x, y, [&](Colour c) { return near(c, colour, 30); });
+            inColour += around(image, x, y, looksLike[b]);
         }
         // Where paths cross, the one drawn later covers the other.
         EXPECT_GE(inColour, checked * 95 / 100) << "ball " << b << " of " << checked;
@@ -199,7 +209,7 @@ TEST_P(TipmapPicture, EachDotHasTheColourOfItsCodeInTheTipmapJob) {
     const cli::draw::TipFace face = cli::draw::tipmapFace();
     ASSERT_GE(face.scale * 116, 400);  // px, the face drawn
     for (int i = 0; i < biljart::kTipAantal; ++i) {
-        const Colour p = at(image, cli::draw::tipPoint(face, i).x, cli::draw::tipPoint(face, i).y);
+        const Colour p = at(image, tipAt(face, i).x, tipAt(face, i).y);
         const int shown = near(p, {230, 0, 0}, 40)       ? 2
                           : near(p, {0, 0, 0}, 40)       ? 1
                           : near(p, {150, 140, 118}, 30) ? 0
@@ -231,7 +241,7 @@ TEST(AtlasPicture, DotsAreTheTableOfCodesAndTheFramesTheSearchsAnswer) {
     for (int a = 0; a < biljart::kRichtAantal; ++a) {
         const cli::draw::TipFace face = cli::draw::atlasFace(a);
         for (int t = 0; t < biljart::kTipAantal; ++t) {
-            const canvas::Point p = cli::draw::tipPoint(face, t);
+            const canvas::Point p = tipAt(face, t);
             ASSERT_EQ(at(image, p.x, p.y), byCode[atlas.codes[a][t]])
                 << "aim " << a << " tip " << t;
         }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -50,6 +51,16 @@ ToolRun run(const std::string& args, const std::string& prefix = "",
 const std::string kStartShot =
     "--pos 208.7,208.7,208.7,254.7,550.1,208.7 --target red --aim 46.5 --speed 1 --tip 0,0";
 
+// Every name in the folder with the bytes of the regular files.
+std::map<std::string, std::vector<unsigned char>> contents(const TempDir& dir) {
+    std::map<std::string, std::vector<unsigned char>> all;
+    for (const std::string& name : dir.names()) {
+        const bool file = drawtest::fs::is_regular_file(drawtest::fs::symlink_status(dir / name));
+        all[name] = file ? drawtest::readFile(dir / name) : std::vector<unsigned char>{};
+    }
+    return all;
+}
+
 struct BadOut {
     const char* name;
     // Prepares the folder and answers the value of --out.
@@ -68,14 +79,14 @@ TEST_P(BadOutTest, FailsWithOneClearLineAndLeavesNothingBehind) {
     if (c.rootWritesAnyway && ::geteuid() == 0) GTEST_SKIP() << "root writes there anyway";
     const TempDir dir;
     const std::string out = c.out(dir);
-    const auto before = dir.names();
+    const auto before = contents(dir);
     const ToolRun r = run("draw shot " + kStartShot + " --out " + quoted(out), c.prefix);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(out), std::string::npos) << "names the path: " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_EQ(dir.names(), before) << "a file was left behind";
+    EXPECT_EQ(contents(dir), before) << "a file was left behind or changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The file grows past the size limit halfway: the write fails, not only the open.
         BadOut{"fileSizeLimit", [](const TempDir& d) { return d / "shot.png"; }, "File too large",
                "trap '' XFSZ; ulimit -f 8;"},
+        // A picture that cannot be written whole leaves the one it would replace as it was.
+        BadOut{"fileSizeLimitOverAnOldPicture",
+               [](const TempDir& d) {
+                   std::ofstream(d / "shot.png") << "last week's picture";
+                   return d / "shot.png";
+               },
+               "File too large", "trap '' XFSZ; ulimit -f 8;"},
         BadOut{"readOnlyFolder",
                [](const TempDir& d) {
                    drawtest::fs::create_directory(d / "locked");

@@ -15,10 +15,11 @@ constexpr double kNothingSize = 0.4;
 
 TipDot dotForCode(int code) {
     switch (code) {
+        // An outline of the dot's own colour smooths its edge.
         case 2:
-            return {kThreeCushion, std::nullopt, 1};
+            return {kThreeCushion, kThreeCushion, 1};
         case 1:
-            return {kCarom, std::nullopt, 1};
+            return {kCarom, kCarom, 1};
         default:
             return {kNothing, std::nullopt, kNothingSize};
     }

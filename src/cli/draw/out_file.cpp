@@ -41,7 +41,10 @@ fs::path targetOf(const std::string& path) {
 
 // Creates a new file beside the target (O_EXCL: no one else's) and answers its name.
 std::string createTemporary(const std::string& path, const fs::path& target, int& fd) {
-    const std::string stem = (folderOf(target) / ("." + target.filename().string())).string();
+    // A hidden name: a folder's listing does not show a picture being written.
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    const std::string stem = (folderOf(target) / hidden).string();
     int error = 0;
     for (int i = 0; i < kTemporaryNameTries; ++i) {
         const std::string name =

@@ -95,7 +95,7 @@ void addSummary(canvas::Canvas& sheet, const AtlasQuestion& q, const Atlas& atla
     line("Under each face: the aim, then how many tips score", kTextFont, kInk);
     line("    a three-cushion point (red number: the red dots)", kTextFont, kThreeCushionInk);
     line("    a carom of any kind (black number: red and black dots).", kTextFont, kInk);
-    line("A black dot is a carom without three cushions; a grey speck scores", kTextFont,
+    line("A black dot is a carom without three cushions; a small grey mark scores", kTextFont,
          kQuietInk);
     line("nothing. Faces as the player sees the cue ball.", kTextFont, kQuietInk);
     y += kLineSpacing / 2;
@@ -137,7 +137,7 @@ std::unique_ptr<canvas::Window> atlasSheet(const AtlasQuestion& q, const Atlas& 
                          numberText(q.speed) + ": the tip map at each aim the search tries",
                      leftAligned(kTitleFont, kInk));
     sheet.createText(kMargin, 44,
-                     "Red dot: three-cushion point. Black dot: carom. Grey speck: nothing. The "
+                     "Red dot: three-cushion point. Black dot: carom. Grey mark: nothing. The "
                      "two best aims are framed.",
                      leftAligned(kTextFont, kQuietInk));
     addGrid(sheet, atlas);

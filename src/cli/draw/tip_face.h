@@ -19,7 +19,7 @@ struct TipDot {
 };
 
 // The Effect map's colours: red for a three-cushion point, black for a carom, and a small
-// faint speck for nothing, so the grid still reads where nothing scores.
+// faint grey mark for nothing, so the grid still reads where nothing scores.
 TipDot dotForCode(int code);
 
 using TipDots = std::array<TipDot, biljart::kTipAantal>;

@@ -3,7 +3,8 @@
 // promises, and the batch runner must print exactly those answers, in order. Search jobs are
 // checked in full but not searched, so one input stays fast (a best-aim search plays 7172
 // shots, and its trials are the same simulation the shot jobs exercise); shot and drag jobs
-// are played to rest.
+// are played to rest. The pictures (op "draw") need SDL and are not built in here: their lines
+// must answer an error like any unknown op.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

@@ -61,7 +61,11 @@ void Canvas::appendPoints(Handle handle, const std::vector<Point>& points) {
 }
 
 Handle Canvas::createPicture(double x, double y, Image image, std::string tag) {
-    return add(Picture{x, y, std::move(image)}, std::move(tag));
+    return add(Picture{x, y, std::move(image), {}}, std::move(tag));
+}
+
+Handle Canvas::createPicture(Picture picture, std::string tag) {
+    return add(std::move(picture), std::move(tag));
 }
 
 Handle Canvas::createOval(Box box, ShapeStyle style, std::string tag) {

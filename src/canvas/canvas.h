@@ -29,6 +29,8 @@ public:
     void setBackground(Colour colour) { background_ = colour; }
 
     Handle createPicture(double x, double y, Image image, std::string tag = {});
+    // A picture drawn scaled or faint.
+    Handle createPicture(Picture picture, std::string tag = {});
     Handle createOval(Box box, ShapeStyle style = {}, std::string tag = {});
     Handle createRectangle(Box box, ShapeStyle style = {}, std::string tag = {});
     Handle createLine(double x0, double y0, double x1, double y1, LineStyle style = {},

@@ -42,4 +42,10 @@ private:
     std::shared_ptr<const Data> data_;
 };
 
+// The image's pixels with each fully transparent pixel that touches a visible one given the
+// mean colour of its visible neighbours (its alpha stays 0). Blended as they are, they look
+// the same; smoothed when scaled, an edge then blends with the picture's own colours instead
+// of with whatever the invisible pixels hold (a GIF's magenta key, say).
+std::vector<std::uint8_t> withEdgeColours(const Image& image);
+
 }  // namespace canvas

@@ -42,15 +42,30 @@ struct Font {
     Weight weight = Weight::Normal;
 };
 
+// Which point of a text its (x, y) names.
+enum class Anchor {
+    Centre,  // the middle of the text
+    West,    // the middle of its left edge: lines of a caption start at one x
+};
+
 struct TextStyle {
     Font font;
     Colour colour = Colour::black();
+    Anchor anchor = Anchor::Centre;
+};
+
+// How a picture is drawn: the game's pictures as they are, or a large cue-ball face and
+// faint balls in the pictures the command-line tool makes.
+struct PictureStyle {
+    double scale = 1;    // drawn size over the image's size; smoothed when not 1
+    double opacity = 1;  // 0 invisible .. 1 as the image is
 };
 
 struct Picture {
     double x = 0;  // centre, canvas px
     double y = 0;
     Image image;
+    PictureStyle style;
 };
 
 struct Oval {
@@ -92,7 +107,8 @@ struct Text {
 using Shape = std::variant<Picture, Oval, Rectangle, Line, Text, Polyline>;
 
 // The pixel rectangle a picture covers when centred at (x, y): the centre is
-// rounded to whole pixels and half the size (rounded down) lies left of and above it.
+// rounded to whole pixels and half the drawn size (the image's size times its scale,
+// rounded to whole pixels; half rounded down) lies left of and above it.
 struct PixelRect {
     int left;
     int top;

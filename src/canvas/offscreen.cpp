@@ -38,6 +38,28 @@ void Surface::savePng(const std::string& path) const {
         throw std::runtime_error(std::string("cannot save ") + path + ": " + IMG_GetError());
 }
 
+std::vector<std::uint8_t> Surface::encodePng() const {
+    // Room for the worst case, pixels that do not compress at all: every row with its filter
+    // byte, deflate's stored blocks (5 bytes per 65535) and the chunks around them.
+    const std::size_t raw =
+        static_cast<std::size_t>(height_) * (1 + 4 * static_cast<std::size_t>(width_));
+    std::vector<std::uint8_t> bytes(raw + raw / 50 + 65536);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_,
+                                           32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw std::runtime_error(std::string("cannot encode a PNG: ") + SDL_GetError());
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const int failed = out ? IMG_SavePNG_RW(surface, out, 0) : -1;
+    const Sint64 written = out ? SDL_RWtell(out) : -1;
+    if (out) SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    if (failed || written <= 0 || static_cast<std::size_t>(written) >= bytes.size()) {
+        throw std::runtime_error(std::string("cannot encode a PNG: ") + IMG_GetError());
+    }
+    bytes.resize(static_cast<std::size_t>(written));
+    return bytes;
+}
+
 Surface renderToSurface(const Window& window) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, window.width(), window.height(), 32,
                                                          SDL_PIXELFORMAT_RGBA32);

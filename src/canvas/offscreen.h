@@ -21,6 +21,9 @@ public:
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
     // Writes a PNG file; throws std::runtime_error when it cannot.
     void savePng(const std::string& path) const;
+    // The bytes of the PNG file savePng writes, for a caller that writes them itself and must
+    // know that every byte reached the disk (SDL2_image does not report a short write).
+    std::vector<std::uint8_t> encodePng() const;
 
 private:
     int width_;

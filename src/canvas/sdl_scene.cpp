@@ -66,6 +66,12 @@ void SceneRenderer::drawPicture(const Picture& picture) {
     SDL_Texture* texture = textureFor(picture.image);
     if (!texture) return;
     const PixelRect r = pictureRect(picture);
+    if (r.width <= 0 || r.height <= 0) return;
+    // The texture is shared by every item showing the image: set its mode for this copy.
+    const double opacity = std::clamp(picture.style.opacity, 0.0, 1.0);
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(255 * opacity)));
+    SDL_SetTextureScaleMode(texture,
+                            picture.style.scale == 1 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const SDL_Rect target{r.left, r.top, r.width, r.height};
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
@@ -162,7 +168,7 @@ SDL_Texture* SceneRenderer::textureFor(const Image& image) {
     SDL_Texture* texture = SDL_CreateTexture(
         renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, image.rgba().data(), image.width() * 4);
+    SDL_UpdateTexture(texture, nullptr, withEdgeColours(image).data(), image.width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_.emplace(image.id(), CachedTexture{image.lifetime(), texture});
     return texture;

@@ -8,6 +8,8 @@
 //   canvas::Canvas& panel = window.addCanvas(0, 0, 766, 80, canvas::Colour("blue"));
 //   canvas::Image ball = canvas::decodeImage(pngBytes, pngSize);
 //   canvas::Handle h = panel.createPicture(95, 50, ball, "kleur");
+//   table.createPicture({x, y, ball, {.scale = 6, .opacity = 0.4}});  // drawn larger, faint
+//   table.createText(20, 10, "left edge", {font, colour, canvas::Anchor::West});
 //   panel.attach(h, canvas::ItemInput::LeftPress, [&](const canvas::Event& e) { ... e.x ... });
 //   panel.attach(canvas::CanvasInput::LeftPress, [&](const canvas::Event& e) { ... });
 //   canvas::Handle path = table.createAbove(cloth, canvas::Polyline{{{10, 20}, {30, 40}}});

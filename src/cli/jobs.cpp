@@ -1,6 +1,5 @@
 #include "jobs.h"
 
-#include <cmath>
 #include <functional>
 #include <istream>
 #include <map>
@@ -8,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "constanten.h"
 #include "job_input.h"
 #include "jobs_advice.h"
+#include "launch.h"
 #include "rekenen.h"
 #include "uitspelen.h"
 
@@ -20,17 +19,9 @@ namespace {
 
 Json point(double x, double y) { return Json::array({x, y}); }
 
-bool finiteState(const Rekenen& rek) {
-    for (double x :
-         {rek.wx, rek.wy, rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.hr})
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
 // Steps a launched shot to rest and answers with its outcome.
 Json playToRest(Rekenen& rek, bool trace) {
-    if (!finiteState(rek))
-        throw JobError("the tip offset and speed give the launch no slip direction");
+    checkLaunch(rek);
     std::vector<biljart::Stand> standen;
     long count = 0;
     try {
@@ -62,31 +53,17 @@ bool traced(const Json& job, const JobOptions& options) {
 }
 
 Json shot(const Json& job, const JobOptions& options) {
-    Rekenen rek(position(job));
-    const bool targetRed = flag(job, "target_red");
-    const double aim = number(job, "aim");
-    const double s = speed(job);
-    const auto tip = pair(job, "tip");
-    rek.plek(aim, targetRed);
-    rek.startpositie(s, tip[0], tip[1]);
+    Rekenen rek = launchedShot(job);
     return playToRest(rek, traced(job, options));
 }
 
 Json drag(const Json& job, const JobOptions& options) {
-    Rekenen rek(position(job));
-    const auto end = pair(job, "end");
-    const double s = speed(job);
-    // The ghost point of the window's start-up aim: the first-path snap reads it.
-    rek.plek(biljart::kVolRaak, true);
-    rek.eindpuntlijn(end[0], end[1]);
-    rek.losbandstartpositie(s);
+    Rekenen rek = launchedDrag(job);
     return playToRest(rek, traced(job, options));
 }
 
-using Runner = std::function<Json(const Json&, const JobOptions&)>;
-
-const std::map<std::string, Runner>& runners() {
-    static const std::map<std::string, Runner> table = {
+std::map<std::string, Runner>& runners() {
+    static std::map<std::string, Runner> table = {
         {"shot", shot},
         {"drag", drag},
         {"hint", [](const Json& job, const JobOptions& o) { return hint(job, o.searches); }},
@@ -98,13 +75,22 @@ const std::map<std::string, Runner>& runners() {
 
 }  // namespace
 
+void addOp(const std::string& op, Runner runner) { runners()[op] = std::move(runner); }
+
 Json runJob(const Json& job, const JobOptions& options) {
     if (!job.is_object()) throw JobError("a job must be a JSON object");
     const auto op = job.find("op");
     if (op == job.end()) throw JobError("missing field \"op\"");
     if (!op->is_string()) throw JobError("\"op\" must be a string");
-    const auto it = runners().find(op->get<std::string>());
-    if (it == runners().end()) throw JobError("unknown op \"" + op->get<std::string>() + "\"");
+    const std::string name = op->get<std::string>();
+    const auto it = runners().find(name);
+    if (it == runners().end()) {
+        if (name == kDrawOp) {
+            throw JobError(
+                "drawing is not built into this biljart-sim: it was built without the window");
+        }
+        throw JobError("unknown op \"" + name + "\"");
+    }
     Json answer = it->second(job, options);
     if (const auto id = job.find("id"); id != job.end()) {
         Json withId = {{"id", *id}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -25,6 +26,15 @@ struct JobOptions {
     // harnesses that feed thousands of jobs and cannot wait for a best-aim search each.
     bool searches = true;
 };
+
+using Runner = std::function<Json(const Json&, const JobOptions&)>;
+
+// The op of the pictures, which need the window's libraries: a tool built without them
+// answers it with an error that says so.
+inline constexpr const char* kDrawOp = "draw";
+
+// Adds an op that lives outside this library (the pictures); before any job runs.
+void addOp(const std::string& op, Runner runner);
 
 // Runs one job object; throws JobError on bad input.
 Json runJob(const Json& job, const JobOptions& options = {});

@@ -1,54 +1,46 @@
 // biljart-sim: the game's simulation without a window, for analysing positions and scripts.
 #include <CLI/CLI.hpp>
+#include <array>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "constanten.h"
+#include "flags.h"
 #include "jobs.h"
 #include "tipmap_picture.h"
+#if BILJART_DRAW
+#include "draw_job.h"
+#endif
 
 namespace {
 
+using cli::FlagSet;
 using cli::Json;
 
-const std::vector<double> kStart(biljart::kStartPositie.begin(), biljart::kStartPositie.end());
+// One subcommand that runs one job.
+struct Command {
+    CLI::App* app = nullptr;
+    std::string op;
+    std::string what;  // the picture a draw job makes
+    cli::Flags flags;
 
-struct Flags {
-    std::vector<double> pos = kStart;
-    std::string target = "red";
-    double aim = biljart::kVolRaak;
-    double speed = 1.0;
-    std::vector<double> tip = {0, 0};
-    std::vector<double> to = {0, 0};
-    bool trace = false;
+    Json job() const {
+        Json j = cli::jobFor(op, flags);
+        if (op == cli::kDrawOp) {
+            j["what"] = what;
+            j["out"] = flags.out;
+        }
+        return j;
+    }
+    std::string name() const { return what.empty() ? op : op + " " + what; }
 };
 
-void addPosition(CLI::App* sub, Flags& f) {
-    sub->add_option("--pos", f.pos, "yellow x,y, white x,y, red x,y")
-        ->delimiter(',')
-        ->expected(6)
-        ->capture_default_str();
-}
-void addTarget(CLI::App* sub, Flags& f) {
-    sub->add_option("--target", f.target, "object ball")
-        ->check(CLI::IsMember({"red", "yellow"}))
-        ->capture_default_str();
-}
-void addAim(CLI::App* sub, Flags& f) {
-    sub->add_option("--aim", f.aim, "aim position, 46.5 is a full-ball hit")->capture_default_str();
-}
-void addSpeed(CLI::App* sub, Flags& f, double fallback) {
-    f.speed = fallback;
-    sub->add_option("--speed", f.speed, "fraction of 820 px/s")->capture_default_str();
-}
-
-Json jobFor(const std::string& op, const Flags& f) {
-    Json job = {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
-                {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
-                {"end", f.to},  {"trace", f.trace}};
-    return job;
-}
+#if !BILJART_DRAW
+constexpr const char* kNoDraw =
+    "draw (pictures of shots, tip maps and the best-aim search) is not built into this "
+    "biljart-sim: it was built without the window";
+#endif
 
 }  // namespace
 
@@ -56,45 +48,56 @@ int main(int argc, char** argv) {
     CLI::App app{"Three-cushion billiards simulation without a window"};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("biljart-sim ") + BILJART_VERSION);
-    Flags flags;
+    std::vector<std::unique_ptr<Command>> commands;  // CLI11 keeps pointers into the flags
+    const auto addTo = [&](CLI::App& parent, const char* name, const char* help, FlagSet set) {
+        auto command = std::make_unique<Command>();
+        command->app = parent.add_subcommand(name, help);
+        command->op = name;
+        cli::addFlags(command->app, command->flags, set);
+        commands.push_back(std::move(command));
+        return commands.back().get();
+    };
+    const auto add = [&](const char* name, const char* help, FlagSet set) {
+        return addTo(app, name, help, set);
+    };
+
+    Command* shot =
+        add("shot", "play one shot with the cue tip and print its outcome", FlagSet::Shot);
+    shot->app->add_flag("--trace", shot->flags.trace, "also print the positions after every step");
+    Command* drag = add("drag", "play one drag shot towards a point on the table", FlagSet::Drag);
+    drag->app->add_flag("--trace", drag->flags.trace, "also print the positions after every step");
+    add("hint", "find a scoring shot", FlagSet::Hint);
+    Command* tipmap =
+        add("tipmap", "which cue-tip points score at this aim and speed", FlagSet::Search);
+    add("bestaim", "the aims at which most tip points score", FlagSet::Search);
+
+#if BILJART_DRAW
+    cli::draw::registerDrawOp();
+    auto* draw = app.add_subcommand("draw", "draw a picture as a PNG file");
+    draw->require_subcommand(1);
+    const auto addDraw = [&](const char* what, const char* help, FlagSet set) {
+        Command* command = addTo(*draw, what, help, set);
+        command->op = cli::kDrawOp;
+        command->what = what;
+        command->app
+            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
+            ->required();
+    };
+    addDraw("shot", "a shot's paths on the table, with its outcome", FlagSet::Shot);
+    addDraw("drag", "a drag shot's paths on the table, with its outcome", FlagSet::Drag);
+    addDraw("tipmap", "the cue-ball face with every tip point marked by what it scores",
+            FlagSet::Search);
+    addDraw("atlas", "the tip map at each aim of the best-aim search, the best aims framed",
+            FlagSet::Search);
+#else
+    app.footer(kNoDraw);
+    if (argc > 1 && std::string(argv[1]) == "draw") {
+        std::cerr << "biljart-sim: " << kNoDraw << '\n';
+        return 2;
+    }
+#endif
+
     bool batchTrace = false;
-
-    auto* shot = app.add_subcommand("shot", "play one shot with the cue tip and print its outcome");
-    addPosition(shot, flags);
-    addTarget(shot, flags);
-    addAim(shot, flags);
-    addSpeed(shot, flags, 1.0);
-    shot->add_option("--tip", flags.tip, "tip offset a,b in panel pixels")
-        ->delimiter(',')
-        ->expected(2);
-    shot->add_flag("--trace", flags.trace, "also print the positions after every step");
-
-    auto* drag = app.add_subcommand("drag", "play one drag shot towards a point on the table");
-    addPosition(drag, flags);
-    drag->add_option("--to", flags.to, "drag end point x,y")
-        ->delimiter(',')
-        ->expected(2)
-        ->required();
-    addSpeed(drag, flags, 0.5);
-    drag->add_flag("--trace", flags.trace, "also print the positions after every step");
-
-    auto* hint = app.add_subcommand("hint", "find a scoring shot");
-    addPosition(hint, flags);
-    addTarget(hint, flags);
-    addAim(hint, flags);
-
-    auto* tipmap = app.add_subcommand("tipmap", "which cue-tip points score at this aim and speed");
-    addPosition(tipmap, flags);
-    addTarget(tipmap, flags);
-    addAim(tipmap, flags);
-    addSpeed(tipmap, flags, 1.0);
-
-    auto* bestaim = app.add_subcommand("bestaim", "the aims at which most tip points score");
-    addPosition(bestaim, flags);
-    addTarget(bestaim, flags);
-    addAim(bestaim, flags);
-    addSpeed(bestaim, flags, 1.0);
-
     auto* batch =
         app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
     batch->add_flag("--trace", batchTrace, "shot and drag jobs also answer their step trace");
@@ -110,18 +113,18 @@ int main(int argc, char** argv) {
 
     if (batch->parsed()) return cli::runBatch(std::cin, std::cout, {.trace = batchTrace});
 
-    for (auto* sub : {shot, drag, hint, tipmap, bestaim}) {
-        if (!sub->parsed()) continue;
+    for (const auto& command : commands) {
+        if (!command->app->parsed()) continue;
         try {
-            const Json answer = cli::runJob(jobFor(sub->get_name(), flags));
+            const Json answer = cli::runJob(command->job());
             std::cout << answer.dump() << '\n';
-            if (sub == tipmap) {
+            if (command.get() == tipmap) {
                 std::cout << cli::tipmapPicture(
                     answer["codes"].get<std::array<int, biljart::kTipAantal>>());
             }
             return 0;
         } catch (const cli::JobError& e) {
-            std::cerr << "biljart-sim " << sub->get_name() << ": " << e.what() << '\n';
+            std::cerr << "biljart-sim " << command->name() << ": " << e.what() << '\n';
             return 2;
         }
     }

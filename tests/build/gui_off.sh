@@ -57,4 +57,25 @@ case "$answer" in
   *'"steps":568'*) ;;
   *) echo "FAIL: unexpected answer: $answer" >&2; exit 1 ;;
 esac
+
+# Pictures need the window's libraries: the help says draw is left out, and asking for one
+# fails with that reason and writes nothing.
+help=$("$tool" --help)
+case "$help" in
+  *"draw"*"not built into this biljart-sim"*) ;;
+  *) echo "FAIL: --help does not say that draw is left out: $help" >&2; exit 1 ;;
+esac
+status=0
+message=$(cd "$work" && "$tool" draw shot --out picture.png 2>&1) || status=$?
+if [ "$status" -ne 2 ] || [[ "$message" != *"not built into this biljart-sim"* ]] ||
+  [ -e "$work/picture.png" ]; then
+  echo "FAIL: draw without the window: status $status, $message" >&2
+  exit 1
+fi
+answer=$(cd "$work" && echo '{"op":"draw","what":"shot","pos":[208.7,208.7,208.7,254.7,550.1,208.7],"target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0],"out":"picture.png"}' |
+  "$tool" batch) || true
+case "$answer" in
+  *'"error":"drawing is not built into this biljart-sim'*) ;;
+  *) echo "FAIL: a draw job without the window answered: $answer" >&2; exit 1 ;;
+esac
 echo "built without SDL; biljart-sim links: $(ldd "$tool" | awk '{print $1}' | tr '\n' ' ')"

@@ -29,9 +29,9 @@ TEST_P(HitRules, DecideWhetherAPressLandsOnTheShape) {
 }
 
 // An 83 x 43 picture centred at (47, 27) covers x 6..88 and y 6..48.
-const canvas::Picture kSlider{47, 27, canvas_test::solidImage(83, 43, Colour::red())};
+const canvas::Picture kSlider{47, 27, canvas_test::solidImage(83, 43, Colour::red()), {}};
 // An 18 x 18 ball picture, transparent outside its disc, centred at (100, 100): x, y 91..108.
-const canvas::Picture kBall{100, 100, discImage(18, Colour::white())};
+const canvas::Picture kBall{100, 100, discImage(18, Colour::white()), {}};
 // The slider circle: a hollow oval (25, 5)-(68, 48) with a 2 px outline; centre (46.5, 26.5).
 const canvas::Oval kRing{{25, 5, 68, 48},
                          {.fill = {}, .outline = Colour::black(), .outlineWidth = 2}};
@@ -40,7 +40,12 @@ const canvas::Rectangle kHollowBox{{10, 10, 50, 30}, {}};
 const canvas::Rectangle kFilledBox{{10, 10, 50, 30}, {.fill = Colour::red()}};
 const canvas::Line kThinLine{0, 0, 100, 0, {}};
 const canvas::Line kThickLine{0, 0, 100, 0, {.colour = Colour::black(), .width = 6}};
+// An 18 x 18 picture drawn three times its size at (100, 100): 54 x 54, x, y 73..126.
+const canvas::Picture kScaledBall{100, 100, discImage(18, Colour::white()), {.scale = 3}};
 const canvas::Text kText{400, 15, "Caramboles: 0", {}};
+// The same text starting at x = 400: about 0.6 em of 10.7 px per character, 13 characters.
+const canvas::Text kWestText{
+    400, 15, "Caramboles: 0", {.font = {}, .colour = {}, .anchor = canvas::Anchor::West}};
 // A path from (0, 0) right to (100, 0), then down to (100, 50), 2 px wide.
 const canvas::Polyline kPath{{{0, 0}, {100, 0}, {100, 50}}, {.colour = Colour::red(), .width = 2}};
 const canvas::Polyline kSpot{{{10, 10}}, {.colour = Colour::red(), .width = 2}};
@@ -56,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"picture_transparent_corner", kBall, 91, 91, true},
                     HitCase{"picture_opposite_transparent_corner", kBall, 108, 108, true},
                     HitCase{"picture_outside", kBall, 109, 100, false},
+                    HitCase{"scaled_picture_left_edge", kScaledBall, 73, 100, true},
+                    HitCase{"scaled_picture_past_left_edge", kScaledBall, 72, 100, false},
+                    HitCase{"scaled_picture_bottom_right", kScaledBall, 126, 126, true},
+                    HitCase{"scaled_picture_past_bottom", kScaledBall, 100, 127, false},
                     HitCase{"hollow_oval_on_outline", kRing, 25, 26.5, true},
                     HitCase{"hollow_oval_just_outside_outline", kRing, 23.5, 26.5, true},
                     HitCase{"hollow_oval_beyond_reach", kRing, 22, 26.5, false},
@@ -89,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"polyline_of_one_point", kSpot, 10.5, 10.5, true},
                     HitCase{"polyline_of_one_point_missed", kSpot, 12, 10, false},
                     HitCase{"text_centre", kText, 400, 15, true},
-                    HitCase{"text_far_right", kText, 480, 15, false}),
+                    HitCase{"text_far_right", kText, 480, 15, false},
+                    HitCase{"west_text_start", kWestText, 402, 15, true},
+                    HitCase{"west_text_far_right", kWestText, 480, 15, true},
+                    HitCase{"west_text_left_of_start", kWestText, 395, 15, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitRules, AHollowShapeWithoutOutlineIsNeverHit) {

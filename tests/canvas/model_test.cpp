@@ -224,4 +224,15 @@ TEST(Images, RejectABufferOfTheWrongSize) {
     EXPECT_THROW(image.pixel(3, 0), std::out_of_range);
 }
 
+TEST(Images, InvisiblePixelsAtAnEdgeTakeTheColourOfTheirVisibleNeighbours) {
+    // 3 x 1: red, an invisible magenta, green; and blue with two invisible pixels, the last of
+    // which touches no visible one.
+    const auto edge = canvas::withEdgeColours(
+        canvas::Image::fromRgba(3, 1, {255, 0, 0, 255, 255, 0, 255, 0, 0, 255, 0, 255}));
+    EXPECT_EQ(edge, (std::vector<std::uint8_t>{255, 0, 0, 255, 127, 127, 0, 0, 0, 255, 0, 255}));
+    const auto far = canvas::withEdgeColours(
+        canvas::Image::fromRgba(3, 1, {0, 0, 255, 255, 255, 0, 255, 0, 255, 0, 255, 0}));
+    EXPECT_EQ(far, (std::vector<std::uint8_t>{0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0}));
+}
+
 }  // namespace

@@ -162,6 +162,79 @@ TEST_F(Render, TextIsDrawnCentredOnItsPoint) {
     EXPECT_LT(bottom - top, 16);
 }
 
+TEST_F(Render, WestTextStartsAtItsPoint) {
+    const canvas::Font font{"Serif", 10, canvas::Weight::Bold};
+    panel.createText(400, 40, "Caramboles: 0", {font, kWhite, canvas::Anchor::West});
+    const auto shot = renderToSurface(window);
+    int left = 766, right = -1;
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 0; x < 766; ++x) {
+            const Colour p = shot.pixel(x, y);
+            if (p.r > 128 && p.g > 128) left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "no text pixels drawn";
+    EXPECT_GE(left, 400);
+    EXPECT_LE(left, 403);  // px: the first glyph's side bearing
+    EXPECT_GT(right, 460);
+}
+
+TEST_F(Render, ScaledPictureCoversItsDrawnSizeSmoothly) {
+    // Left half red, right half green, 4 x 2, drawn 10 times its size at (200, 100):
+    // 40 x 20 pixels, x 180..219, y 90..109.
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const Colour c = x < 2 ? kRed : kGreen;
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    }
+    table.createPicture({200, 100, canvas::Image::fromRgba(4, 2, std::move(rgba)), {.scale = 10}});
+    const auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(181, 80 + 100), kRed);
+    EXPECT_EQ(shot.pixel(218, 80 + 100), kGreen);
+    EXPECT_EQ(shot.pixel(179, 80 + 100), kBlue);
+    EXPECT_EQ(shot.pixel(220, 80 + 100), kBlue);
+    EXPECT_EQ(shot.pixel(200, 80 + 89), kBlue);
+    EXPECT_EQ(shot.pixel(200, 80 + 109).a, 255);
+    EXPECT_NE(shot.pixel(200, 80 + 109), kBlue);
+    // Smoothed: where the halves meet the colours blend instead of jumping.
+    const Colour seam = shot.pixel(199, 80 + 100);
+    EXPECT_GT(seam.r, 40);
+    EXPECT_GT(seam.g, 40);
+}
+
+TEST_F(Render, ScaledPictureEdgesKeepThePictureColour) {
+    // A white disc whose invisible pixels hold magenta, as a GIF's colour key leaves them,
+    // drawn six times its size over black: no pixel anywhere turns pinkish.
+    std::vector<std::uint8_t> rgba = discImage(18, kWhite).rgba();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        if (rgba[i + 3] == 0) rgba[i] = 255, rgba[i + 1] = 0, rgba[i + 2] = 255;
+    }
+    table.setBackground(kBlack);
+    table.createPicture({300, 200, canvas::Image::fromRgba(18, 18, std::move(rgba)), {.scale = 6}});
+    const auto shot = renderToSurface(window);
+    int pink = 0;
+    for (int y = 80 + 140; y < 80 + 260; ++y) {
+        for (int x = 240; x < 360; ++x) {
+            const Colour p = shot.pixel(x, y);
+            pink += p.r > p.g + 30;
+        }
+    }
+    EXPECT_EQ(pink, 0);
+}
+
+TEST_F(Render, FaintPictureLetsWhatLiesBelowShowThrough) {
+    table.createPicture({300, 100, solidImage(20, 20, kRed), {.scale = 1, .opacity = 0.5}});
+    table.createPicture(340, 100, solidImage(20, 20, kRed));  // the same, not faint
+    const auto shot = renderToSurface(window);
+    const Colour faint = shot.pixel(300, 80 + 100);
+    EXPECT_NEAR(faint.r, 128, 2);
+    EXPECT_EQ(faint.g, 0);
+    EXPECT_NEAR(faint.b, 127, 2);
+    EXPECT_EQ(shot.pixel(340, 80 + 100), kRed);
+}
+
 TEST_F(Render, SavedScreenshotDecodesToTheSamePixels) {
     panel.setBackground(kRed);
     table.createPicture(383, 211, discImage(40, kWhite));
@@ -177,6 +250,22 @@ TEST_F(Render, SavedScreenshotDecodesToTheSamePixels) {
     ASSERT_EQ(decoded.width(), 766);
     ASSERT_EQ(decoded.height(), 501);
     EXPECT_EQ(decoded.rgba(), shot.rgba());
+}
+
+TEST_F(Render, EncodedPngIsTheFileSavePngWrites) {
+    table.createPicture(383, 211, discImage(40, kRed));
+    const auto shot = renderToSurface(window);
+    const auto bytes = shot.encodePng();
+    const auto decoded = canvas::decodeImage(bytes.data(), bytes.size());
+    EXPECT_EQ(decoded.rgba(), shot.rgba());
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("canvas_encode_test_" + std::to_string(::getpid()) + ".png");
+    shot.savePng(path.string());
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> saved((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(saved, bytes);
 }
 
 TEST(FontLookup, FindsAnInstalledFileForTheCounterFont) {

@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
             kShotWith("\"pos\":" + kPos + R"(,"target_red":true,"aim":46.5,"speed":1,"tip":[0])"),
             "[x, y]"},
         BadJob{"dragNoEnd", R"({"op":"drag","pos":)" + kPos + R"(,"speed":0.5})", "\"end\""},
-        BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""}),
+        BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""},
+        // This library alone has no pictures: the tool registers them where it has the window.
+        BadJob{"drawNotBuiltIn", R"({"op":"draw","what":"shot","out":"x.png"})",
+               "drawing is not built into this biljart-sim"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Batch, ABadTraceFieldFailsAlsoWhenEveryShotIsTraced) {

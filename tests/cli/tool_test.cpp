@@ -46,6 +46,25 @@ TEST(Tool, DragFollowsTheEndPoint) {
     EXPECT_GT(a["steps"].get<int>(), 0);
 }
 
+TEST(Tool, EachSubcommandPlaysAtItsOwnDefaultSpeed) {
+    struct Case {
+        const char* defaults;
+        const char* spelledOut;
+    };
+    // Every subcommand once had one speed, that of the last one set up.
+    const Case cases[] = {
+        {"drag --to 400,254.7", "drag --to 400,254.7 --speed 0.5"},
+        {"shot --tip 0,0", "shot --tip 0,0 --speed 1"},
+        {"tipmap --aim 11", "tipmap --aim 11 --speed 1"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun defaults = run(c.defaults);
+        const ToolRun spelledOut = run(c.spelledOut);
+        ASSERT_EQ(defaults.status, 0) << c.defaults;
+        EXPECT_EQ(defaults.out, spelledOut.out) << c.defaults;
+    }
+}
+
 TEST(Tool, BadInputExitsWithTwo) {
     struct Case {
         const char* args;

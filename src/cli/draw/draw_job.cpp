@@ -1,0 +1,118 @@
+#include "draw_job.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "advisors/zoeken.h"
+#include "atlas_sheet.h"
+#include "canvas/font_lookup.h"
+#include "canvas/offscreen.h"
+#include "job_input.h"
+#include "launch.h"
+#include "out_file.h"
+#include "sheet.h"
+#include "shot_picture.h"
+#include "spoor.h"
+#include "tipmap_sheet.h"
+#include "uitspelen.h"
+#include "words.h"
+
+namespace cli::draw {
+
+namespace {
+
+using Picture = std::unique_ptr<canvas::Window>;
+
+std::string text(const Json& job, const char* name) {
+    const auto it = job.find(name);
+    if (it == job.end()) throw JobError(std::string("missing field \"") + name + "\"");
+    if (!it->is_string()) throw JobError(std::string("\"") + name + "\" must be a string");
+    return it->get<std::string>();
+}
+
+biljart::Spoor track(const Rekenen& launched) {
+    checkLaunch(launched);
+    try {
+        return biljart::neemSpoorOp(launched);
+    } catch (const biljart::GeenRust& e) {
+        throw JobError(e.what());
+    }
+}
+
+Picture shot(const Json& job, const JobOptions&) {
+    const Rekenen launched = launchedShot(job);
+    const auto tip = pair(job, "tip");
+    const std::string how = "aim " + numberText(number(job, "aim")) + " at " +
+                            ballName(flag(job, "target_red")) + "  \u00b7  speed " +
+                            numberText(speed(job)) + "  \u00b7  tip " + numberText(tip[0]) + ", " +
+                            numberText(tip[1]);
+    return shotPicture(shotScene(track(launched), how));
+}
+
+Picture drag(const Json& job, const JobOptions&) {
+    const Rekenen launched = launchedDrag(job);
+    const auto end = pair(job, "end");
+    const std::string how = "drag shot towards " + numberText(end[0]) + ", " + numberText(end[1]) +
+                            "  \u00b7  speed " + numberText(speed(job));
+    return shotPicture(shotScene(track(launched), how));
+}
+
+Picture tipmap(const Json& job, const JobOptions& options) {
+    const TipmapQuestion q{.pos = position(job),
+                           .aim = number(job, "aim"),
+                           .targetRed = flag(job, "target_red"),
+                           .speed = speed(job)};
+    if (!options.searches) return nullptr;
+    // The tipmap job's search, on a simulation at the position.
+    Rekenen rek(q.pos);
+    return tipmapSheet(q, biljart::effecten(rek, q.speed, q.aim, q.targetRed));
+}
+
+Picture atlas(const Json& job, const JobOptions& options) {
+    const AtlasQuestion q{
+        .pos = position(job), .targetRed = flag(job, "target_red"), .speed = speed(job)};
+    // The search's answer does not depend on the aim it starts from; the field is the bestaim
+    // job's, checked alike.
+    number(job, "aim");
+    if (!options.searches) return nullptr;
+    return atlasSheet(q, playAtlas(q.pos, q.speed, q.targetRed));
+}
+
+using Drawer = Picture (*)(const Json&, const JobOptions&);
+
+const std::map<std::string, Drawer>& drawers() {
+    static const std::map<std::string, Drawer> table = {
+        {"shot", shot}, {"drag", drag}, {"tipmap", tipmap}, {"atlas", atlas}};
+    return table;
+}
+
+// Without a font the captions would silently be missing: a picture without its words is
+// worse than none.
+void checkFont() {
+    if (canvas::findFontFile(canvas::fontPattern(kTitleFont)).empty()) {
+        throw JobError("no font is installed for the captions (fontconfig finds none)");
+    }
+}
+
+}  // namespace
+
+Json drawJob(const Json& job, const JobOptions& options) {
+    const std::string what = text(job, "what");
+    const auto drawer = drawers().find(what);
+    if (drawer == drawers().end()) {
+        throw JobError("\"what\" must be \"shot\", \"drag\", \"tipmap\" or \"atlas\"");
+    }
+    const std::string out = text(job, "out");
+    checkOutPath(out);
+    checkFont();
+    const Picture picture = drawer->second(job, options);
+    if (!picture) return {{"skipped", "search not run"}};
+    const canvas::Surface surface = canvas::renderToSurface(*picture);
+    writePng(surface, out);
+    return {{"out", out}, {"width", surface.width()}, {"height", surface.height()}};
+}
+
+void registerDrawOp() { addOp(kDrawOp, drawJob); }
+
+}  // namespace cli::draw

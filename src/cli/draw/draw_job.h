@@ -1,0 +1,19 @@
+#pragma once
+
+#include "jobs.h"
+
+// The op "draw": a picture of a shot, a drag shot, a tip map or the best-aim search, written
+// as a PNG file where "out" says.
+//   {"op":"draw","what":"shot",  ...the shot job's fields..., "out":"shot.png"}
+//   {"op":"draw","what":"drag",  ...the drag job's fields...}
+//   {"op":"draw","what":"tipmap",...the tipmap job's fields...}
+//   {"op":"draw","what":"atlas", ...the bestaim job's fields...}
+// answers {"out":"shot.png","width":W,"height":H}.
+namespace cli::draw {
+
+Json drawJob(const Json& job, const JobOptions& options);
+
+// Makes "draw" an op of runJob and of the batch.
+void registerDrawOp();
+
+}  // namespace cli::draw

@@ -1,0 +1,116 @@
+#include "shot_picture.h"
+
+#include <string>
+
+#include "canvas/hit_test.h"
+#include "sheet.h"
+#include "table_view.h"
+
+namespace cli::draw {
+
+namespace {
+
+using biljart::BalKleur;
+
+constexpr double kPathWidth = 2;     // px
+constexpr double kRingRadius = 6;    // px, around a contact of two balls
+constexpr double kRingWidth = 2;     // px
+constexpr double kNumberRadius = 8;  // px, the disc behind a cushion's number
+constexpr canvas::Colour kRing{20, 20, 20};
+constexpr canvas::Colour kCloth{0, 167, 222};  // the table picture's cloth
+constexpr double kLegendGap = 22;              // px between the legend's entries
+
+const canvas::ShapeStyle kNumberDisc{
+    .fill = canvas::Colour::white(), .outline = kRing, .outlineWidth = 1};
+const canvas::Font kNumberFont{"Sans", 8, canvas::Weight::Bold};
+
+canvas::Box around(canvas::Point p, double r) { return {p.x - r, p.y - r, p.x + r, p.y + r}; }
+
+void addTrack(canvas::Canvas& table, const ShotScene& scene) {
+    addTable(table);
+    const auto& paths = scene.paths;
+    addFaintBalls(table, scene.begin, !paths[0].empty(), !paths[1].empty(), !paths[2].empty());
+    // The cue ball's path last, on top where paths cross: it is the one a player studies.
+    for (BalKleur ball : {BalKleur::Geel, BalKleur::Rood, BalKleur::Wit}) {
+        const auto& points = paths[static_cast<int>(ball)];
+        if (!points.empty()) {
+            table.createPolyline(points, {.colour = pathColour(ball), .width = kPathWidth});
+        }
+    }
+    for (const canvas::Point& c : scene.contacts) {
+        table.createOval(around(c, kRingRadius),
+                         {.fill = std::nullopt, .outline = kRing, .outlineWidth = kRingWidth});
+    }
+    for (const CushionMark& m : scene.cushions) {
+        table.createOval(around(m.label, kNumberRadius), kNumberDisc);
+        table.createText(m.label.x, m.label.y, std::to_string(m.number),
+                         centred(kNumberFont, kInk));
+    }
+    addBalls(table, scene.end);
+}
+
+// The width the legend gives a text: hit testing's estimate, generous for a sans font.
+double widthOf(const std::string& words) {
+    return canvas::approximateTextSize(words, kSmallFont).width;
+}
+
+// A patch of cloth in the legend, so its samples look as they do on the table.
+void addSwatch(canvas::Canvas& caption, double x, double y, double width) {
+    caption.createRectangle({x, y - 9, x + width, y + 9},
+                            {.fill = kCloth, .outline = std::nullopt});
+}
+
+// One entry of the legend at x: a sample on cloth and its words; answers where the next
+// one may start.
+double legendPath(canvas::Canvas& caption, double x, double y, BalKleur ball,
+                  const std::string& words) {
+    addSwatch(caption, x, y, 30);
+    caption.createLine(x + 4, y, x + 26, y, {.colour = pathColour(ball), .width = kPathWidth});
+    caption.createText(x + 36, y, words, leftAligned(kSmallFont, kOnRailQuiet));
+    return x + 36 + widthOf(words) + kLegendGap;
+}
+
+void addCaption(canvas::Canvas& caption, const ShotScene& scene) {
+    constexpr double kLeft = 14;  // px
+    caption.createText(kLeft, 15, scene.outcome, leftAligned(kHeadingFont, kOnRail));
+    caption.createText(kLeft, 36, scene.details, leftAligned(kTextFont, kOnRailQuiet));
+    constexpr double y = 57;
+    double x = kLeft;
+    x = legendPath(caption, x, y, BalKleur::Wit, "cue ball");
+    x = legendPath(caption, x, y, BalKleur::Rood, "red");
+    x = legendPath(caption, x, y, BalKleur::Geel, "yellow");
+    addSwatch(caption, x, y, 20);
+    caption.createOval(around({x + 10, y}, kRingRadius),
+                       {.fill = std::nullopt, .outline = kRing, .outlineWidth = kRingWidth});
+    const std::string touch = "two balls touch";
+    caption.createText(x + 30, y, touch, leftAligned(kSmallFont, kOnRailQuiet));
+    x += 30 + widthOf(touch) + kLegendGap;
+    caption.createOval(around({x + 8, y}, kNumberRadius), kNumberDisc);
+    caption.createText(x + 8, y, "1", centred(kNumberFont, kInk));
+    caption.createText(x + 22, y, "the cue ball's cushions, up to its second ball",
+                       leftAligned(kSmallFont, kOnRailQuiet));
+}
+
+}  // namespace
+
+canvas::Colour pathColour(BalKleur ball) {
+    switch (ball) {
+        case BalKleur::Wit:
+            return {255, 255, 255};
+        case BalKleur::Rood:
+            return {215, 25, 45};
+        case BalKleur::Geel:
+            return {255, 214, 0};
+    }
+    return canvas::Colour::black();
+}
+
+std::unique_ptr<canvas::Window> shotPicture(const ShotScene& scene) {
+    auto window = std::make_unique<canvas::Window>(
+        canvas::WindowConfig{"shot", kTableWidth, kTableHeight + kCaptionHeight});
+    addTrack(window->addCanvas(0, 0, kTableWidth, kTableHeight, kRail), scene);
+    addCaption(window->addCanvas(0, kTableHeight, kTableWidth, kCaptionHeight, kRail), scene);
+    return window;
+}
+
+}  // namespace cli::draw

@@ -1,0 +1,88 @@
+#include "shot_scene.h"
+
+#include <algorithm>
+
+#include "constanten.h"
+
+namespace cli::draw {
+
+namespace {
+
+using biljart::BalKleur;
+
+canvas::Point ballAt(const biljart::Stand& s, BalKleur ball) {
+    const int i = 2 * static_cast<int>(ball);
+    return {s[i], s[i + 1]};
+}
+
+// The number's place: pushed out across the nearest cushion line.
+canvas::Point labelFor(canvas::Point c) {
+    const double left = c.x - biljart::kLinks;
+    const double right = biljart::kRechts - c.x;
+    const double top = c.y - biljart::kBoven;
+    const double bottom = biljart::kOnder - c.y;
+    const double nearest = std::min({left, right, top, bottom});
+    if (nearest == left) return {biljart::kLinks - kCushionLabelOffset, c.y};
+    if (nearest == right) return {biljart::kRechts + kCushionLabelOffset, c.y};
+    if (nearest == top) return {c.x, biljart::kBoven - kCushionLabelOffset};
+    return {c.x, biljart::kOnder + kCushionLabelOffset};
+}
+
+bool cueBallMet(const biljart::Spoor& track, BalKleur ball) {
+    return std::any_of(
+        track.balContacten.begin(), track.balContacten.end(), [ball](const biljart::BalContact& c) {
+            return (c.a == BalKleur::Wit && c.b == ball) || (c.b == BalKleur::Wit && c.a == ball);
+        });
+}
+
+std::string cushionsText(int n) { return std::to_string(n) + (n == 1 ? " cushion" : " cushions"); }
+
+std::string outcomeText(const biljart::Spoor& track) {
+    const int counted = track.geteldeBanden();
+    if (track.driebander) {
+        return "Three-cushion point: " + cushionsText(counted) + " before the second ball";
+    }
+    if (track.carambole) {
+        return "Carom, no three-cushion point: " + cushionsText(counted) +
+               " before the second ball";
+    }
+    const bool red = cueBallMet(track, BalKleur::Rood);
+    const bool yellow = cueBallMet(track, BalKleur::Geel);
+    const std::string missed = red      ? "hit red, missed yellow"
+                               : yellow ? "hit yellow, missed red"
+                                        : "missed both object balls";
+    return "No score: the cue ball " + missed + " (" + cushionsText(counted) + ")";
+}
+
+}  // namespace
+
+ShotScene shotScene(const biljart::Spoor& track, const std::string& how) {
+    ShotScene scene;
+    scene.begin = track.begin;
+    scene.end = track.standen.empty() ? track.begin : track.standen.back();
+    scene.steps = static_cast<long>(track.standen.size());
+    for (BalKleur ball : {BalKleur::Wit, BalKleur::Rood, BalKleur::Geel}) {
+        const canvas::Point start = ballAt(track.begin, ball);
+        const bool moved =
+            std::any_of(track.standen.begin(), track.standen.end(), [&](const biljart::Stand& s) {
+                const canvas::Point p = ballAt(s, ball);
+                return p.x != start.x || p.y != start.y;
+            });
+        if (!moved) continue;
+        auto& path = scene.paths[static_cast<int>(ball)];
+        path.reserve(track.standen.size() + 1);
+        path.push_back(start);
+        for (const biljart::Stand& s : track.standen) path.push_back(ballAt(s, ball));
+    }
+    for (const biljart::BalContact& c : track.balContacten) scene.contacts.push_back({c.x, c.y});
+    const int counted = track.geteldeBanden();
+    for (int i = 0; i < counted; ++i) {
+        const canvas::Point centre{track.banden[i].x, track.banden[i].y};
+        scene.cushions.push_back({i + 1, centre, labelFor(centre)});
+    }
+    scene.outcome = outcomeText(track);
+    scene.details = std::to_string(scene.steps) + " steps  \u00b7  " + how;
+    return scene;
+}
+
+}  // namespace cli::draw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "canvas/canvas.h"
+#include "rekenen.h"
+#include "uitspelen.h"
+
+// The table as the game's table view draws it, on a canvas of its size (766 x 421, table px).
+namespace cli::draw {
+
+inline constexpr int kTableWidth = 766;   // px
+inline constexpr int kTableHeight = 421;  // px
+
+// A start position (yellow, white, red) in the order of a stand (white, red, yellow).
+inline biljart::Stand standOf(const Rekenen::Startvector& pos) {
+    return {pos[2], pos[3], pos[4], pos[5], pos[0], pos[1]};
+}
+
+// The table picture and the spot marks, fixed where the game puts them.
+void addTable(canvas::Canvas& table);
+
+// The three balls at a stand (white, red, yellow), with their shadows as the game draws them.
+void addBalls(canvas::Canvas& table, const biljart::Stand& stand);
+
+// The three balls faint and without shadows: where they started.
+void addFaintBalls(canvas::Canvas& table, const biljart::Stand& stand, bool white, bool red,
+                   bool yellow);
+
+// The ghost ball and the aim line of `aim` at the object ball, as the game shows an aim.
+void addAim(canvas::Canvas& table, const Rekenen::Startvector& pos, double aim, bool targetRed);
+
+}  // namespace cli::draw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "constanten.h"
+#include "jobs.h"
+
+// The subcommands' flags and the job each one stands for.
+namespace cli {
+
+// The values of one subcommand's flags. Every subcommand has its own: their defaults differ
+// (a drag plays at 0.5, a shot at 1).
+struct Flags {
+    std::vector<double> pos{biljart::kStartPositie.begin(), biljart::kStartPositie.end()};
+    std::string target = "red";
+    double aim = biljart::kVolRaak;
+    double speed = 1.0;
+    std::vector<double> tip = {0, 0};
+    std::vector<double> to = {0, 0};
+    bool trace = false;
+    std::string out;
+};
+
+// Which flags a subcommand takes: those of the job it runs.
+enum class FlagSet {
+    Shot,    // --pos --target --aim --speed --tip
+    Drag,    // --pos --to --speed
+    Hint,    // --pos --target --aim
+    Search,  // --pos --target --aim --speed
+};
+
+void addFlags(CLI::App* sub, Flags& flags, FlagSet set);
+
+// The job that the flags describe; fields the op does not read are ignored by it.
+Json jobFor(const std::string& op, const Flags& flags);
+
+}  // namespace cli

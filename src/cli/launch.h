@@ -1,0 +1,21 @@
+#pragma once
+
+#include "jobs.h"
+#include "rekenen.h"
+
+// The launch of a shot or drag job, as the window would launch it: the jobs play it to rest,
+// the pictures record its track. Both read and check every field they need; the launch itself
+// is checked by checkLaunch, which a caller runs before it plays the shot.
+namespace cli {
+
+// At "pos": plek("aim", "target_red"), then startpositie("speed", "tip").
+Rekenen launchedShot(const Json& job);
+
+// At "pos": the window's start-up aim, eindpuntlijn("end"), then losbandstartpositie("speed").
+Rekenen launchedDrag(const Json& job);
+
+// Some tip offsets at some speeds leave the launch without a slip direction (a division by a
+// zero slip speed): such a shot cannot be played. Throws JobError for one.
+void checkLaunch(const Rekenen& launched);
+
+}  // namespace cli

@@ -109,7 +109,9 @@ bool hits(const Shape& shape, double x, double y) {
     if (const auto* polyline = std::get_if<Polyline>(&shape)) return nearPolyline(*polyline, x, y);
     const auto& text = std::get<Text>(shape);
     const TextSize size = approximateTextSize(text.text, text.style.font);
-    return std::abs(x - text.x) <= size.width / 2 && std::abs(y - text.y) <= size.height / 2;
+    if (std::abs(y - text.y) > size.height / 2) return false;
+    if (text.style.anchor == Anchor::West) return x >= text.x && x <= text.x + size.width;
+    return std::abs(x - text.x) <= size.width / 2;
 }
 
 }  // namespace canvas

@@ -16,7 +16,7 @@ inline constexpr double kCloseEnough = 1.0;  // px
 // - oval, rectangle without fill: within half the outline width + kCloseEnough of the outline
 //   (never, when there is no outline either);
 // - line, polyline: within half its width of a segment;
-// - text: inside its approximate box (see approximateTextSize).
+// - text: inside its approximate box (see approximateTextSize) around its anchor.
 bool hits(const Shape& shape, double x, double y);
 
 // Font size in pixels: the size is given in points at 96 dots per inch.

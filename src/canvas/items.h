@@ -42,9 +42,14 @@ struct Font {
     Weight weight = Weight::Normal;
 };
 
+// Where a text's point lies on the text: its centre, or the middle of its left edge (for
+// columns that line up on the left).
+enum class Anchor { Centre, West };
+
 struct TextStyle {
     Font font;
     Colour colour = Colour::black();
+    Anchor anchor = Anchor::Centre;
 };
 
 struct Picture {
@@ -83,7 +88,7 @@ struct Polyline {
 };
 
 struct Text {
-    double x = 0;  // centre, canvas px
+    double x = 0;  // the anchor point (by default the centre), canvas px
     double y = 0;
     std::string text;
     TextStyle style;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,7 +21,38 @@ struct SdlBackend::Impl {
     std::unique_ptr<sdl::SceneRenderer> scene;
     sdl::InputTranslator translator;
     std::string shownTitle;
+    double shownZoom = 1;
     std::vector<InputEvent> translated;
+
+    // Sizes the window for the zoom; the renderer's logical size scales the scene to it.
+    void showZoom(const Window& target) {
+        const int w = static_cast<int>(std::lround(target.width() * target.zoom()));
+        const int h = static_cast<int>(std::lround(target.height() * target.zoom()));
+        int nowW = 0;
+        int nowH = 0;
+        SDL_GetWindowSize(window, &nowW, &nowH);
+        // The bounds in the order that never puts the minimum above the maximum.
+        if (w >= nowW) {
+            SDL_SetWindowMaximumSize(window, w, h);
+            SDL_SetWindowMinimumSize(window, w, h);
+        } else {
+            SDL_SetWindowMinimumSize(window, w, h);
+            SDL_SetWindowMaximumSize(window, w, h);
+        }
+        SDL_SetWindowSize(window, w, h);
+        // A window that grew past the edge of the usable area is moved back onto it.
+        SDL_Rect area;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &area) == 0) {
+            int x = 0;
+            int y = 0;
+            SDL_GetWindowPosition(window, &x, &y);
+            const int fitX = std::max(area.x, std::min(x, area.x + area.w - w));
+            const int fitY = std::max(area.y, std::min(y, area.y + area.h - h));
+            if (fitX != x || fitY != y) SDL_SetWindowPosition(window, fitX, fitY);
+        }
+        shownZoom = target.zoom();
+    }
 
     void post(const SDL_Event& event, Window& target) {
         translated.clear();
@@ -74,6 +106,7 @@ void SdlBackend::draw(const Window& window) {
         impl_->shownTitle = window.title();
         SDL_SetWindowTitle(impl_->window, impl_->shownTitle.c_str());
     }
+    if (window.zoom() != impl_->shownZoom) impl_->showZoom(window);
     impl_->scene->draw(window);
     SDL_RenderPresent(impl_->renderer);
 }
@@ -88,6 +121,13 @@ void SdlBackend::wait(Window& window, Millis timeout) {
     const int ms = timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, INT_MAX));
     if (SDL_WaitEventTimeout(&event, ms)) impl_->post(event, window);
     poll(window);
+}
+
+std::optional<Backend::Area> SdlBackend::usableArea() const {
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    SDL_Rect area;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+    return Area{area.w, area.h};
 }
 
 }  // namespace canvas

@@ -45,7 +45,8 @@ void TextPainter::draw(const Text& text) {
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture) {
-        const SDL_Rect target{static_cast<int>(std::lround(text.x - surface->w / 2.0)),
+        const double left = text.style.anchor == Anchor::West ? text.x : text.x - surface->w / 2.0;
+        const SDL_Rect target{static_cast<int>(std::lround(left)),
                               static_cast<int>(std::lround(text.y - surface->h / 2.0)), surface->w,
                               surface->h};
         SDL_RenderCopy(renderer_, texture, nullptr, &target);

@@ -41,6 +41,8 @@ const canvas::Rectangle kFilledBox{{10, 10, 50, 30}, {.fill = Colour::red()}};
 const canvas::Line kThinLine{0, 0, 100, 0, {}};
 const canvas::Line kThickLine{0, 0, 100, 0, {.colour = Colour::black(), .width = 6}};
 const canvas::Text kText{400, 15, "Caramboles: 0", {}};
+// The same text from its left edge: about 104 px long, 16 px high at size 10.
+const canvas::Text kWestText{400, 15, "Caramboles: 0", {{}, Colour::black(), canvas::Anchor::West}};
 // A path from (0, 0) right to (100, 0), then down to (100, 50), 2 px wide.
 const canvas::Polyline kPath{{{0, 0}, {100, 0}, {100, 50}}, {.colour = Colour::red(), .width = 2}};
 const canvas::Polyline kSpot{{{10, 10}}, {.colour = Colour::red(), .width = 2}};
@@ -89,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"polyline_of_one_point", kSpot, 10.5, 10.5, true},
                     HitCase{"polyline_of_one_point_missed", kSpot, 12, 10, false},
                     HitCase{"text_centre", kText, 400, 15, true},
-                    HitCase{"text_far_right", kText, 480, 15, false}),
+                    HitCase{"text_far_right", kText, 480, 15, false},
+                    HitCase{"text_left_of_its_centre", kText, 398, 15, true},
+                    HitCase{"west_text_left_of_its_point", kWestText, 398, 15, false},
+                    HitCase{"west_text_far_right", kWestText, 480, 15, true},
+                    HitCase{"west_text_past_its_end", kWestText, 506, 15, false},
+                    HitCase{"west_text_below", kWestText, 450, 24, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitRules, AHollowShapeWithoutOutlineIsNeverHit) {

@@ -162,6 +162,32 @@ TEST_F(Render, TextIsDrawnCentredOnItsPoint) {
     EXPECT_LT(bottom - top, 16);
 }
 
+TEST_F(Render, WestAnchoredTextStartsAtItsPoint) {
+    const canvas::Font font{"Serif", 8, canvas::Weight::Bold};
+    canvas::TextStyle style{font, kWhite, canvas::Anchor::West};
+    panel.createText(300, 40, "T  sporen aan/uit", style);
+    const auto shot = renderToSurface(window);
+    int left = 766, right = -1;
+    for (int y = 30; y < 50; ++y) {
+        for (int x = 0; x < 766; ++x) {
+            const Colour p = shot.pixel(x, y);
+            if (p.r > 128 && p.g > 128) left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "no text pixels drawn";
+    EXPECT_NEAR(left, 300, 2.0);  // px: the first glyph's ink starts at the point
+    EXPECT_GT(right - left, 60);
+}
+
+TEST_F(Render, HiddenCanvasIsNotDrawnAndShownAgainIs) {
+    canvas::Canvas& overlay = window.addCanvas(100, 200, 50, 40, kGreen);
+    EXPECT_EQ(renderToSurface(window).pixel(120, 220), kGreen);  // over the table
+    window.setShown(overlay, false);
+    EXPECT_EQ(renderToSurface(window).pixel(120, 220), kBlue);
+    window.setShown(overlay, true);
+    EXPECT_EQ(renderToSurface(window).pixel(120, 220), kGreen);
+}
+
 TEST_F(Render, SavedScreenshotDecodesToTheSamePixels) {
     panel.setBackground(kRed);
     table.createPicture(383, 211, discImage(40, kWhite));

@@ -211,4 +211,51 @@ TEST_F(SdlWindow, QuitEndsTheLoop) {
     EXPECT_EQ(ticks, 1);
 }
 
+TEST_F(SdlWindow, ZoomSizesTheWindowScalesTheSceneAndMapsThePointerBack) {
+    canvas::SdlBackend screen(window);
+    window.refresh();
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 16 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_NE(shown, nullptr);
+    SDL_Rect area;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(shown), &area), 0);
+    ASSERT_TRUE(screen.usableArea().has_value());
+    EXPECT_EQ(screen.usableArea()->width, area.w);
+    EXPECT_EQ(screen.usableArea()->height, area.h);
+    EXPECT_TRUE(window.fitsOnScreen(1));
+    EXPECT_FALSE(window.fitsOnScreen(100));
+
+    window.setZoom(1.2);
+    window.refresh();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(shown, &w, &h);
+    EXPECT_EQ(w, 919);  // 766 * 1.2, rounded
+    EXPECT_EQ(h, 601);
+    int minW = 0, minH = 0, maxW = 0, maxH = 0;
+    SDL_GetWindowMinimumSize(shown, &minW, &minH);
+    SDL_GetWindowMaximumSize(shown, &maxW, &maxH);
+    EXPECT_EQ(minW, 919);  // still not resizable by dragging
+    EXPECT_EQ(maxW, 919);
+    EXPECT_EQ(minH, 601);
+    EXPECT_EQ(maxH, 601);
+    EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_RESIZABLE, 0u);
+
+    // A press on the screen at 1.2 times a panel point reaches the panel at that point.
+    std::vector<canvas::Event> presses;
+    panel.attach(CanvasInput::LeftPress, [&](const canvas::Event& e) { presses.push_back(e); });
+    SDL_Event press = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 272, 48);
+    press.button.windowID = SDL_GetWindowID(shown);
+    ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+    window.refresh();
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_NEAR(presses[0].x, 227, 1);
+    EXPECT_NEAR(presses[0].y, 40, 1);
+
+    window.setZoom(1);  // and back, bounds first the other way round
+    window.refresh();
+    SDL_GetWindowSize(shown, &w, &h);
+    EXPECT_EQ(w, 766);
+    EXPECT_EQ(h, 501);
+}
+
 }  // namespace

@@ -13,11 +13,7 @@ void BiljartScherm::schotGelanceerd() {
 void BiljartScherm::begintSpoor() {
     schotStap = 0;
     sporenGeldig = true;
-    if (sporenAan) {
-        sporen.toon(laatsteSchot->spoor, 0, laken);
-    } else {
-        sporen.wis();
-    }
+    if (sporenAan) sporen.toon(laatsteSchot->spoor, 0, laken);
 }
 
 void BiljartScherm::volgSpoor() {

@@ -26,7 +26,12 @@ std::optional<Button> buttonOf(Uint8 sdlButton) {
 std::string keyName(SDL_Keycode code, bool shift) {
     if (code >= SDLK_a && code <= SDLK_z) return std::string(1, static_cast<char>(code));
     if (code >= SDLK_0 && code <= SDLK_9) return std::string(1, static_cast<char>(code));
-    if (code >= SDLK_F1 && code <= SDLK_F12) return "F" + std::to_string(code - SDLK_F1 + 1);
+    if (code >= SDLK_F1 && code <= SDLK_F12) {
+        // Appended, not "F" + ...: GCC 12 at -O3 warns falsely of overlapping copies there.
+        std::string name = "F";
+        name += std::to_string(code - SDLK_F1 + 1);
+        return name;
+    }
     switch (code) {
         case SDLK_PLUS:
         case SDLK_KP_PLUS:

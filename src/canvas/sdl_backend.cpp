@@ -22,7 +22,33 @@ struct SdlBackend::Impl {
     sdl::InputTranslator translator;
     std::string shownTitle;
     double shownZoom = 1;
+    // A zoomed window's scene, drawn at the window's own size and scaled onto it as one
+    // picture: scaled primitive by primitive, thin lines would break into dots.
+    SDL_Texture* frame = nullptr;
     std::vector<InputEvent> translated;
+
+    void drawScene(const Window& target) {
+        if (target.zoom() == 1) {
+            scene->draw(target);
+            return;
+        }
+        if (!frame) {
+            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      target.width(), target.height());
+        }
+        if (!frame || SDL_SetRenderTarget(renderer, frame) != 0) {
+            scene->draw(target);  // scaled as it is drawn, rather than not at all
+            return;
+        }
+        scene->draw(target);
+        SDL_SetRenderTarget(renderer, nullptr);
+        // Smooth between pixels at 1.5 times; whole pixels at 2 stay sharp.
+        const bool whole = target.zoom() == std::floor(target.zoom());
+        SDL_SetTextureScaleMode(frame, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
 
     // Sizes the window for the zoom; the renderer's logical size scales the scene to it.
     void showZoom(const Window& target) {
@@ -96,6 +122,7 @@ SdlBackend::SdlBackend(Window& window) : impl_(std::make_unique<Impl>()), window
 SdlBackend::~SdlBackend() {
     if (window_.backend() == this) window_.setBackend(nullptr);
     impl_->scene.reset();
+    if (impl_->frame) SDL_DestroyTexture(impl_->frame);
     SDL_DestroyRenderer(impl_->renderer);
     SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -107,7 +134,7 @@ void SdlBackend::draw(const Window& window) {
         SDL_SetWindowTitle(impl_->window, impl_->shownTitle.c_str());
     }
     if (window.zoom() != impl_->shownZoom) impl_->showZoom(window);
-    impl_->scene->draw(window);
+    impl_->drawScene(window);
     SDL_RenderPresent(impl_->renderer);
 }
 

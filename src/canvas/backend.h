@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "canvas/clock.h"
 
 namespace canvas {
@@ -16,6 +18,14 @@ public:
     virtual void poll(Window& window) = 0;
     // Sleeps until input arrives or `timeout` passes (negative: no limit), then polls.
     virtual void wait(Window& window, Millis timeout) = 0;
+
+    struct Area {
+        int width;  // px
+        int height;
+    };
+    // The part of the screen a window may cover (without panels and docks); nothing when the
+    // backend does not know it.
+    virtual std::optional<Area> usableArea() const { return std::nullopt; }
 };
 
 }  // namespace canvas

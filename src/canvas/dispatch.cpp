@@ -51,9 +51,18 @@ void Window::dispatch(const InputEvent& event) {
             leaveHovered();
             break;
     }
+    afterHandling();
 }
 
 void Window::press(const InputEvent& event) {
+    if (pressCatcher_) {
+        // The press, and so its motion and release, belongs to no item and no canvas.
+        if (heldButtons_ == 0) grab_ = {};
+        heldButtons_ |= bit(event.button);
+        const auto catcher = pressCatcher_;  // a copy: it usually ends the catching
+        catcher();
+        return;
+    }
     const Point at = toWindow(event);
     if (heldButtons_ == 0) {
         // The first button down picks the item that keeps the pointer until all are up.

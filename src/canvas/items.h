@@ -98,7 +98,7 @@ struct Polyline {
 };
 
 struct Text {
-    double x = 0;  // centre, canvas px
+    double x = 0;  // the anchor point (by default the centre), canvas px
     double y = 0;
     std::string text;
     TextStyle style;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,7 +21,64 @@ struct SdlBackend::Impl {
     std::unique_ptr<sdl::SceneRenderer> scene;
     sdl::InputTranslator translator;
     std::string shownTitle;
+    double shownZoom = 1;
+    // A zoomed window's scene, drawn at the window's own size and scaled onto it as one
+    // picture: scaled primitive by primitive, thin lines would break into dots.
+    SDL_Texture* frame = nullptr;
     std::vector<InputEvent> translated;
+
+    void drawScene(const Window& target) {
+        if (target.zoom() == 1) {
+            scene->draw(target);
+            return;
+        }
+        if (!frame) {
+            frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      target.width(), target.height());
+        }
+        if (!frame || SDL_SetRenderTarget(renderer, frame) != 0) {
+            scene->draw(target);  // scaled as it is drawn, rather than not at all
+            return;
+        }
+        scene->draw(target);
+        SDL_SetRenderTarget(renderer, nullptr);
+        // Smooth between pixels at 1.5 times; whole pixels at 2 stay sharp.
+        const bool whole = target.zoom() == std::floor(target.zoom());
+        SDL_SetTextureScaleMode(frame, whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
+
+    // Sizes the window for the zoom; the renderer's logical size scales the scene to it.
+    void showZoom(const Window& target) {
+        const int w = static_cast<int>(std::lround(target.width() * target.zoom()));
+        const int h = static_cast<int>(std::lround(target.height() * target.zoom()));
+        int nowW = 0;
+        int nowH = 0;
+        SDL_GetWindowSize(window, &nowW, &nowH);
+        // The bounds in the order that never puts the minimum above the maximum.
+        if (w >= nowW) {
+            SDL_SetWindowMaximumSize(window, w, h);
+            SDL_SetWindowMinimumSize(window, w, h);
+        } else {
+            SDL_SetWindowMinimumSize(window, w, h);
+            SDL_SetWindowMaximumSize(window, w, h);
+        }
+        SDL_SetWindowSize(window, w, h);
+        // A window that grew past the edge of the usable area is moved back onto it.
+        SDL_Rect area;
+        const int display = SDL_GetWindowDisplayIndex(window);
+        if (display >= 0 && SDL_GetDisplayUsableBounds(display, &area) == 0) {
+            int x = 0;
+            int y = 0;
+            SDL_GetWindowPosition(window, &x, &y);
+            const int fitX = std::max(area.x, std::min(x, area.x + area.w - w));
+            const int fitY = std::max(area.y, std::min(y, area.y + area.h - h));
+            if (fitX != x || fitY != y) SDL_SetWindowPosition(window, fitX, fitY);
+        }
+        shownZoom = target.zoom();
+    }
 
     void post(const SDL_Event& event, Window& target) {
         translated.clear();
@@ -64,6 +122,7 @@ SdlBackend::SdlBackend(Window& window) : impl_(std::make_unique<Impl>()), window
 SdlBackend::~SdlBackend() {
     if (window_.backend() == this) window_.setBackend(nullptr);
     impl_->scene.reset();
+    if (impl_->frame) SDL_DestroyTexture(impl_->frame);
     SDL_DestroyRenderer(impl_->renderer);
     SDL_DestroyWindow(impl_->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -74,7 +133,8 @@ void SdlBackend::draw(const Window& window) {
         impl_->shownTitle = window.title();
         SDL_SetWindowTitle(impl_->window, impl_->shownTitle.c_str());
     }
-    impl_->scene->draw(window);
+    if (window.zoom() != impl_->shownZoom) impl_->showZoom(window);
+    impl_->drawScene(window);
     SDL_RenderPresent(impl_->renderer);
 }
 
@@ -88,6 +148,13 @@ void SdlBackend::wait(Window& window, Millis timeout) {
     const int ms = timeout < 0 ? -1 : static_cast<int>(std::min<Millis>(timeout, INT_MAX));
     if (SDL_WaitEventTimeout(&event, ms)) impl_->post(event, window);
     poll(window);
+}
+
+std::optional<Backend::Area> SdlBackend::usableArea() const {
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    SDL_Rect area;
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+    return Area{area.w, area.h};
 }
 
 }  // namespace canvas

@@ -35,7 +35,7 @@ void SceneRenderer::draw(const Window& window) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const auto& placement : window.canvases()) {
-        drawCanvas(*placement.canvas, placement.x, placement.y);
+        if (placement.shown) drawCanvas(*placement.canvas, placement.x, placement.y);
     }
     SDL_RenderSetViewport(renderer_, nullptr);
 }

@@ -17,7 +17,7 @@ class Window;
 
 namespace canvas::sdl {
 
-// Draws a window's canvases, each in its own viewport, onto an SDL renderer:
+// Draws a window's shown canvases, each in its own viewport, onto an SDL renderer:
 // background first, then the items in creation order. Keeps one texture per image.
 class SceneRenderer {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -25,6 +26,7 @@ Canvas& Window::addCanvas(int x, int y, int width, int height, Colour background
 Canvas* Window::canvasAt(double windowX, double windowY) const {
     // The last placed canvas lies on top where canvases overlap.
     for (auto it = placements_.rbegin(); it != placements_.rend(); ++it) {
+        if (!it->shown) continue;
         if (windowX >= it->x && windowX < it->x + it->canvas->width() && windowY >= it->y &&
             windowY < it->y + it->canvas->height()) {
             return it->canvas;
@@ -38,6 +40,41 @@ Window::Placement Window::placementOf(const Canvas& canvas) const {
         if (p.canvas == &canvas) return p;
     }
     throw std::invalid_argument("canvas does not belong to this window");
+}
+
+void Window::setShown(const Canvas& canvas, bool shown) {
+    for (Placement& p : placements_) {
+        if (p.canvas == &canvas) {
+            p.shown = shown;
+            return;
+        }
+    }
+    throw std::invalid_argument("canvas does not belong to this window");
+}
+
+void Window::setZoom(double zoom) {
+    if (!(zoom > 0) || !std::isfinite(zoom)) throw std::invalid_argument("zoom must be positive");
+    zoom_ = zoom;
+}
+
+bool Window::fitsOnScreen(double zoom) const {
+    const auto area = backend_ ? backend_->usableArea() : std::nullopt;
+    if (!area) return true;
+    return width_ * zoom <= area->width && height_ * zoom <= area->height;
+}
+
+void Window::afterHandling() {
+    if (afterHandling_) {
+        const auto hook = afterHandling_;  // a copy: the hook may replace itself
+        hook();
+    }
+}
+
+void Window::runDueTimers() {
+    while (auto callback = timers_.takeDue()) {
+        callback();
+        afterHandling();
+    }
 }
 
 void Window::advance(Millis ms) {
@@ -71,6 +108,7 @@ void Window::processPending() {
         }
         if (auto callback = timers_.takeDue()) {
             callback();
+            afterHandling();
             continue;
         }
         if (backend_) {

@@ -38,17 +38,33 @@ public:
     int height() const { return height_; }
     bool resizable() const { return false; }
 
+    // --- zoom -----------------------------------------------------------------
+    // The window is shown `zoom` times its size with the scene scaled; every coordinate stays
+    // as it is (the backend maps the pointer back). Only the program changes it: a person
+    // cannot resize the window by dragging.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    // Whether the window at that zoom fits in the screen's usable area; true when the backend
+    // does not know the screen (or there is none).
+    bool fitsOnScreen(double zoom) const;
+
     // --- canvases -------------------------------------------------------------
     struct Placement {
         Canvas* canvas;
         int x;  // offset of the canvas's origin in the window, px
         int y;
+        bool shown = true;
     };
-    // The canvas lives as long as the window.
+    // The canvas lives as long as the window. A canvas placed later lies on top where two
+    // overlap, which makes a small one an overlay.
     Canvas& addCanvas(int x, int y, int width, int height, Colour background);
     const std::vector<Placement>& canvases() const { return placements_; }
-    Canvas* canvasAt(double windowX, double windowY) const;  // nullptr outside every canvas
+    // nullptr outside every shown canvas.
+    Canvas* canvasAt(double windowX, double windowY) const;
     Placement placementOf(const Canvas& canvas) const;
+    // A hidden canvas is not drawn and the pointer passes through it.
+    void setShown(const Canvas& canvas, bool shown);
+    bool shown(const Canvas& canvas) const { return placementOf(canvas).shown; }
 
     // --- timers ---------------------------------------------------------------
     TimerId after(Millis ms, std::function<void()> callback) {
@@ -56,7 +72,6 @@ public:
     }
     void cancel(TimerId id) { timers_.cancel(id); }
     std::size_t pendingTimers() const { return timers_.pending(); }
-    void runDueTimers() { timers_.runDue(); }
     // Manual clock only (throws std::logic_error otherwise): moves time on by `ms`,
     // stopping at each timer's due time to run it, also timers started meanwhile.
     void advance(Millis ms);
@@ -86,6 +101,16 @@ public:
         dispatch(InputEvent::keyPress(std::move(key), shift, ctrl));
     }
     Handle grabbedItem() const { return grab_.item; }  // 0 when no item holds the pointer
+    bool anyButtonHeld() const { return heldButtons_ != 0; }
+
+    // While a catcher is set, every press of any button anywhere in the window goes to it and
+    // to nothing else, and that press's motion and release go nowhere: a click anywhere closes
+    // an overlay without acting on what lies under it. An empty catcher ends the catching.
+    void setPressCatcher(std::function<void()> catcher) { pressCatcher_ = std::move(catcher); }
+
+    // Runs after every input event and every timer that the window handles, nested ones too:
+    // the place for work that follows whatever the handlers changed. Empty: nothing runs.
+    void setAfterHandling(std::function<void()> hook) { afterHandling_ = std::move(hook); }
 
     // --- keys -----------------------------------------------------------------
     // Binding replaces the key's handler; an empty handler unbinds it. A key goes to its own
@@ -95,6 +120,8 @@ public:
     // --- loop -----------------------------------------------------------------
     // Draws, then handles every pending input event and every due timer.
     void refresh();
+    // Runs every due timer, each followed by the after-handling hook.
+    void runDueTimers();
     // Handles input and timers until the window is closed.
     void run();
     void close() { closed_ = true; }
@@ -127,6 +154,7 @@ private:
     // leaves hears of it.
     void hover(const InputEvent& event);
     void leaveHovered();
+    void afterHandling();
 
     std::string title_;
     int width_;
@@ -140,6 +168,9 @@ private:
     unsigned heldButtons_ = 0;   // bit per Button
     Canvas* hovered_ = nullptr;  // the canvas under the pointer while no button is held
     std::map<std::string, KeyHandler> keys_;
+    std::function<void()> pressCatcher_;
+    std::function<void()> afterHandling_;
+    double zoom_ = 1;
     Backend* backend_ = nullptr;
     bool closed_ = false;
 };

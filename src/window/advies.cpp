@@ -13,6 +13,7 @@ constexpr double kSliderY = 25;  // px, a point in the slider band
 }  // namespace
 
 void BiljartScherm::tekenTipKaart() {
+    const ZoekSlot slot(*this);
     wisTipKaart();
     boventafel_canvas.setBackground(canvas::Colour::green());
     refresh();
@@ -54,6 +55,7 @@ void BiljartScherm::hint_knop(const Paar& e) {
     }
     // The trials are not heard; the sound is on again however this ends.
     const biljart::GeluidUit stil(rek);
+    const ZoekSlot slot(*this);
     hint12 = true;
     wisSpookbal();
     refresh();
@@ -80,6 +82,7 @@ void BiljartScherm::hint_knop(const Paar& e) {
 
 void BiljartScherm::hint_knop2(const Paar& e) {
     if (geblokkeerd) return;
+    const ZoekSlot slot(*this);
     if (!hint2) {
         hint2 = true;
         wisSpookbal();

@@ -3,12 +3,19 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "canvas/toolkit.h"
 #include "constanten.h"
 #include "paar.h"
 #include "rekenen.h"
+#include "scherm_maten.h"
+#include "spoor.h"
+#include "spoor_tekening.h"
+
+struct Toets;
 
 // The ghost circle field: the handle of the ghost circle, or false (no circle, no drag),
 // or true (a drag from the white ball is in progress).
@@ -79,6 +86,21 @@ public:
     void H_knop(const Paar& e);
     void reset_knop(const Paar& e);
 
+    // The training view: every part is off at start and switched by a key (toetsen.cpp holds
+    // the table of keys). Tracks (sporen.cpp), replay (herhaling.cpp), preview of the shot
+    // under the pointer (voorbeeld.cpp), zoom (toetsen.cpp) and help (hulp.cpp).
+    void sporenToets(const canvas::KeyEvent& k);
+    void herhaalToets(const canvas::KeyEvent& k);
+    void voorbeeldToets(const canvas::KeyEvent& k);
+    void groterToets(const canvas::KeyEvent& k);
+    void kleinerToets(const canvas::KeyEvent& k);
+    void hulpToets(const canvas::KeyEvent& k);
+    // Plays the last shot again from its launch, scoring nothing.
+    void herhaal(bool halfTempo);
+    // Shows, moves or takes away the preview after whatever has changed.
+    void voorbeeldBijwerken();
+    void toonHulp(bool open);
+
     // State of the two-press buttons, the tip map and the demo.
     canvas::Handle doel = 0;
     bool hint12 = false, hint2 = false;
@@ -119,6 +141,28 @@ public:
     bool demoWachtOpSchot = false;
     canvas::TimerId demoTimer = 0;
 
+    // A launched shot as the simulation held it right after its launch (aim, target, speed,
+    // tip or drag end, spin, ghost point: everything its steps read) and its track.
+    struct Lancering {
+        Rekenen toestand;
+        std::shared_ptr<const biljart::Spoor> spoor;
+    };
+    std::optional<Lancering> laatsteSchot;
+    bool sporenAan = false, voorbeeldAan = false, hulpOpen = false;
+    // The last shot's track still starts where the balls were: no undo, reset or placement since.
+    bool sporenGeldig = false;
+    bool herhalingLoopt = false;
+    double animatieTik = scherm::kAnimatieMs;  // ms between the ticks of the shot being animated
+    long schotStap = 0;                        // steps of the last animated shot taken so far
+    // Searches running now (nested), and the keys that came meanwhile, handled after them.
+    int zoekend = 0;
+    std::vector<canvas::KeyEvent> uitgesteldeToetsen;
+    // Where the pointer rests on the panel, with no button held.
+    std::optional<Paar> muisOpPaneel;
+    canvas::Handle laken = 0;  // the cloth picture: tracks lie just above it
+    SpoorTekening sporen, voorbeeld;
+    canvas::Canvas& hulp_canvas;
+
 private:
     void maakTafel();
     void maakKnoppen();
@@ -147,4 +191,44 @@ private:
     bool inKlikCirkel(const Paar& e) const;
     void wisTipKaart();
     void tekenTipKaart();
+
+    void koppelTraining();
+    void maakHulp();
+    // A key of the training view (nullptr: one without a binding of its own).
+    void toets(const Toets* toets, const canvas::KeyEvent& k);
+    void schotGelanceerd();
+    void begintSpoor();
+    void volgSpoor();
+    void vergeetSporen();
+    // The tip point whose shot the preview shows now, if any.
+    std::optional<Paar> voorbeeldTip() const;
+    // Whether a left press at `e` on the panel would play a tip shot at `e` now.
+    bool drukSpeelt(const Paar& e) const;
+
+    // What the preview shows: the shot these values launch from the balls' places.
+    struct VoorbeeldSchot {
+        std::array<double, 6> stand;
+        double richtpunt;
+        bool geleBal;
+        double vaart;
+        double tipX;
+        double tipY;
+        friend bool operator==(const VoorbeeldSchot&, const VoorbeeldSchot&) = default;
+    };
+    std::optional<VoorbeeldSchot> voorbeeldVan;
+
+    friend class ZoekSlot;
+};
+
+// Held while a search holds the window: keys that come meanwhile wait for it to end, so no key
+// starts anything inside a search.
+class ZoekSlot {
+public:
+    explicit ZoekSlot(BiljartScherm& s) : s_(s) { ++s_.zoekend; }
+    ~ZoekSlot();
+    ZoekSlot(const ZoekSlot&) = delete;
+    ZoekSlot& operator=(const ZoekSlot&) = delete;
+
+private:
+    BiljartScherm& s_;
 };

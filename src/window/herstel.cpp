@@ -3,6 +3,7 @@
 #include "scherm_maten.h"
 
 void BiljartScherm::H_knop(const Paar& e) {
+    vergeetSporen();
     const auto [richtpunt, opRood] = rek.terugzetten();
     gele_bal = !opRood;
     aanwijs(e);
@@ -14,6 +15,7 @@ void BiljartScherm::H_knop(const Paar& e) {
 }
 
 void BiljartScherm::reset_knop(const Paar& e) {
+    vergeetSporen();
     tekenSnelheid(scherm::kSnelheidStart);
     vaart = 1;
     aanwijzen({47, 27});

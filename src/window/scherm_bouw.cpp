@@ -7,6 +7,7 @@
 #include "assets.h"
 #include "biljart_scherm.h"
 #include "scherm_maten.h"
+#include "toetsen.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
       tafel_canvas(addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
                              canvas::Colour::blue())),
       boventafel_canvas(
-          addCanvas(0, 0, scherm::kBreedte, scherm::kPaneelHoogte, canvas::Colour::blue())) {
+          addCanvas(0, 0, scherm::kBreedte, scherm::kPaneelHoogte, canvas::Colour::blue())),
+      sporen(tafel_canvas, kSchotSpoor),
+      voorbeeld(tafel_canvas, kVoorbeeldSpoor),
+      hulp_canvas(voegHulpToe(*this)) {
     biljart_image = picture("biljart_image");
     schaduw = picture("schaduw");
     wittebal = picture("wittebal");
@@ -59,10 +63,12 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     maakRichtpaneel();
     reken(p());
     rek.history(p(), gele_bal);
+    maakHulp();
+    koppelTraining();
 }
 
 void BiljartScherm::maakTafel() {
-    tafel_canvas.createPicture(383, 211, biljart_image);
+    laken = tafel_canvas.createPicture(383, 211, biljart_image);
     // Spot marks at the three start places and two more spots, never moved.
     const double spots[5][2] = {
         {rek.gx, rek.gy}, {rek.wx, rek.wy}, {rek.rx, rek.ry}, {rek.gx, 162.7}, {379.4, rek.gy}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // Sizes, places and texts of the game window. Panel and table pixels.
 namespace scherm {
 
@@ -15,6 +17,12 @@ constexpr double kSnelheidStart = 75;   // px, speed marker's left edge at start
 constexpr double kAnimatieMs = 20;      // ms between animation ticks
 constexpr double kDemoKort = 1000;      // ms from a demo search to its shot
 constexpr double kDemoLang = 15000;     // ms from a demo shot to the next search
+
+// The training view.
+constexpr double kHalfTempoMs = 2 * kAnimatieMs;  // ms between the ticks of a slow replay
+constexpr double kKussenMidden = 28.5;  // px, table view's edge to the middle of a cushion band
+// The window's sizes, as multiples of 766 x 501; 1 at start.
+constexpr std::array<double, 3> kZoomStappen = {1, 1.5, 2};
 
 constexpr const char* kCaramboles = "Caramboles: ";
 constexpr const char* kDriebanders = "Driebanders: ";

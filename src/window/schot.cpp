@@ -23,6 +23,7 @@ void BiljartScherm::mikken(const Paar& e) {
     wisSpookbal();
     const Paar c = middenHalfwit();
     rek.startpositie(vaart, e.x - c.x, e.y - c.y);
+    schotGelanceerd();
     animatie();
 }
 
@@ -64,6 +65,7 @@ void BiljartScherm::loslaten(const Paar&) {
     tafel_canvas.remove(lijn);
     rond = RondVeld::waarde(false);
     rek.losbandstartpositie(vaart);
+    schotGelanceerd();
     animatie();
 }
 
@@ -85,12 +87,21 @@ void BiljartScherm::animatie() {
         rek.stapEen();
         animeer = rek.stapTwee();
         tekenSpel(voor);
+        volgSpoor();
         refresh();
-        after(static_cast<canvas::Millis>(scherm::kAnimatieMs), [this] { animatie(); });
+        after(static_cast<canvas::Millis>(animatieTik), [this] { animatie(); });
         return;
     }
     reken(p());
-    update_tafel();
+    if (herhalingLoopt) {
+        // A replay shows a shot again: the balls are redrawn, nothing is counted.
+        herhalingLoopt = false;
+        animatieTik = scherm::kAnimatieMs;
+        tekenBallen();
+        rek.beurt();
+    } else {
+        update_tafel();
+    }
     deblokkeerboventafel();
     koppelSleepschot();
     if (demoWachtOpSchot) {

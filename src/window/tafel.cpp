@@ -44,6 +44,7 @@ void BiljartScherm::verplaatsBal(const Paar& e, double& x, double& y, double ax,
     tafel_canvas.move(balItem, e.x - x, e.y - y);
     x = e.x;
     y = e.y;
+    vergeetSporen();
     if (!rond.isOnwaar()) wisSpookbal();
 }
 

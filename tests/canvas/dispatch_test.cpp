@@ -2,6 +2,8 @@
 // handlers that change the items and tables while they are being dispatched.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "canvas/window.h"
 #include "test_images.h"
 #include "window_fixture.h"
@@ -258,6 +260,67 @@ TEST_F(Dispatch, HoveringGoesToTheCanvasUnderThePointerAndTellsTheOneItLeaves) {
     window.dispatch(canvas::InputEvent::leave());  // told twice: heard once
     EXPECT_EQ(log,
               (Log{"panel 100,40", "panel left", "table 100,40", "table 150,50", "table left"}));
+}
+
+TEST_F(Dispatch, AHiddenCanvasLetsThePointerThroughToTheOneBelow) {
+    canvas::Canvas& overlay = window.addCanvas(100, 150, 200, 100, Colour::black());
+    overlay.attach(CanvasInput::LeftPress, logger("overlay"));
+    table.attach(CanvasInput::LeftPress, logger("table"));
+    window.dispatch(canvas::InputEvent::press(Button::Left, 120, 160));
+    window.dispatch(canvas::InputEvent::release(Button::Left, 120, 160));
+    EXPECT_TRUE(window.shown(overlay));
+    window.setShown(overlay, false);
+    EXPECT_FALSE(window.shown(overlay));
+    EXPECT_EQ(window.canvasAt(120, 160), &table);
+    window.dispatch(canvas::InputEvent::press(Button::Left, 120, 160));
+    window.dispatch(canvas::InputEvent::release(Button::Left, 120, 160));
+    EXPECT_EQ(log, (Log{"overlay 20,10", "table 120,80"}));
+    canvas::Canvas stranger(10, 10, Colour::blue());
+    EXPECT_THROW(window.setShown(stranger, false), std::invalid_argument);
+}
+
+TEST_F(Dispatch, ACaughtPressReachesNoItemAndItsMotionAndReleaseGoNowhere) {
+    table.attach(ball, ItemInput::LeftPress, logger("press"));
+    table.attach(ball, ItemInput::LeftMotion, logger("motion"));
+    table.attach(ball, ItemInput::LeftRelease, logger("release"));
+    table.attach(ball, ItemInput::RightMotion, logger("right motion"));
+    table.attach(CanvasInput::LeftPress, logger("table"));
+    table.attach(CanvasInput::Motion, logger("hover"));
+    window.setPressCatcher([this] {
+        log.push_back("caught");
+        window.setPressCatcher({});  // one click closes the overlay
+    });
+    window.dispatchPress(table, Button::Left, 209, 255);
+    EXPECT_TRUE(window.anyButtonHeld());
+    window.dispatchMotion(table, 250, 300);  // held: not hovering either
+    window.dispatchRelease(table, Button::Left, 250, 300);
+    EXPECT_FALSE(window.anyButtonHeld());
+    window.dispatchPress(table, Button::Left, 209, 255);  // caught no more
+    window.dispatchRelease(table, Button::Left, 209, 255);
+    window.setPressCatcher([this] { log.push_back("caught right"); });
+    window.dispatchPress(table, Button::Right, 209, 255);
+    window.dispatchMotion(table, 220, 260);
+    window.dispatchRelease(table, Button::Right, 220, 260);
+    EXPECT_EQ(log,
+              (Log{"caught", "press 209,255", "table 209,255", "release 209,255", "caught right"}));
+}
+
+TEST_F(Dispatch, AfterHandlingRunsAfterEachEventAlsoNestedOnes) {
+    window.setAfterHandling([this] { log.push_back("after"); });
+    table.attach(ball, ItemInput::LeftPress, [this](const Event&) {
+        log.push_back("press");
+        window.refresh();  // handles the queued key inside this handler
+    });
+    window.bindKey("t", [this](const canvas::KeyEvent&) { log.push_back("key"); });
+    window.post(canvas::InputEvent::keyPress("t"));
+    window.dispatchPress(table, Button::Left, 209, 255);
+    window.dispatchRelease(table, Button::Left, 209, 255);
+    window.dispatch(canvas::InputEvent::leave());
+    EXPECT_EQ(log, (Log{"press", "key", "after", "after", "after", "after"}));
+    log.clear();
+    window.setAfterHandling({});
+    window.dispatchKey("t");
+    EXPECT_EQ(log, (Log{"key"}));
 }
 
 }  // namespace

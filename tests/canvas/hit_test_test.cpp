@@ -101,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"text_far_right", kText, 480, 15, false},
                     HitCase{"west_text_start", kWestText, 402, 15, true},
                     HitCase{"west_text_far_right", kWestText, 480, 15, true},
-                    HitCase{"west_text_left_of_start", kWestText, 395, 15, false}),
+                    HitCase{"west_text_left_of_start", kWestText, 395, 15, false},
+                    HitCase{"text_left_of_its_centre", kText, 398, 15, true},
+                    HitCase{"west_text_past_its_end", kWestText, 506, 15, false},
+                    HitCase{"west_text_below", kWestText, 450, 24, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitRules, AHollowShapeWithoutOutlineIsNeverHit) {

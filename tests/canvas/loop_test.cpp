@@ -133,6 +133,19 @@ TEST_F(Loop, NestedRefreshRunsTheNextPendingEventInsideTheHandler) {
     EXPECT_EQ(log, (Log{"begin 1", "begin 2", "timer", "end 2", "end 1"}));
 }
 
+TEST_F(Loop, AfterHandlingRunsAfterEveryTimerHoweverItIsRun) {
+    window.setAfterHandling([this] { log.push_back("after"); });
+    window.after(20, note("first"));
+    window.after(40, note("second"));
+    window.after(60, note("third"));
+    window.advance(40);
+    clock->advance(20);
+    window.runDueTimers();
+    window.after(0, note("fourth"));
+    window.refresh();
+    EXPECT_EQ(log, (Log{"first", "after", "second", "after", "third", "after", "fourth", "after"}));
+}
+
 TEST_F(Loop, TimerCallbackMayRefreshAndStartItsSuccessorAfterwards) {
     // Like an animation tick: refresh inside, then start the next tick. The
     // successor must not run nested in its own predecessor.
@@ -213,6 +226,32 @@ TEST_F(Loop, RefreshDrawsAndTakesInputFromTheBackend) {
     window.refresh();
     EXPECT_EQ(backend.draws, 1);
     EXPECT_EQ(log, Log{"press 5,5"});
+    window.setBackend(nullptr);
+}
+
+// A screen whose usable area is 1149 x 752: the game's window fits at 1.5 times its size
+// (1149 x 751.5), not at 1.6.
+class SmallScreenBackend : public CountingBackend {
+public:
+    std::optional<Area> usableArea() const override { return Area{1149, 752}; }
+};
+
+TEST_F(Loop, ZoomFitsOnTheScreenThatTheBackendKnows) {
+    EXPECT_EQ(window.zoom(), 1);
+    EXPECT_TRUE(window.fitsOnScreen(10));  // no backend: no screen to be too small
+    CountingBackend unknown;
+    window.setBackend(&unknown);
+    EXPECT_TRUE(window.fitsOnScreen(10));
+    SmallScreenBackend small;
+    window.setBackend(&small);
+    EXPECT_TRUE(window.fitsOnScreen(1.5));
+    EXPECT_FALSE(window.fitsOnScreen(1.6));
+    EXPECT_FALSE(window.fitsOnScreen(2));
+    window.setZoom(1.5);
+    EXPECT_EQ(window.zoom(), 1.5);
+    EXPECT_THROW(window.setZoom(0), std::invalid_argument);
+    EXPECT_THROW(window.setZoom(-1), std::invalid_argument);
+    EXPECT_EQ(window.zoom(), 1.5);
     window.setBackend(nullptr);
 }
 

@@ -235,6 +235,15 @@ TEST_F(Render, FaintPictureLetsWhatLiesBelowShowThrough) {
     EXPECT_EQ(shot.pixel(340, 80 + 100), kRed);
 }
 
+TEST_F(Render, HiddenCanvasIsNotDrawnAndShownAgainIs) {
+    canvas::Canvas& overlay = window.addCanvas(100, 200, 50, 40, kGreen);
+    EXPECT_EQ(renderToSurface(window).pixel(120, 220), kGreen);  // over the table
+    window.setShown(overlay, false);
+    EXPECT_EQ(renderToSurface(window).pixel(120, 220), kBlue);
+    window.setShown(overlay, true);
+    EXPECT_EQ(renderToSurface(window).pixel(120, 220), kGreen);
+}
+
 TEST_F(Render, SavedScreenshotDecodesToTheSamePixels) {
     panel.setBackground(kRed);
     table.createPicture(383, 211, discImage(40, kWhite));

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "canvas/sdl_input.h"
@@ -209,6 +210,88 @@ TEST_F(SdlWindow, QuitEndsTheLoop) {
     window.run();
     EXPECT_TRUE(window.closed());
     EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(SdlWindow, ZoomSizesTheWindowScalesTheSceneAndMapsThePointerBack) {
+    canvas::SdlBackend screen(window);
+    window.refresh();
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 16 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_NE(shown, nullptr);
+    SDL_Rect area;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(shown), &area), 0);
+    ASSERT_TRUE(screen.usableArea().has_value());
+    EXPECT_EQ(screen.usableArea()->width, area.w);
+    EXPECT_EQ(screen.usableArea()->height, area.h);
+    EXPECT_TRUE(window.fitsOnScreen(1));
+    EXPECT_FALSE(window.fitsOnScreen(100));
+
+    window.setZoom(1.2);
+    window.refresh();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(shown, &w, &h);
+    EXPECT_EQ(w, 919);  // 766 * 1.2, rounded
+    EXPECT_EQ(h, 601);
+    int minW = 0, minH = 0, maxW = 0, maxH = 0;
+    SDL_GetWindowMinimumSize(shown, &minW, &minH);
+    SDL_GetWindowMaximumSize(shown, &maxW, &maxH);
+    EXPECT_EQ(minW, 919);  // still not resizable by dragging
+    EXPECT_EQ(maxW, 919);
+    EXPECT_EQ(minH, 601);
+    EXPECT_EQ(maxH, 601);
+    EXPECT_EQ(SDL_GetWindowFlags(shown) & SDL_WINDOW_RESIZABLE, 0u);
+
+    // A press on the screen at 1.2 times a panel point reaches the panel at that point.
+    std::vector<canvas::Event> presses;
+    panel.attach(CanvasInput::LeftPress, [&](const canvas::Event& e) { presses.push_back(e); });
+    SDL_Event press = mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 272, 48);
+    press.button.windowID = SDL_GetWindowID(shown);
+    ASSERT_EQ(SDL_PushEvent(&press), 1) << SDL_GetError();
+    window.refresh();
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_NEAR(presses[0].x, 227, 1);
+    EXPECT_NEAR(presses[0].y, 40, 1);
+
+    window.setZoom(1);  // and back, bounds first the other way round
+    window.refresh();
+    SDL_GetWindowSize(shown, &w, &h);
+    EXPECT_EQ(w, 766);
+    EXPECT_EQ(h, 501);
+}
+
+// The zoomed window shows the scene as drawn at its own size, scaled as one picture: a thin
+// line stays unbroken at 1.5 times (scaling each primitive on its own leaves gaps in it).
+TEST_F(SdlWindow, ZoomScalesTheWholeSceneSoThinLinesStayWhole) {
+    canvas::SdlBackend screen(window);
+    table.createLine(100, 200, 600, 240, {.colour = canvas::Colour::black(), .width = 1});
+    window.setZoom(1.5);
+    window.refresh();
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < 16 && !shown; ++id) shown = SDL_GetWindowFromID(id);
+    ASSERT_NE(shown, nullptr);
+    SDL_Renderer* renderer = SDL_GetRenderer(shown);
+    ASSERT_NE(renderer, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    ASSERT_EQ(w, 1149);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
+    ASSERT_EQ(
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0)
+        << SDL_GetError();
+    // Every screen column the line crosses holds a dark pixel near it.
+    int gaps = 0;
+    for (int x = 160; x < 890; ++x) {
+        const double tableX = x / 1.5;
+        const double y = 1.5 * (80 + 200 + 40 * (tableX - 100) / 500);
+        bool dark = false;
+        for (int dy = -2; dy <= 2; ++dy) {
+            const Uint32 p = pixels[static_cast<std::size_t>(std::lround(y) + dy) * w + x];
+            dark =
+                dark || (((p >> 16) & 0xff) < 100 && ((p >> 8) & 0xff) < 100 && (p & 0xff) < 160);
+        }
+        gaps += !dark;
+    }
+    EXPECT_EQ(gaps, 0);
 }
 
 }  // namespace

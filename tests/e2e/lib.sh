@@ -275,3 +275,40 @@ e2e_close_game() {
     E2E_GAME_PID=""
     return "$status"
 }
+
+# Starts Xvfb with a screen of SIZE (WxHxDEPTH) on the first free display from 120 up and
+# exports DISPLAY, as e2e_start_xvfb does with its 1024x768 screen: for a window zoomed larger.
+e2e_start_xvfb_sized() {
+    local size=$1 n log ready
+    for n in $(seq 120 199); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        log="$E2E_TMP/xvfb.$n.log"
+        Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >"$log" 2>&1 &
+        E2E_XVFB_PID=$!
+        ready=0
+        for _ in $(seq 100); do
+            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
+            if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$E2E_XVFB_PID" ] &&
+                DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+                ready=1
+                break
+            fi
+            sleep 0.1
+        done
+        if [ "$ready" -eq 1 ]; then
+            export DISPLAY=":$n"
+            e2e_log "Xvfb on $DISPLAY, screen $size"
+            return 0
+        fi
+        e2e_stop_pid "$E2E_XVFB_PID"
+        E2E_XVFB_PID=""
+    done
+    e2e_fail "no free X display between :120 and :199"
+}
+
+# Presses a key (as xdotool names it, e.g. F1, ctrl+plus) in the game's window. With no window
+# manager the window has the keyboard only once it is given the focus.
+e2e_key() {
+    xdotool windowfocus --sync "$E2E_WID"
+    xdotool key --clearmodifiers "$1"
+}

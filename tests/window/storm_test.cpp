@@ -4,6 +4,7 @@
 #include <random>
 
 #include "invariants.h"
+#include "training_invariants.h"
 
 namespace {
 
@@ -140,5 +141,49 @@ TEST_P(InputStorm, GameStaysSoundAfterEveryEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, InputStorm, testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+
+namespace {
+
+// The same storm with the training view's keys among the events, Shift and Ctrl at random:
+// tracks, replays at both speeds, the preview under a pointer that goes anywhere, zoom and the
+// help, which takes every click until a key or a click closes it.
+class KeyStorm : public testing::TestWithParam<unsigned> {};
+
+TEST_P(KeyStorm, GameAndTrainingViewStaySoundAfterEveryEvent) {
+    auto klok = std::make_shared<canvas::ManualClock>();
+    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    Storm storm(s, GetParam());
+    std::mt19937 rng(GetParam() + 1000);
+    const char* keys[] = {"t", "r", "p", "plus", "minus", "F1", "question", "escape", "x", "m"};
+    int replays = 0, previews = 0, tracks = 0;
+    for (int i = 0; i < kEventsPerSeed; ++i) {
+        std::string what;
+        if (std::uniform_int_distribution<int>(0, 7)(rng) == 0) {
+            const char* key = keys[std::uniform_int_distribution<int>(0, 9)(rng)];
+            const bool shift = rng() % 2, ctrl = rng() % 3 == 0;
+            const bool idle = !s.geblokkeerd;
+            s.post(InputEvent::keyPress(key, shift, ctrl));  // as the platform queues it
+            s.refresh();
+            replays += idle && s.geblokkeerd && std::string(key) == "r";
+            what = std::string("key ") + key + (shift ? "+shift" : "") + (ctrl ? "+ctrl" : "");
+        } else {
+            what = storm.next();
+        }
+        expectTrainingState(s, "event " + std::to_string(i) + ": " + what);
+        if (HasFatalFailure()) return;
+        previews += s.voorbeeld.getoond();
+        tracks += s.sporen.getoond();
+    }
+    // The keys really played their part.
+    EXPECT_GT(replays, 15);
+    EXPECT_GT(previews, 100);
+    EXPECT_GT(tracks, 3000);
+    std::printf("seed %u: %d replays, %d events with a preview, %d with tracks\n", GetParam(),
+                replays, previews, tracks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KeyStorm, testing::Values(5u, 6u));
 
 }  // namespace

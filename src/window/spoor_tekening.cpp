@@ -1,0 +1,123 @@
+#include "spoor_tekening.h"
+
+#include <algorithm>
+#include <string>
+
+#include "constanten.h"
+#include "scherm_maten.h"
+
+namespace {
+
+enum class Kussen { Links, Rechts, Boven, Onder };
+
+// The cushion a centre at (x, y) touches: the nearest cushion line, or the next nearest when
+// the nearest is `niet` (a corner takes two cushions in one step).
+Kussen kussenBij(double x, double y, const Kussen* niet) {
+    const std::pair<double, Kussen> afstanden[] = {{x - biljart::kLinks, Kussen::Links},
+                                                   {biljart::kRechts - x, Kussen::Rechts},
+                                                   {y - biljart::kBoven, Kussen::Boven},
+                                                   {biljart::kOnder - y, Kussen::Onder}};
+    const std::pair<double, Kussen>* beste = nullptr;
+    for (const auto& a : afstanden) {
+        if (niet && a.second == *niet) continue;
+        if (!beste || a.first < beste->first) beste = &a;
+    }
+    return beste->second;
+}
+
+// The middle of that cushion's band beside the centre, where its number is read.
+canvas::Point opKussen(Kussen k, double x, double y) {
+    constexpr double rand = scherm::kKussenMidden;
+    switch (k) {
+        case Kussen::Links:
+            return {rand, y};
+        case Kussen::Rechts:
+            return {biljart::kLengte - rand, y};
+        case Kussen::Boven:
+            return {x, rand};
+        case Kussen::Onder:
+            break;
+    }
+    return {x, biljart::kBreedte - rand};
+}
+
+}  // namespace
+
+canvas::Handle SpoorTekening::maak(canvas::Shape vorm) {
+    boven_ = canvas_.createAbove(boven_, std::move(vorm));
+    items_.push_back(boven_);
+    return boven_;
+}
+
+void SpoorTekening::toon(std::shared_ptr<const biljart::Spoor> spoor, long stappen,
+                         canvas::Handle onder) {
+    wis();
+    spoor_ = std::move(spoor);
+    boven_ = onder;
+    const biljart::Stand& begin = spoor_->begin;
+    for (int bal = 0; bal < 3; ++bal) {
+        paden_[bal] = maak(canvas::Polyline{{{begin[2 * bal], begin[2 * bal + 1]}},
+                                            {stijl_.paden[bal], stijl_.breedte}});
+    }
+    plaatsCijfers();
+    groei(stappen);
+}
+
+void SpoorTekening::plaatsCijfers() {
+    cijferPlekken_.clear();
+    const int geteld = spoor_->geteldeBanden();
+    Kussen vorige{};
+    for (int i = 0; i < geteld; ++i) {
+        const biljart::BandContact& b = spoor_->banden[i];
+        const bool zelfdeStap = i > 0 && spoor_->banden[i - 1].stap == b.stap;
+        const Kussen k = kussenBij(b.x, b.y, zelfdeStap ? &vorige : nullptr);
+        cijferPlekken_.push_back(opKussen(k, b.x, b.y));
+        vorige = k;
+    }
+}
+
+void SpoorTekening::groei(long stappen) {
+    if (!spoor_) return;
+    const auto& standen = spoor_->standen;
+    stappen = std::min(stappen, static_cast<long>(standen.size()));
+    if (stappen <= getekend_) return;
+    for (int bal = 0; bal < 3; ++bal) {
+        std::vector<canvas::Point> punten;
+        punten.reserve(static_cast<std::size_t>(stappen - getekend_));
+        for (long s = getekend_; s < stappen; ++s) {
+            punten.push_back({standen[s][2 * bal], standen[s][2 * bal + 1]});
+        }
+        canvas_.appendPoints(paden_[bal], punten);
+    }
+    getekend_ = stappen;
+    const auto& contacten = spoor_->balContacten;
+    for (; ringen_ < contacten.size() && contacten[ringen_].stap <= stappen; ++ringen_) {
+        const biljart::BalContact& c = contacten[ringen_];
+        const double r = stijl_.ringStraal;
+        canvas::ShapeStyle ring;
+        ring.fill = std::nullopt;
+        ring.outline = stijl_.ring;
+        ring.outlineWidth = stijl_.ringBreedte;
+        maak(canvas::Oval{{c.x - r, c.y - r, c.x + r, c.y + r}, ring});
+    }
+    for (; cijfers_ < cijferPlekken_.size() && spoor_->banden[cijfers_].stap <= stappen;
+         ++cijfers_) {
+        const canvas::Point plek = cijferPlekken_[cijfers_];
+        canvas::TextStyle stijl;
+        stijl.font = {"Serif", stijl_.cijferGrootte, canvas::Weight::Bold};
+        stijl.colour = stijl_.cijfer;
+        maak(canvas::Text{plek.x, plek.y, std::to_string(cijfers_ + 1), stijl});
+    }
+}
+
+void SpoorTekening::wis() {
+    for (canvas::Handle h : items_) canvas_.remove(h);
+    items_.clear();
+    paden_ = {};
+    spoor_.reset();
+    boven_ = 0;
+    getekend_ = 0;
+    ringen_ = 0;
+    cijfers_ = 0;
+    cijferPlekken_.clear();
+}

@@ -1,0 +1,176 @@
+// The keys of the training view: all off at start, held back while a search holds the window,
+// the zoom's three sizes within the screen, and the help that lists them.
+#include "toetsen.h"
+#include "training_fixture.h"
+
+namespace {
+
+using KeysTest = TrainingTest;
+
+TEST_F(KeysTest, EveryPartIsOffAtStart) {
+    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(s.voorbeeldAan);
+    EXPECT_FALSE(s.hulpOpen);
+    EXPECT_FALSE(s.shown(s.hulp_canvas));
+    EXPECT_EQ(s.zoom(), 1);
+    EXPECT_FALSE(s.laatsteSchot.has_value());
+}
+
+// The three searches a button starts, each taking the waiting input in its first refresh.
+struct Zoektocht {
+    const char* name;
+    double x, y;
+    bool (*gezocht)(const BiljartScherm&);
+};
+
+void PrintTo(const Zoektocht& z, std::ostream* os) { *os << z.name; }
+
+class KeysDuringASearch : public TrainingTest, public testing::WithParamInterface<Zoektocht> {};
+
+TEST_P(KeysDuringASearch, AreHandledAfterIt) {
+    tipKlik();
+    speelUit();  // a shot to replay
+    s.post(canvas::InputEvent::keyPress("r"));
+    s.post(canvas::InputEvent::keyPress("t"));
+    klikPaneel(GetParam().x, GetParam().y);
+    EXPECT_TRUE(GetParam().gezocht(s)) << "the search ran to its end";
+    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_FALSE(s.sporenAan);
+    EXPECT_EQ(s.pendingInput(), 2u);  // waiting for the loop, in their order
+    s.refresh();
+    EXPECT_TRUE(s.geblokkeerd);  // the replay
+    EXPECT_TRUE(s.sporenAan);
+    EXPECT_TRUE(s.sporen.getoond());
+    speelUit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, KeysDuringASearch,
+    testing::Values(Zoektocht{"hint", 503, 49, [](const BiljartScherm& s) { return s.hint12; }},
+                    Zoektocht{"effect", 573, 11,
+                              [](const BiljartScherm& s) { return s.effectindeweg == 3; }},
+                    Zoektocht{"bestAim", 573, 30, [](const BiljartScherm& s) { return s.hint2; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeysTest, DuringTheDemosSearchFromATimerToo) {
+    tipKlik();
+    speelUit();
+    klikPaneel(503, 68);  // demo on: a search now, its shot in 1 s, the next search 15 s later
+    s.advance(1000);
+    const int ticks = speelUit();
+    s.aanwijzen({70, 25});
+    // The search to come, worked out here: it moves the aim dot.
+    Rekenen ref(testpos_start());
+    ref.starten({s.rek.gx, s.rek.gy, s.rek.wx, s.rek.wy, s.rek.rx, s.rek.ry});
+    const double richt = ref.hintdoe(s.p(), s.gele_bal).richtpunt;
+    ASSERT_NE(richt, s.p());
+    s.post(canvas::InputEvent::keyPress("r"));
+    s.advance(15000 - 20 * ticks);  // the search comes due with the key waiting
+    EXPECT_EQ(s.p(), richt);        // it ran to its end,
+    EXPECT_TRUE(s.geblokkeerd);     // and then the key started the replay
+    klikPaneel(503, 68);            // demo off
+    speelUit();
+}
+
+// A screen that holds the window at 1.5 times its size (1149 x 751.5), not at 2.
+class SmallScreen : public canvas::Backend {
+public:
+    explicit SmallScreen(Area a) : area_(a) {}
+    void draw(const canvas::Window&) override {}
+    void poll(canvas::Window&) override {}
+    void wait(canvas::Window&, canvas::Millis) override {}
+    std::optional<Area> usableArea() const override { return area_; }
+
+private:
+    Area area_;
+};
+
+TEST_F(KeysTest, CtrlPlusAndMinusStepThroughThreeSizesWithinTheScreen) {
+    const auto zooms = [this](std::initializer_list<std::pair<const char*, bool>> keys) {
+        std::vector<double> z;
+        for (auto [key, ctrl] : keys) {
+            s.dispatchKey(key, false, ctrl);
+            z.push_back(s.zoom());
+        }
+        return z;
+    };
+    EXPECT_EQ(zooms({{"plus", false}, {"minus", false}}), (std::vector<double>{1, 1}));
+    EXPECT_EQ(zooms({{"plus", true}, {"plus", true}, {"plus", true}}),
+              (std::vector<double>{1.5, 2, 2}));
+    EXPECT_EQ(zooms({{"minus", true}, {"minus", true}, {"minus", true}}),
+              (std::vector<double>{1.5, 1, 1}));
+    SmallScreen small({1149, 752});
+    s.setBackend(&small);
+    EXPECT_EQ(zooms({{"plus", true}, {"plus", true}}), (std::vector<double>{1.5, 1.5}));
+    SmallScreen tiny({1000, 700});
+    s.setBackend(&tiny);
+    EXPECT_EQ(zooms({{"minus", true}, {"plus", true}}), (std::vector<double>{1, 1}));
+    s.setBackend(nullptr);
+}
+
+TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
+    s.dispatchKey("F1");
+    ASSERT_TRUE(s.shown(s.hulp_canvas));
+    std::vector<std::string> teksten;
+    for (const canvas::Item& item : s.hulp_canvas.items()) {
+        if (const auto* t = std::get_if<canvas::Text>(&item.shape)) {
+            teksten.push_back(t->text);
+            EXPECT_EQ(t->style.font.family, "Serif");
+            EXPECT_EQ(t->style.font.weight, canvas::Weight::Bold);
+        }
+    }
+    std::vector<std::string> verwacht{"TOETSEN"};
+    for (const Toets& t : toetsen()) {
+        verwacht.push_back(t.label);
+        verwacht.push_back(t.uitleg);
+    }
+    verwacht.push_back("een toets of klik sluit de hulp");
+    EXPECT_EQ(teksten, verwacht);
+    const auto plek = s.placementOf(s.hulp_canvas);
+    const auto tafelPlek = s.placementOf(tafel);
+    EXPECT_GE(plek.y, tafelPlek.y);
+    EXPECT_LE(plek.y + s.hulp_canvas.height(), tafelPlek.y + tafel.height());
+    EXPECT_GE(plek.x, 0);
+    EXPECT_LE(plek.x + s.hulp_canvas.width(), tafel.width());
+}
+
+TEST_F(KeysTest, AnyKeyOrClickClosesTheHelpAndDoesNothingElse) {
+    s.dispatchKey("F1");
+    s.dispatchKey("t");
+    EXPECT_FALSE(s.hulpOpen);
+    EXPECT_FALSE(s.shown(s.hulp_canvas));
+    EXPECT_FALSE(s.sporenAan);
+    s.dispatchKey("question", true);
+    EXPECT_TRUE(s.hulpOpen);
+    s.dispatchKey("other");
+    EXPECT_FALSE(s.hulpOpen);
+    s.dispatchKey("F1");
+    s.dispatchKey("F1");
+    EXPECT_FALSE(s.hulpOpen);
+
+    s.dispatchKey("F1");
+    tipKlik();  // on the cue-ball picture: closes, plays nothing
+    EXPECT_FALSE(s.hulpOpen);
+    EXPECT_FALSE(s.geblokkeerd);
+    s.dispatchKey("F1");
+    const double gx = s.rek.gx;
+    sleepRechts(s.rek.gx, s.rek.gy, {{300, 330}});
+    EXPECT_FALSE(s.hulpOpen);
+    EXPECT_EQ(s.rek.gx, gx);  // not moved
+    tipKlik();                // closed: clicks play again
+    EXPECT_TRUE(s.geblokkeerd);
+    speelUit();
+}
+
+TEST_F(KeysTest, NoPreviewWhileTheHelpIsOpen) {
+    s.dispatchKey("p");
+    const Paar c = halfwitMidden();
+    s.dispatchMotion(paneel, c.x, c.y);
+    ASSERT_TRUE(s.voorbeeld.getoond());
+    s.dispatchKey("F1");
+    EXPECT_FALSE(s.voorbeeld.getoond());  // a press there would only close the help
+    s.dispatchKey("escape");
+    EXPECT_TRUE(s.voorbeeld.getoond());
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Replay of the last shot (R, Shift+R at half speed): animated like a shot, from the shot's
+// launch, to the same rest positions bit for bit, with its clicks, and without any scoring.
+#include "training_fixture.h"
+
+namespace {
+
+using biljart::Stand;
+
+// What a finished shot leaves: the balls, their pictures, the counters and their texts.
+struct Einde {
+    Stand stand;
+    std::array<double, 6> beelden;  // the ball pictures' centres, in the order of a Stand
+    int caramboles, driebanders, beurten;
+    std::string teksten;
+    friend bool operator==(const Einde&, const Einde&) = default;
+};
+
+void PrintTo(const Einde& e, std::ostream* os) {
+    os->precision(17);
+    *os << "balls";
+    for (double x : e.stand) *os << " " << x;
+    *os << ", pictures";
+    for (double x : e.beelden) *os << " " << x;
+    *os << ", " << e.teksten;
+}
+
+struct Schot {
+    const char* name;
+    Rekenen::Startvector pos;
+    double aim, speed;
+    Paar tip;            // from the cue ball's centre
+    bool sleep = false;  // a drag shot to `tip`, in table coordinates
+};
+
+void PrintTo(const Schot& s, std::ostream* os) { *os << s.name; }
+
+class ReplayTest : public TrainingTest {
+protected:
+    Einde einde() const {
+        const Paar w = midden(tafel, s.wit), r = midden(tafel, s.rood), g = midden(tafel, s.geel);
+        return {biljart::standVan(s.rek),
+                {w.x, w.y, r.x, r.y, g.x, g.y},
+                s.aantal_caramboles,
+                s.aantal_driebanders,
+                s.aantal_beurten,
+                tekst(s.caramboles) + "|" + tekst(s.driebanders) + "|" + tekst(s.beurten)};
+    }
+    void speel(const Schot& schot) {
+        zetOp(schot.pos, true, schot.aim, schot.speed);
+        if (schot.sleep) {
+            sleepSchot(schot.tip.x, schot.tip.y);
+        } else {
+            tipKlik(schot.tip.x, schot.tip.y);
+        }
+    }
+};
+
+class ReplayShotTest : public ReplayTest, public testing::WithParamInterface<Schot> {};
+
+TEST_P(ReplayShotTest, EndsBitForBitWhereTheShotEndedWithItsClicksAndCountsNothing) {
+    s.dispatchKey("t");
+    const std::size_t klikVoor = s.rek.klikken().size();
+    speel(GetParam());
+    const int ticks = speelUit();
+    const Einde na = einde();
+    const std::vector<double> kliks(s.rek.klikken().begin() + klikVoor, s.rek.klikken().end());
+    const auto sporen = paden(s.sporen);
+    // Yellow moved by hand since: the replay starts where the shot started all the same.
+    sleepRechts(s.rek.gx, s.rek.gy, {{383, 390}});
+
+    s.dispatchKey("r");
+    EXPECT_TRUE(s.geblokkeerd);
+    EXPECT_EQ(paneel.background(), canvas::Colour::red());
+    s.advance(100);
+    EXPECT_EQ(midden(tafel, s.geel).x, s.rek.gx);  // the pictures go with the balls
+    EXPECT_EQ(midden(tafel, s.wit).y, s.rek.wy);
+    EXPECT_EQ(speelUit() + 5, ticks);
+    EXPECT_EQ(einde(), na);
+    const std::vector<double> alles = s.rek.klikken();
+    EXPECT_EQ(std::vector<double>(alles.end() - static_cast<long>(kliks.size()), alles.end()),
+              kliks);
+    EXPECT_EQ(alles.size(), klikVoor + 2 * kliks.size());
+    EXPECT_EQ(paden(s.sporen), sporen);
+    EXPECT_EQ(s.rek.raaktband + s.rek.raaktrood + s.rek.raaktgeel, 0);  // ready for a shot
+    EXPECT_FALSE(s.rek.driebander);
+    EXPECT_EQ(paneel.background(), canvas::Colour::blue());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, ReplayShotTest,
+    testing::Values(Schot{"missFromTheStart", testpos_start(), 46.5, 1.0, {0, 0}},
+                    Schot{"threeCushionPoint", kDriebander, 11, 0.49, {0, 0}},
+                    Schot{"spin", kDriebander, 11, 1.0, {9, -7}},
+                    Schot{"carom", kCarambole, 11, 0.49, {-12, 8}},
+                    Schot{"drag", testpos_start(), 46.5, 0.5, {500, 120}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReplayTest, ShiftRTakesTwiceTheTicksToTheSameEnd) {
+    speel({"threeCushionPoint", kDriebander, 11, 0.49, {0, 0}});
+    const int ticks = speelUit();
+    const Einde na = einde();
+    s.dispatchKey("r", true);
+    s.advance(20);
+    const Stand naEenTik = biljart::standVan(s.rek);
+    s.advance(19);
+    EXPECT_EQ(biljart::standVan(s.rek), naEenTik);  // no step before 40 ms
+    s.advance(1);
+    EXPECT_NE(biljart::standVan(s.rek), naEenTik);
+    EXPECT_EQ(speelUit() + 2, 2 * ticks);
+    EXPECT_EQ(einde(), na);
+    s.dispatchKey("r");  // and at full speed again after it
+    EXPECT_EQ(speelUit(), ticks);
+    EXPECT_EQ(einde(), na);
+    s.dispatchKey("r", true);
+    speelUit();
+    klikPaneel(503, 11);  // H, and the same shot played: at its own pace
+    tipKlik();
+    EXPECT_EQ(speelUit(), ticks);
+}
+
+TEST_F(ReplayTest, AfterAnUndoPlaysTheUndoneShotFromTheRestoredPosition) {
+    speel({"threeCushionPoint", kDriebander, 11, 0.49, {0, 0}});
+    speelUit();
+    const Einde na = einde();
+    klikPaneel(503, 11);  // H
+    const Stand terug = biljart::standVan(s.rek);
+    EXPECT_EQ(terug[0], kDriebander[2]);
+    s.dispatchKey("r");
+    speelUit();
+    EXPECT_EQ(einde(), na);
+    klikPaneel(503, 11);  // the replayed shot is undone in its turn
+    EXPECT_EQ(biljart::standVan(s.rek), terug);
+}
+
+TEST_F(ReplayTest, DoesNothingBeforeTheFirstShotUnderARollingShotOrDuringADrag) {
+    s.dispatchKey("r");
+    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_EQ(s.pendingTimers(), 0u);
+    EXPECT_EQ(s.rek.wx, 208.7);
+
+    tipKlik();
+    s.advance(200);
+    s.dispatchKey("r");
+    s.dispatchKey("r", true);
+    EXPECT_EQ(s.pendingTimers(), 1u);  // one animation chain, at its own pace
+    EXPECT_EQ(speelUit() + 10, 568);
+    EXPECT_NEAR(s.rek.wx, 70.52046635465268, 1e-9);
+    EXPECT_EQ(s.aantal_beurten, 1);
+
+    // A drag from the white ball is under way: the key leaves it alone.
+    s.dispatchPress(tafel, Button::Left, s.rek.wx - 3, s.rek.wy + 3);
+    s.dispatchMotion(tafel, 400, 300);
+    s.dispatchKey("r");
+    EXPECT_FALSE(s.geblokkeerd);
+    s.dispatchRelease(tafel, Button::Left, 400, 300);
+    EXPECT_TRUE(s.geblokkeerd);  // the drag shot itself
+    speelUit();
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The training view drawn off-screen: the tracks after the start position's full-speed centre
+// shot, the preview while hovering over the cue-ball picture, and the help, each compared with
+// the same window without them. With BILJART_SCREENSHOT_DIR set, each picture is also saved
+// there (docs/ keeps them for the README).
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "canvas/offscreen.h"
+#include "training_fixture.h"
+
+namespace {
+
+constexpr int kTafel = 80;  // px, the table view's top in the window
+
+class TrainingRender : public TrainingTest {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    static void bewaar(const canvas::Surface& shot, const char* naam) {
+        if (const char* dir = std::getenv("BILJART_SCREENSHOT_DIR")) {
+            shot.savePng(std::string(dir) + "/" + naam);
+        }
+    }
+    // The same window, untouched by the training view, for comparison.
+    std::shared_ptr<canvas::ManualClock> tweedeKlok = std::make_shared<canvas::ManualClock>();
+    BiljartScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
+
+    void tipKlikOp(BiljartScherm& w, double dx, double dy, bool uitspelen = true) {
+        const auto c = w.boventafel_canvas.coords(w.halfwit);
+        w.dispatchPress(w.boventafel_canvas, Button::Left, c[0] + dx, c[1] + dy);
+        w.dispatchRelease(w.boventafel_canvas, Button::Left, c[0] + dx, c[1] + dy);
+        while (uitspelen && w.geblokkeerd) w.advance(20);
+    }
+    // The balls' pictures (11 x 11 around each centre) are those of the untouched window.
+    void ballenOngemoeid(const canvas::Surface& shot, const canvas::Surface& zonder) {
+        const biljart::Stand st = biljart::standVan(s.rek);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(verschil(shot, zonder, st[2 * k], st[2 * k + 1], 5), 0) << "ball " << k;
+        }
+    }
+    // Whether a pixel of the 3 x 3 block around a table point is within `tol` of the colour.
+    static bool rond(const canvas::Surface& shot, double x, double y, canvas::Colour c, int tol) {
+        const int cx = static_cast<int>(std::lround(x));
+        const int cy = static_cast<int>(std::lround(y)) + kTafel;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const canvas::Colour p = shot.pixel(cx + dx, cy + dy);
+                if (std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol &&
+                    std::abs(p.b - c.b) <= tol) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Pixels of the box around a table point that differ between two pictures.
+    static int verschil(const canvas::Surface& a, const canvas::Surface& b, double x, double y,
+                        int half) {
+        int n = 0;
+        for (int py = -half; py <= half; ++py) {
+            for (int px = -half; px <= half; ++px) {
+                const int wx = static_cast<int>(std::lround(x)) + px;
+                const int wy = static_cast<int>(std::lround(y)) + py + kTafel;
+                n += !(a.pixel(wx, wy) == b.pixel(wx, wy));
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(TrainingRender, TracksReadOnTheClothUnderTheBalls) {
+    s.dispatchKey("t");
+    tipKlikOp(s, 0, 0, false);
+    tipKlikOp(gewoon, 0, 0, false);
+    s.advance(2000);  // both halfway, where the paths run into the balls
+    gewoon.advance(2000);
+    ballenOngemoeid(canvas::renderToSurface(s), canvas::renderToSurface(gewoon));
+    while (s.geblokkeerd) s.advance(20);
+    while (gewoon.geblokkeerd) gewoon.advance(20);
+    const canvas::Surface shot = canvas::renderToSurface(s);
+    const canvas::Surface zonder = canvas::renderToSurface(gewoon);
+    bewaar(shot, "tracks.png");
+    const biljart::Spoor& spoor = *s.sporen.spoor();
+    // Along each moving ball's path, away from every ball: its colour, not the cloth.
+    const canvas::Colour kleuren[] = {{255, 255, 255}, {210, 0, 40}};
+    for (int bal = 0; bal < 2; ++bal) {
+        int op = 0, getest = 0;
+        for (std::size_t i = 30; i + 30 < spoor.standen.size(); i += 25) {
+            const biljart::Stand& st = spoor.standen[i];
+            const double x = st[2 * bal], y = st[2 * bal + 1];
+            bool vrij = true;
+            for (const biljart::Stand* b : {&spoor.begin, &spoor.standen.back()}) {
+                for (int k = 0; k < 3; ++k) {
+                    vrij = vrij && std::hypot(x - (*b)[2 * k], y - (*b)[2 * k + 1]) > 16;
+                }
+            }
+            if (!vrij || std::hypot(x - st[2 * (1 - bal)], y - st[3 - 2 * bal]) < 6) continue;
+            ++getest;
+            op += rond(shot, x, y, kleuren[bal], 40);
+        }
+        EXPECT_GT(getest, 5) << "ball " << bal;
+        EXPECT_GE(op, getest - 1) << "ball " << bal;  // one may lie under the other path
+    }
+    // The cushion numbers, white on the band's darker blue.
+    ASSERT_EQ(s.sporen.items().size(), 3 + spoor.balContacten.size() + 2u);
+    for (canvas::Handle h : s.sporen.items()) {
+        if (const auto* t = std::get_if<canvas::Text>(&tafel.find(h)->shape)) {
+            int wit = 0;
+            for (int dy = -7; dy <= 7; ++dy) {
+                for (int dx = -6; dx <= 6; ++dx) {
+                    const canvas::Colour p = shot.pixel(static_cast<int>(t->x) + dx,
+                                                        static_cast<int>(t->y) + dy + kTafel);
+                    wit += p.r > 200 && p.g > 200 && p.b > 200;
+                }
+            }
+            EXPECT_GE(wit, 8) << "number " << t->text;
+        }
+    }
+    // The balls lie over the tracks at rest too.
+    ballenOngemoeid(shot, zonder);
+}
+
+TEST_F(TrainingRender, ThePreviewIsLighterThanTheTracks) {
+    s.dispatchKey("p");
+    const Paar c = halfwitMidden();
+    s.dispatchMotion(paneel, c.x + 10, c.y - 12);
+    ASSERT_TRUE(s.voorbeeld.getoond());
+    const canvas::Surface shot = canvas::renderToSurface(s);
+    bewaar(shot, "preview.png");
+    const biljart::Spoor& spoor = *s.voorbeeld.spoor();
+    int licht = 0, vol = 0;
+    for (std::size_t i = 20; i < 120; i += 10) {
+        const double x = spoor.standen[i][0], y = spoor.standen[i][1];
+        // See-through white over the cloth (0, 167, 222): from about (170, 225, 244), to
+        // (226, 245, 251) where two segments meet and blend twice.
+        licht += rond(shot, x, y, {198, 235, 247}, 30);
+        vol += rond(shot, x, y, {255, 255, 255}, 20);
+    }
+    EXPECT_GE(licht, 8);
+    EXPECT_EQ(vol, 0);  // never the solid white of a played shot's track
+}
+
+TEST_F(TrainingRender, TheHelpIsReadableOverTheTable) {
+    s.dispatchKey("F1");
+    const canvas::Surface shot = canvas::renderToSurface(s);
+    const canvas::Surface zonder = canvas::renderToSurface(gewoon);
+    bewaar(shot, "help.png");
+    const auto plek = s.placementOf(s.hulp_canvas);
+    const int w = s.hulp_canvas.width(), h = s.hulp_canvas.height();
+    int achtergrond = 0, licht = 0, anders = 0;
+    for (int y = plek.y; y < plek.y + h; ++y) {
+        for (int x = plek.x; x < plek.x + w; ++x) {
+            const canvas::Colour p = shot.pixel(x, y);
+            achtergrond += p == canvas::Colour(16, 24, 72);
+            licht += p.r > 170 && p.g > 170 && p.b > 170;
+        }
+    }
+    for (int y = 0; y < 501; ++y) {
+        for (int x = 0; x < 766; ++x) {
+            const bool binnen = x >= plek.x && x < plek.x + w && y >= plek.y && y < plek.y + h;
+            anders += !binnen && !(shot.pixel(x, y) == zonder.pixel(x, y));
+        }
+    }
+    EXPECT_GT(achtergrond, w * h / 2);  // a dark, even ground
+    EXPECT_GT(licht, 1500);             // eight lines of light text and a frame
+    EXPECT_EQ(anders, 0);               // and nothing outside the overlay changed
+}
+
+TEST_F(TrainingRender, EveryPartOffAgainDrawsTheUntouchedWindowsPixels) {
+    for (const char* key : {"t", "p", "F1", "escape"}) s.dispatchKey(key);
+    const Paar c = halfwitMidden();
+    s.dispatchMotion(paneel, c.x + 5, c.y);
+    tipKlikOp(s, 5, 0);
+    tipKlikOp(gewoon, 5, 0);
+    s.dispatchKey("r");
+    while (s.geblokkeerd) s.advance(20);
+    s.dispatchMotion(paneel, c.x + 5, c.y);
+    ASSERT_TRUE(s.voorbeeld.getoond());
+    for (const char* key : {"t", "p"}) s.dispatchKey(key);
+    EXPECT_EQ(canvas::renderToSurface(s).rgba(), canvas::renderToSurface(gewoon).rgba());
+}
+
+}  // namespace

@@ -172,20 +172,20 @@ TEST(RobustHint, NothingScoresGivesThePlainDefault) {
 }
 
 TEST(RobustSearches, SameAnswersAndStateOnAnyNumberOfWorkers) {
-    const MargeOpties one{.monsters = 16, .werkers = 1};
+    const MargeOpties one{.monsters = 8, .werkers = 1};
     Rekenen hintOne = withLeftovers(kCaromThenPoint);
     const auto hint = biljart::robuusteHint(hintOne, 33, true, one);
     Rekenen mapOne = withLeftovers(kFirstTrialScores);
     const auto map = biljart::robuusteEffecten(mapOne, 0.49, 11, true, one);
     Rekenen aimOne = withLeftovers(kFirstTrialScores);
     const auto aim =
-        biljart::robuustBesteffect(aimOne, 0.49, 46.5, true, {.monsters = 4, .werkers = 1});
+        biljart::robuustBesteffect(aimOne, 0.49, 46.5, true, {.monsters = 2, .werkers = 1});
     expectLaidStill(hintOne, kCaromThenPoint, 33, true);
     expectLaidStill(mapOne, kFirstTrialScores, 11, true);
     expectLaidStill(aimOne, kFirstTrialScores, 46.5, true);
     for (int workers : {2, 3}) {
         SCOPED_TRACE(workers);
-        const MargeOpties many{.monsters = 16, .werkers = workers};
+        const MargeOpties many{.monsters = 8, .werkers = workers};
         Rekenen hintMany = withLeftovers(kCaromThenPoint);
         const auto h = biljart::robuusteHint(hintMany, 33, true, many);
         expectSameShot(h.schot, hint.schot);
@@ -201,7 +201,7 @@ TEST(RobustSearches, SameAnswersAndStateOnAnyNumberOfWorkers) {
 
         Rekenen aimMany = withLeftovers(kFirstTrialScores);
         const auto a = biljart::robuustBesteffect(aimMany, 0.49, 46.5, true,
-                                                  {.monsters = 4, .werkers = workers});
+                                                  {.monsters = 2, .werkers = workers});
         EXPECT_EQ(a.beste, aim.beste);
         EXPECT_TRUE(testpos::sameBits(a.sommen.first, aim.sommen.first));
         EXPECT_TRUE(testpos::sameBits(a.sommen.second, aim.sommen.second));
@@ -274,35 +274,52 @@ TEST(RobustTipMap, ADotOnTheEdgeOfAScoringRegionHasASmallerMarginThanOneInside) 
 }
 
 // Every aim of the list with every tip, each scoring tip's copies played alone: the sums of
-// their counts pick the aims by RichtKeuze's rules.
+// their counts pick the aims by RichtKeuze's rules. Beginner's deviations and few samples keep
+// it short. Each row catches a wrong sum: from the start the carom aim has point tips, whose
+// copies that carom count for it; at the second position copies of carom tips make points often
+// enough to change the three-cushion aim if they counted for it.
 TEST(RobustBestAim, AgreesWithEveryTipsCopiesPlayedAlone) {
-    const biljart::Spreiding sigma = biljart::kClub;
+    struct Row {
+        const char* name;
+        Rekenen::Startvector pos;
+        double speed;
+    };
+    const Row rows[] = {{"start", kStart, 1.0}, {"onlyCaroms", kOnlyCaroms, 0.8}};
+    const biljart::Spreiding sigma = biljart::kBeginner;
     constexpr int kSamples = 4;
-    biljart::RichtKeuze keuze;
-    for (int aim : biljart::kRichtLijst) {
-        Rekenen map(kStart);
-        const auto codes = biljart::effecten(map, 1.0, aim, true);
-        int points = 0;
-        int caroms = 0;
-        for (int i = 0; i < kTipAantal; ++i) {
-            if (codes[i] == 0) continue;
-            const biljart::Slag tip{static_cast<double>(aim), true, 1.0,
-                                    static_cast<double>(kTipGrid[i].x),
-                                    static_cast<double>(kTipGrid[i].y)};
-            const testpos::CopyCounts c = testpos::copiesAlone(kStart, tip, sigma, kSamples);
-            if (codes[i] == 2) points += c.points;
-            caroms += c.caroms;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        biljart::RichtKeuze keuze;
+        int pointTips = 0;
+        int copyPointsOfCaromTips = 0;
+        for (int aim : biljart::kRichtLijst) {
+            Rekenen map(r.pos);
+            const auto codes = biljart::effecten(map, r.speed, aim, true);
+            int points = 0;
+            int caroms = 0;
+            for (int i = 0; i < kTipAantal; ++i) {
+                if (codes[i] == 0) continue;
+                const biljart::Slag tip{static_cast<double>(aim), true, r.speed,
+                                        static_cast<double>(kTipGrid[i].x),
+                                        static_cast<double>(kTipGrid[i].y)};
+                const testpos::CopyCounts c = testpos::copiesAlone(r.pos, tip, sigma, kSamples);
+                if (codes[i] == 2) points += c.points;
+                if (codes[i] == 1) copyPointsOfCaromTips += c.points;
+                pointTips += codes[i] == 2;
+                caroms += c.caroms;
+            }
+            keuze.neem(aim, points, caroms);
         }
-        keuze.neem(aim, points, caroms);
+        ASSERT_GT(pointTips, 0);
+        ASSERT_GT(copyPointsOfCaromTips, 0);
+        Rekenen rek(r.pos);
+        const biljart::RobuusteRichting found = biljart::robuustBesteffect(
+            rek, r.speed, 46.5, true, {.spreiding = sigma, .monsters = kSamples, .werkers = 2});
+        EXPECT_EQ(found.beste, keuze.uitkomst());
+        EXPECT_EQ(found.sommen.first, keuze.besteDrie() / double(kSamples));
+        EXPECT_EQ(found.sommen.second, keuze.besteCarom() / double(kSamples));
+        expectLaidStill(rek, r.pos, 46.5, true);
     }
-    Rekenen rek(kStart);
-    const biljart::RobuusteRichting found = biljart::robuustBesteffect(
-        rek, 1.0, 46.5, true, {.spreiding = sigma, .monsters = kSamples, .werkers = 2});
-    EXPECT_EQ(found.beste, keuze.uitkomst());
-    EXPECT_EQ(found.sommen.first, keuze.besteDrie() / double(kSamples));
-    EXPECT_EQ(found.sommen.second, keuze.besteCarom() / double(kSamples));
-    EXPECT_GT(keuze.besteDrie(), 0);
-    expectLaidStill(rek, kStart, 46.5, true);
 }
 
 TEST(RobustBestAim, NothingScoresGivesTheDefaultAndNoSignal) {

@@ -1,6 +1,5 @@
 #include "jobs.h"
 
-#include <cmath>
 #include <functional>
 #include <istream>
 #include <map>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "advisors/verstoord.h"
 #include "constanten.h"
 #include "job_input.h"
 #include "jobs_advice.h"
@@ -20,17 +20,9 @@ namespace {
 
 Json point(double x, double y) { return Json::array({x, y}); }
 
-bool finiteState(const Rekenen& rek) {
-    for (double x :
-         {rek.wx, rek.wy, rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.hr})
-        if (!std::isfinite(x)) return false;
-    return true;
-}
-
 // Steps a launched shot to rest and answers with its outcome.
 Json playToRest(Rekenen& rek, bool trace) {
-    if (!finiteState(rek))
-        throw JobError("the tip offset and speed give the launch no slip direction");
+    if (!biljart::startEindig(rek)) throw JobError(kNoSlipDirection);
     std::vector<biljart::Stand> standen;
     long count = 0;
     try {
@@ -92,6 +84,7 @@ const std::map<std::string, Runner>& runners() {
         {"hint", [](const Json& job, const JobOptions& o) { return hint(job, o.searches); }},
         {"tipmap", [](const Json& job, const JobOptions& o) { return tipmap(job, o.searches); }},
         {"bestaim", [](const Json& job, const JobOptions& o) { return bestaim(job, o.searches); }},
+        {"margin", [](const Json& job, const JobOptions& o) { return margin(job, o.searches); }},
     };
     return table;
 }

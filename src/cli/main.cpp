@@ -1,6 +1,7 @@
 // biljart-sim: the game's simulation without a window, for analysing positions and scripts.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct Flags {
     std::vector<double> tip = {0, 0};
     std::vector<double> to = {0, 0};
     bool trace = false;
+    // The error model; given ones only, so that the job's own checks and defaults apply.
+    bool robust = false;
+    std::string level;
+    std::vector<double> sigma;
+    std::optional<int> samples;
 };
 
 void addPosition(CLI::App* sub, Flags& f) {
@@ -43,10 +49,28 @@ void addSpeed(CLI::App* sub, Flags& f, double fallback) {
     sub->add_option("--speed", f.speed, "fraction of 820 px/s")->capture_default_str();
 }
 
+void addErrorModel(CLI::App* sub, Flags& f) {
+    sub->add_option("--level", f.level, "player level: strong, club (default) or beginner")
+        ->check(CLI::IsMember({"strong", "club", "beginner"}));
+    sub->add_option("--sigma", f.sigma,
+                    "deviations instead of a level: aim px, tip px, relative speed")
+        ->delimiter(',')
+        ->expected(3);
+    sub->add_option("--samples", f.samples, "perturbed copies per shot, 1 to 4096 (default 64)");
+}
+void addRobust(CLI::App* sub, Flags& f) {
+    sub->add_flag("--robust", f.robust, "choose by margins: the shots a player can make");
+    addErrorModel(sub, f);
+}
+
 Json jobFor(const std::string& op, const Flags& f) {
     Json job = {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
                 {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
                 {"end", f.to},  {"trace", f.trace}};
+    if (f.robust) job["robust"] = true;
+    if (!f.level.empty()) job["level"] = f.level;
+    if (!f.sigma.empty()) job["sigma"] = f.sigma;
+    if (f.samples) job["samples"] = *f.samples;
     return job;
 }
 
@@ -77,22 +101,36 @@ int main(int argc, char** argv) {
     addSpeed(drag, flags, 0.5);
     drag->add_flag("--trace", flags.trace, "also print the positions after every step");
 
+    auto* margin = app.add_subcommand(
+        "margin", "how forgiving one shot is: the share of a player's near misses that score");
+    addPosition(margin, flags);
+    addTarget(margin, flags);
+    addAim(margin, flags);
+    addSpeed(margin, flags, 1.0);
+    margin->add_option("--tip", flags.tip, "tip offset a,b in panel pixels")
+        ->delimiter(',')
+        ->expected(2);
+    addErrorModel(margin, flags);
+
     auto* hint = app.add_subcommand("hint", "find a scoring shot");
     addPosition(hint, flags);
     addTarget(hint, flags);
     addAim(hint, flags);
+    addRobust(hint, flags);
 
     auto* tipmap = app.add_subcommand("tipmap", "which cue-tip points score at this aim and speed");
     addPosition(tipmap, flags);
     addTarget(tipmap, flags);
     addAim(tipmap, flags);
     addSpeed(tipmap, flags, 1.0);
+    addRobust(tipmap, flags);
 
     auto* bestaim = app.add_subcommand("bestaim", "the aims at which most tip points score");
     addPosition(bestaim, flags);
     addTarget(bestaim, flags);
     addAim(bestaim, flags);
     addSpeed(bestaim, flags, 1.0);
+    addRobust(bestaim, flags);
 
     auto* batch =
         app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
@@ -109,7 +147,7 @@ int main(int argc, char** argv) {
 
     if (batch->parsed()) return cli::runBatch(std::cin, std::cout, {.trace = batchTrace});
 
-    for (auto* sub : {shot, drag, hint, tipmap, bestaim}) {
+    for (auto* sub : {shot, drag, margin, hint, tipmap, bestaim}) {
         if (!sub->parsed()) continue;
         try {
             const Json answer = cli::runJob(jobFor(sub->get_name(), flags));

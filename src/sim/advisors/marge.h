@@ -28,10 +28,13 @@ struct Marge {
 Marge margeVan(const Rekenen& rek, double aim, bool rg, double vaart, double tipX, double tipY,
                const MargeOpties& opties = {});
 
-// The robust searches. Each leaves `rek` as legStil (advisors/verstoord.h) puts it for the aim
-// and target handed in: the snapshot of the balls where they lay, every ball there and at rest,
-// counters, flag and side spin clear, the aim values of plek(pnt, rg); the sound on. None plays
-// a click, not even the best-aim search's end signal: a caller that wants it plays it.
+// The robust searches. Every trial starts from the balls at rest where `rek` has them (the plain
+// searches' first trial plays with whatever else the object held), and a speed above
+// kSnelsteSlag scores nothing. Each leaves `rek` as legStil (advisors/verstoord.h) puts it for
+// the aim and target handed in: the snapshot of the balls where they lay, every ball there and
+// at rest, counters, flag and side spin clear, the aim values of plek(pnt, rg); the sound on,
+// switched off while it runs. None plays a click, not even the best-aim search's end signal: a
+// caller that wants it plays it.
 
 // The shot finder's 660 trials; among those that score a three-cushion point (else, when none
 // does, those that score a carom) the one with the largest margin, the earlier trial among

@@ -1,5 +1,5 @@
 // The samples are written out here rather than taken from <random>: std::normal_distribution
-// is not specified bit for bit, and a margin must be the same number everywhere.
+// gives other numbers in other standard libraries, and a margin must be the same everywhere.
 #include "advisors/foutmodel.h"
 
 #include <cmath>

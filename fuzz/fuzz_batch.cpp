@@ -1,10 +1,11 @@
 // Fuzzes the batch input of biljart-sim: the input bytes are a batch, one job per line. Every
 // line must get one JSON object on one line, either an error or exactly the answer its op
-// promises, and the batch runner must print exactly those answers, in order. Search jobs are
-// checked in full but not searched, so one input stays fast (a best-aim search plays 7172
-// shots, and its trials are the same simulation the shot jobs exercise); shot and drag jobs
-// are played to rest. The pictures (op "draw") need SDL and are not built in here: their lines
-// must answer an error like any unknown op.
+// promises, and the batch runner must print exactly those answers, in order. Search jobs
+// (hint, tipmap, bestaim, plain or robust, and margin) are checked in full but not searched,
+// so one input stays fast (a best-aim search plays 7172 shots, a margin up to 4097, and their
+// trials are the same simulation the shot jobs exercise); shot and drag jobs are played to
+// rest. The pictures (op "draw") need SDL and are not built in here: their lines must answer
+// an error like any unknown op.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -62,7 +63,26 @@ bool blankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-std::vector<std::string> expectedKeys(const std::string& op, bool traced) {
+// The keys of a search job's answer when it is run; "robust": true adds the margins.
+std::vector<std::string> searchKeys(const std::string& op, bool robust) {
+    if (op == "margin") return {"margin", "scored", "samples"};
+    if (op == "hint")
+        return robust ? std::vector<std::string>{"hint", "margin"}
+                      : std::vector<std::string>{"hint"};
+    if (op == "tipmap")
+        return robust ? std::vector<std::string>{"codes", "margins"}
+                      : std::vector<std::string>{"codes"};
+    return robust ? std::vector<std::string>{"best", "sums"} : std::vector<std::string>{"best"};
+}
+
+bool searchOp(const std::string& op) {
+    return op == "hint" || op == "tipmap" || op == "bestaim" || op == "margin";
+}
+
+std::vector<std::string> expectedKeys(const std::string& op, bool traced, bool robust) {
+    if (searchOp(op)) {
+        return kOptions.searches ? searchKeys(op, robust) : std::vector<std::string>{"skipped"};
+    }
     if (op == "shot" || op == "drag") {
         std::vector<std::string> keys = {"white",      "red",       "yellow",    "steps",
                                          "raaktband",  "raaktrood", "raaktgeel", "roodraaktgeel",
@@ -71,7 +91,7 @@ std::vector<std::string> expectedKeys(const std::string& op, bool traced) {
         if (traced) keys.push_back("trace");
         return keys;
     }
-    return {"skipped"};
+    return {};  // no other op succeeds
 }
 
 void checkShotAnswer(const Json& a, bool traced, std::string_view line) {
@@ -142,13 +162,16 @@ void checkAnswer(std::string_view line, const Json& job, const Json& a, bool ok)
            "only a job with an op succeeds", line, a);
     const std::string op = job["op"].get<std::string>();
     const bool traced = kOptions.trace || (job.contains("trace") && job["trace"] == true);
+    const bool robust = job.contains("robust") && job["robust"] == true;
     std::vector<std::string> keys;
     for (const auto& item : a.items()) keys.push_back(item.key());
     if (hasId) {
         expect(!keys.empty() && keys.front() == "id", "the id comes first", line, a);
         keys.erase(keys.begin());
     }
-    expect(keys == expectedKeys(op, traced), "the answer has its op's keys, in order", line, a);
+    expect(searchOp(op) || op == "shot" || op == "drag", "only a known op succeeds", line, a);
+    expect(keys == expectedKeys(op, traced, robust), "the answer has its op's keys, in order", line,
+           a);
     if (op == "shot" || op == "drag") checkShotAnswer(a, traced, line);
 }
 

@@ -25,6 +25,21 @@ void addSpeed(CLI::App* sub, Flags& f, double fallback) {
 
 }  // namespace
 
+void addErrorModel(CLI::App* sub, Flags& f) {
+    sub->add_option("--level", f.level, "player level: strong, club (default) or beginner")
+        ->check(CLI::IsMember({"strong", "club", "beginner"}));
+    sub->add_option("--sigma", f.sigma,
+                    "deviations instead of a level: aim px, tip px, relative speed")
+        ->delimiter(',')
+        ->expected(3);
+    sub->add_option("--samples", f.samples, "perturbed copies per shot, 1 to 4096 (default 64)");
+}
+
+void addRobust(CLI::App* sub, Flags& f) {
+    sub->add_flag("--robust", f.robust, "choose by margins: the shots a player can make");
+    addErrorModel(sub, f);
+}
+
 void addFlags(CLI::App* sub, Flags& f, FlagSet set) {
     addPosition(sub, f);
     switch (set) {
@@ -56,9 +71,14 @@ void addFlags(CLI::App* sub, Flags& f, FlagSet set) {
 }
 
 Json jobFor(const std::string& op, const Flags& f) {
-    return {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
-            {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
-            {"end", f.to},  {"trace", f.trace}};
+    Json job = {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
+                {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
+                {"end", f.to},  {"trace", f.trace}};
+    if (f.robust) job["robust"] = true;
+    if (!f.level.empty()) job["level"] = f.level;
+    if (!f.sigma.empty()) job["sigma"] = f.sigma;
+    if (f.samples) job["samples"] = *f.samples;
+    return job;
 }
 
 }  // namespace cli

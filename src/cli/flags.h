@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct Flags {
     std::vector<double> to = {0, 0};
     bool trace = false;
     std::string out;
+    // The error model; only those given go into the job, so that its own checks and defaults
+    // apply.
+    bool robust = false;
+    std::string level;
+    std::vector<double> sigma;
+    std::optional<int> samples;
 };
 
 // Which flags a subcommand takes: those of the job it runs.
@@ -32,6 +39,10 @@ enum class FlagSet {
 };
 
 void addFlags(CLI::App* sub, Flags& flags, FlagSet set);
+// --level, --sigma, --samples: a player's error model, for a margin.
+void addErrorModel(CLI::App* sub, Flags& flags);
+// --robust and the error model: advice chosen by margins.
+void addRobust(CLI::App* sub, Flags& flags);
 
 // The job that the flags describe; fields the op does not read are ignored by it.
 Json jobFor(const std::string& op, const Flags& flags);

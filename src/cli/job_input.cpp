@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "constanten.h"
 
@@ -75,6 +76,54 @@ Rekenen::Startvector position(const Json& job) {
         }
     }
     return pos;
+}
+
+namespace {
+
+biljart::Spreiding level(const Json& value) {
+    const std::pair<const char*, biljart::Niveau> levels[] = {
+        {"strong", biljart::Niveau::sterk},
+        {"club", biljart::Niveau::club},
+        {"beginner", biljart::Niveau::beginner}};
+    if (value.is_string()) {
+        for (const auto& [name, niveau] : levels)
+            if (value.get<std::string>() == name) return biljart::spreidingVan(niveau);
+    }
+    throw JobError("\"level\" must be \"strong\", \"club\" or \"beginner\"");
+}
+
+biljart::Spreiding sigma(const Json& value) {
+    if (!value.is_array() || value.size() != 3) {
+        throw JobError("\"sigma\" must be [aim px, tip px, relative speed]");
+    }
+    double s[3];
+    for (int i = 0; i < 3; ++i) {
+        s[i] = finite(value[i], "\"sigma\"");
+        if (s[i] < 0) throw JobError("\"sigma\" must not be negative");
+    }
+    return {s[0], s[1], s[2]};
+}
+
+int samples(const Json& value) {
+    const double n = value.is_number() ? value.get<double>() : 0;
+    if (!(n >= 1 && n <= biljart::kMeesteMonsters) || n != std::floor(n)) {
+        throw JobError("\"samples\" must be a whole number from 1 to " +
+                       std::to_string(biljart::kMeesteMonsters));
+    }
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+biljart::MargeOpties marginOptions(const Json& job) {
+    biljart::MargeOpties options;
+    const auto l = job.find("level");
+    const auto s = job.find("sigma");
+    if (l != job.end() && s != job.end()) throw JobError("give \"level\" or \"sigma\", not both");
+    if (l != job.end()) options.spreiding = level(*l);
+    if (s != job.end()) options.spreiding = sigma(*s);
+    if (const auto n = job.find("samples"); n != job.end()) options.monsters = samples(*n);
+    return options;
 }
 
 double speed(const Json& job) {

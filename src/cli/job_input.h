@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "advisors/foutmodel.h"
 #include "jobs.h"
 #include "rekenen.h"
 
@@ -16,6 +17,12 @@ std::array<double, 2> pair(const Json& job, const char* field);
 Rekenen::Startvector position(const Json& job);
 // A speed setting: positive and at most kMaxSpeedSetting.
 double speed(const Json& job);
+
+// The error model of a margin or a robust search: "level" ("strong", "club" or "beginner", the
+// default) or "sigma" ([aim px, tip px, relative speed], each finite and not negative), not
+// both, and "samples" (a whole number from 1 to 4096, default 64). The searches' workers are
+// the default ones.
+biljart::MargeOpties marginOptions(const Json& job);
 
 constexpr double kMaxSpeedSetting = 2.0;  // fraction of 820 px/s; the panel stops at 1.02
 

@@ -69,6 +69,7 @@ std::map<std::string, Runner>& runners() {
         {"hint", [](const Json& job, const JobOptions& o) { return hint(job, o.searches); }},
         {"tipmap", [](const Json& job, const JobOptions& o) { return tipmap(job, o.searches); }},
         {"bestaim", [](const Json& job, const JobOptions& o) { return bestaim(job, o.searches); }},
+        {"margin", [](const Json& job, const JobOptions& o) { return margin(job, o.searches); }},
     };
     return table;
 }

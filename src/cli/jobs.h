@@ -18,12 +18,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The answer to a launch whose slip direction is undefined (a division by zero).
+inline constexpr const char* kNoSlipDirection =
+    "the tip offset and speed give the launch no slip direction";
+
 struct JobOptions {
     // Shot and drag jobs also answer the positions after every step, as if the job itself
     // said "trace": true.
     bool trace = false;
-    // Off: search jobs are checked in full but not run, and answer {"skipped": ...}. For
-    // harnesses that feed thousands of jobs and cannot wait for a best-aim search each.
+    // Off: search jobs (hint, tipmap, bestaim, margin) are checked in full but not run, and
+    // answer {"skipped": ...}. For harnesses that feed thousands of jobs and cannot wait for a
+    // best-aim search each.
     bool searches = true;
 };
 

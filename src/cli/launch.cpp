@@ -1,7 +1,6 @@
 #include "launch.h"
 
-#include <cmath>
-
+#include "advisors/verstoord.h"
 #include "constanten.h"
 #include "job_input.h"
 
@@ -30,11 +29,7 @@ Rekenen launchedDrag(const Json& job) {
 }
 
 void checkLaunch(const Rekenen& rek) {
-    for (double x :
-         {rek.wx, rek.wy, rek.wvx, rek.wvy, rek.wvrx, rek.wvry, rek.wfx, rek.wfy, rek.hr}) {
-        if (!std::isfinite(x))
-            throw JobError("the tip offset and speed give the launch no slip direction");
-    }
+    if (!biljart::startEindig(rek)) throw JobError(kNoSlipDirection);
 }
 
 }  // namespace cli

@@ -66,10 +66,17 @@ int main(int argc, char** argv) {
     shot->app->add_flag("--trace", shot->flags.trace, "also print the positions after every step");
     Command* drag = add("drag", "play one drag shot towards a point on the table", FlagSet::Drag);
     drag->app->add_flag("--trace", drag->flags.trace, "also print the positions after every step");
-    add("hint", "find a scoring shot", FlagSet::Hint);
+    Command* margin =
+        add("margin", "how forgiving one shot is: the share of a player's near misses that score",
+            FlagSet::Shot);
+    cli::addErrorModel(margin->app, margin->flags);
+    Command* hint = add("hint", "find a scoring shot", FlagSet::Hint);
+    cli::addRobust(hint->app, hint->flags);
     Command* tipmap =
         add("tipmap", "which cue-tip points score at this aim and speed", FlagSet::Search);
-    add("bestaim", "the aims at which most tip points score", FlagSet::Search);
+    cli::addRobust(tipmap->app, tipmap->flags);
+    Command* bestaim = add("bestaim", "the aims at which most tip points score", FlagSet::Search);
+    cli::addRobust(bestaim->app, bestaim->flags);
 
 #if BILJART_DRAW
     cli::draw::registerDrawOp();

@@ -13,4 +13,9 @@ set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/advisors/hintdoe.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/effecten.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/richtkeuze.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/foutmodel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/verstoord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/marge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/robuuste_hint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/robuuste_effecten.cpp
 )

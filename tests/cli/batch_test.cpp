@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "advisors/marge.h"
 #include "constanten.h"
 #include "jobs.h"
 #include "rekenen.h"
@@ -106,6 +107,10 @@ TEST_P(BadInput, AnswersAnErrorNamingTheProblem) {
 
 const std::string kShotWith(const std::string& fields) { return R"({"op":"shot",)" + fields + "}"; }
 const std::string kGood = R"("target_red":true,"aim":46.5,"speed":1.0,"tip":[0,0])";
+const std::string kMarginWith(const std::string& fields) {
+    return R"({"op":"margin","pos":)" + kPos + R"(,"target_red":true,"aim":46.5,)" + fields + "}";
+}
+const std::string kTipSpeed = R"("speed":1,"tip":[0,0])";
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, BadInput,
@@ -157,7 +162,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadJob{"hintNoAim", R"({"op":"hint","pos":)" + kPos + R"(,"target_red":true})", "\"aim\""},
         // This library alone has no pictures: the tool registers them where it has the window.
         BadJob{"drawNotBuiltIn", R"({"op":"draw","what":"shot","out":"x.png"})",
-               "drawing is not built into this biljart-sim"}),
+               "drawing is not built into this biljart-sim"},
+        // The margin job and the error model of the robust searches.
+        BadJob{"marginNoTip", kMarginWith(R"("speed":1)"), "missing field \"tip\""},
+        BadJob{"marginNoSlip", kMarginWith(R"("speed":1,"tip":[0,-23.6])"), "slip direction"},
+        BadJob{"unknownLevel", kMarginWith(kTipSpeed + R"(,"level":"pro")"), "\"level\" must be"},
+        BadJob{"levelNotText", kMarginWith(kTipSpeed + R"(,"level":2)"), "\"level\" must be"},
+        BadJob{"levelAndSigma", kMarginWith(kTipSpeed + R"(,"level":"club","sigma":[1,1,0.1])"),
+               "not both"},
+        BadJob{"sigmaShape", kMarginWith(kTipSpeed + R"(,"sigma":[1,1])"), "\"sigma\" must be ["},
+        BadJob{"sigmaText", kMarginWith(kTipSpeed + R"(,"sigma":[1,"a",0.1])"),
+               "\"sigma\" must be a number"},
+        BadJob{"sigmaNegative", kMarginWith(kTipSpeed + R"(,"sigma":[1,1,-0.1])"),
+               "\"sigma\" must not be negative"},
+        BadJob{"sigmaOverflow", kMarginWith(kTipSpeed + R"(,"sigma":[1e999,1,0.1])"),
+               "malformed JSON"},
+        BadJob{"noSamples", kMarginWith(kTipSpeed + R"(,"samples":0)"), "\"samples\" must be"},
+        BadJob{"tooManySamples", kMarginWith(kTipSpeed + R"(,"samples":4097)"),
+               "\"samples\" must be"},
+        BadJob{"halfASample", kMarginWith(kTipSpeed + R"(,"samples":2.5)"), "\"samples\" must be"},
+        BadJob{"samplesAsText", kMarginWith(kTipSpeed + R"(,"samples":"64")"),
+               "\"samples\" must be"},
+        BadJob{"samplesTrue", kMarginWith(kTipSpeed + R"(,"samples":true)"), "\"samples\" must be"},
+        BadJob{"robustNotFlag",
+               R"({"op":"hint","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"robust":1})",
+               "\"robust\" must be true or false"},
+        BadJob{"levelWithoutRobust",
+               R"({"op":"tipmap","pos":)" + kPos +
+                   R"(,"aim":46.5,"target_red":true,"speed":1,"level":"strong"})",
+               "go with \"robust\": true"},
+        BadJob{"robustBadSamples",
+               R"({"op":"bestaim","pos":)" + kPos +
+                   R"(,"aim":46.5,"target_red":true,"speed":1,"robust":true,"samples":-1})",
+               "\"samples\" must be"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Batch, ABadTraceFieldFailsAlsoWhenEveryShotIsTraced) {
@@ -198,6 +235,75 @@ TEST(Batch, SearchJobs) {
               Json::array({shot.tipX, shot.tipY, shot.geel, shot.vaart, shot.richtpunt}));
     EXPECT_EQ(out[1]["codes"].size(), 163u);
     EXPECT_EQ(out[1]["codes"], Json(rek.effecten(1.0, 46.5, true)));
+}
+
+// A scoring shot from the start position: the robust Hint's answer there.
+const std::string kScoringMargin = R"({"op":"margin","pos":)" + kPos +
+                                   R"(,"target_red":true,"aim":16,"speed":0.99,"tip":[14.75,0]})";
+
+TEST(Batch, MarginJobAnswersTheMarginOfTheShot) {
+    struct Row {
+        const char* name;
+        std::string extra;  // fields added to the scoring shot
+        biljart::MargeOpties options;
+    };
+    const Row rows[] = {
+        {"default", "", {}},
+        {"strong", R"(,"level":"strong")", {.spreiding = biljart::kSterk}},
+        {"beginnerFew",
+         R"(,"level":"beginner","samples":10)",
+         {.spreiding = biljart::kBeginner, .monsters = 10}},
+        {"sigma",
+         R"(,"sigma":[3,0,0.02],"samples":33.0)",
+         {.spreiding = {3, 0, 0.02}, .monsters = 33}},
+        {"perfect", R"(,"sigma":[0,0,0])", {.spreiding = {0, 0, 0}}},
+    };
+    for (const Row& r : rows) {
+        bool ok = false;
+        const std::string line =
+            kScoringMargin.substr(0, kScoringMargin.size() - 1) + r.extra + "}";
+        const Json a = cli::answerLine(line, {}, ok);
+        ASSERT_TRUE(ok) << r.name << ": " << a;
+        const biljart::Marge m =
+            biljart::margeVan(Rekenen(biljart::kStartPositie), 16, true, 0.99, 14.75, 0, r.options);
+        EXPECT_EQ(a, (Json{{"margin", m.aandeel}, {"scored", m.raak}, {"samples", m.monsters}}))
+            << r.name;
+    }
+    // The start shot scores nothing: margin 0, and no copy played.
+    bool ok = false;
+    EXPECT_EQ(cli::answerLine(kMarginWith(kTipSpeed), {}, ok),
+              (Json{{"margin", 0.0}, {"scored", 0}, {"samples", 64}}));
+    EXPECT_EQ(cli::answerLine(kScoringMargin, {.searches = false}, ok),
+              (Json{{"skipped", "search not run"}}));
+}
+
+TEST(Batch, RobustSearchJobsAnswerTheRobustSearches) {
+    const std::string common = R"(,"aim":46.5,"target_red":true,"robust":true,"samples":4)";
+    int status = -1;
+    const std::string input =
+        R"({"op":"hint","pos":)" + kPos + common + "}\n" + R"({"op":"tipmap","pos":)" +
+        "[276,274,549,314,616,75]" +
+        R"(,"aim":81,"target_red":true,"robust":true,"samples":4,"speed":1})" + "\n" +
+        R"({"op":"bestaim","pos":)" + kPos + common + R"(,"speed":1})" + "\n";
+    const auto out = answers(input, status);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(status, 0);
+    const biljart::MargeOpties options{.monsters = 4};
+
+    Rekenen hintRek(biljart::kStartPositie);
+    const auto hint = biljart::robuusteHint(hintRek, 46.5, true, options);
+    const auto& s = hint.schot;
+    EXPECT_EQ(out[0], (Json{{"hint", Json::array({s.tipX, s.tipY, s.geel, s.vaart, s.richtpunt})},
+                            {"margin", hint.marge.aandeel}}));
+
+    Rekenen mapRek({276, 274, 549, 314, 616, 75});
+    const auto map = biljart::robuusteEffecten(mapRek, 1.0, 81, true, options);
+    EXPECT_EQ(out[1], (Json{{"codes", map.codes}, {"margins", map.marges}}));
+
+    Rekenen aimRek(biljart::kStartPositie);
+    const auto best = biljart::robuustBesteffect(aimRek, 1.0, 46.5, true, options);
+    EXPECT_EQ(out[2], (Json{{"best", Json::array({best.beste.first, best.beste.second})},
+                            {"sums", Json::array({best.sommen.first, best.sommen.second})}}));
 }
 
 }  // namespace

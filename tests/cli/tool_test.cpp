@@ -39,6 +39,31 @@ TEST(Tool, FlagsGiveTheSameAnswerAsABatchJob) {
     EXPECT_EQ(nlohmann::json::parse(flags.out), nlohmann::json::parse(batch.out));
 }
 
+TEST(Tool, MarginAndRobustFlagsGiveTheSameAnswerAsBatchJobs) {
+    struct Case {
+        const char* args;
+        const char* job;
+    };
+    const Case cases[] = {
+        {"margin --aim 16 --speed 0.99 --tip 14.75,0 --level strong --samples 16",
+         R"({"op":"margin","pos":[208.7,208.7,208.7,254.7,550.1,208.7],"target_red":true,)"
+         R"("aim":16,"speed":0.99,"tip":[14.75,0],"level":"strong","samples":16})"},
+        {"margin --aim 16 --speed 0.99 --tip 14.75,0 --sigma 3,0,0.02",
+         R"({"op":"margin","pos":[208.7,208.7,208.7,254.7,550.1,208.7],"target_red":true,)"
+         R"("aim":16,"speed":0.99,"tip":[14.75,0],"sigma":[3,0,0.02]})"},
+        {"hint --robust --samples 4",
+         R"({"op":"hint","pos":[208.7,208.7,208.7,254.7,550.1,208.7],"target_red":true,)"
+         R"("aim":46.5,"robust":true,"samples":4})"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun flags = run(c.args);
+        const ToolRun batch = run("batch", c.job);
+        EXPECT_EQ(flags.status, 0) << c.args;
+        EXPECT_EQ(batch.status, 0) << c.args;
+        EXPECT_EQ(nlohmann::json::parse(flags.out), nlohmann::json::parse(batch.out)) << c.args;
+    }
+}
+
 TEST(Tool, DragFollowsTheEndPoint) {
     const ToolRun r = run("drag --to 400,254.7 --speed 0.5");
     ASSERT_EQ(r.status, 0);
@@ -74,6 +99,14 @@ TEST(Tool, BadInputExitsWithTwo) {
                           {"shot --target green", ""},
                           {"shot --pos 1,2", ""},
                           {"fly", ""},
+                          {"margin --level pro", ""},
+                          {"margin --samples 0", ""},
+                          {"margin --samples 4097", ""},
+                          {"margin --sigma -1,0,0", ""},
+                          {"margin --sigma 1,2", ""},
+                          {"margin --level club --sigma 1,1,0.1", ""},
+                          {"margin --tip 0,-23.6", ""},
+                          {"tipmap --level strong", ""},
                           {"batch", "{oops"}};
     for (const Case& c : cases) EXPECT_EQ(run(c.args, c.input).status, 2) << c.args;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "advisors/hintgrid.h"
 #include "advisors/parallel.h"
 #include "advisors/proef.h"
 #include "advisors/zoeken.h"
@@ -14,49 +15,22 @@ namespace biljart {
 
 namespace {
 
-// The grid, outermost first: spin setting (2), object ball (the target, then the other),
-// speed 49, 54, ..., 99 (11), aim position 11, 16, ..., 81 (15).
-constexpr int kRichtpunten = 15;
-constexpr int kSnelheden = 11;
-constexpr int kPerBal = kSnelheden * kRichtpunten;
-constexpr int kPerSpin = 2 * kPerBal;
-constexpr int kProeven = 2 * kPerSpin;
-
-struct HintProef {
-    int spin;
-    bool doelRood;
-    int snelheid;
-    int richt;
-};
-
-HintProef hintProef(int i, bool rg) {
-    return {i / kPerSpin, i / kPerBal % 2 == 0 ? rg : !rg, 49 + 5 * (i / kRichtpunten % kSnelheden),
-            11 + 5 * (i % kRichtpunten)};
-}
-
 // Plays one trial of the grid; the three-cushion flag stays as the trial left it.
 int speelHintProef(Rekenen& rek, const HintProef& p) {
     rek.plek(p.richt, p.doelRood);
     return speelProefMetVlag(rek, 0.01 * p.snelheid, rek.A[p.spin], rek.B[p.spin]);
 }
 
-Rekenen::Schot schot(const Rekenen& rek, const HintProef& p) {
-    return {rek.A[p.spin], rek.B[p.spin], !p.doelRood, 0.01 * p.snelheid,
-            static_cast<double>(p.richt)};
-}
-
-constexpr HintProef kStandaard = {0, false, 80, 50};
-
 }  // namespace
 
 Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opties) {
     rek.history(aim, rg);
-    HintProef gevonden = kStandaard;
+    HintProef gevonden = kHintStandaard;
 
     // A run that finds the flag already set plays no trial at all.
     if (opties.werkers <= 1 || rek.driebander) {
         bool caromOnthouden = false;
-        for (int i = 0; i < kProeven && !rek.driebander; ++i) {
+        for (int i = 0; i < kHintProeven && !rek.driebander; ++i) {
             const HintProef p = hintProef(i, rg);
             const int code = speelHintProef(rek, p);
             if (code == 2 || (code == 1 && !caromOnthouden)) gevonden = p;
@@ -66,9 +40,9 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opti
         // With the sound on every trial is heard: each copy records the clicks of the trials it
         // plays, and they are played here afterwards in the plain order, up to the trial that
         // ends the search, as one thread would have played them.
-        std::vector<std::vector<double>> klikken(rek.geluid ? kProeven : 0);
+        std::vector<std::vector<double>> klikken(rek.geluid ? kHintProeven : 0);
         const auto codes = speelProeven(
-            rek, kProeven, opties.werkers,
+            rek, kHintProeven, opties.werkers,
             [rg, &klikken](Rekenen& kopie, int i) {
                 if (klikken.empty()) return speelHintProef(kopie, hintProef(i, rg));
                 const auto opname = std::make_shared<RecordingClickSound>();
@@ -80,8 +54,8 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opti
             true);
         int carom = -1;
         int punt = -1;
-        int laatste = kProeven - 1;
-        for (int i = 0; i < kProeven && punt < 0; ++i) {
+        int laatste = kHintProeven - 1;
+        for (int i = 0; i < kHintProeven && punt < 0; ++i) {
             if (codes[i] == 2) punt = laatste = i;
             if (codes[i] == 1 && carom < 0) carom = i;
         }
@@ -100,7 +74,7 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opti
         }
     }
     rek.driebander = false;
-    return schot(rek, gevonden);
+    return hintSchot(rek, gevonden);
 }
 
 }  // namespace biljart

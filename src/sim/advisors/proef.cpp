@@ -6,6 +6,10 @@ namespace biljart {
 
 int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY) {
     rek.startpositie(vaart, tipX, tipY);
+    return speelGelanceerd(rek);
+}
+
+int speelGelanceerd(Rekenen& rek) {
     speelUit(rek);
     rek.terugzetten();
     const int code = rek.driebander ? 2 : rek.carambole() ? 1 : 0;

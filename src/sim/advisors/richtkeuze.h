@@ -24,6 +24,9 @@ public:
     void neem(int richt, int drieBanders, int caramboles);
     // (best three-cushion aim, best carom aim); 47.5 where no aim scored at all.
     std::pair<double, double> uitkomst() const;
+    // The winning counts: 0 where no aim scored.
+    int besteDrie() const { return besteDrie_; }
+    int besteCarom() const { return besteCarom_; }
 
 private:
     int besteDrie_ = 0;

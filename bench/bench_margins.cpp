@@ -1,0 +1,65 @@
+// How long margins and the robust searches take on two workers, from the start position with
+// the full-ball aim on red at full speed. Wall-clock time, like the search benchmarks.
+#include <benchmark/benchmark.h>
+
+#include "advisors/marge.h"
+#include "constanten.h"
+#include "rekenen.h"
+
+namespace {
+
+constexpr Rekenen::Startvector kStart = biljart::kStartPositie;
+constexpr double kFullBall = biljart::kVolRaak;
+const biljart::MargeOpties kTwoWorkers{.werkers = 2};
+
+// The start shot scores nothing, so its margin is 0 after the shot itself.
+void BM_MarginStartShot(benchmark::State& state) {
+    const Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::margeVan(rek, kFullBall, true, 1.0, 0, 0, kTwoWorkers));
+}
+
+// A shot that scores (the robust Hint's from the start position): the shot and 64 copies.
+void BM_MarginScoringShot(benchmark::State& state) {
+    const Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::margeVan(rek, 16, true, 0.99, 14.75, 0, kTwoWorkers));
+}
+
+void BM_RobustHint(benchmark::State& state) {
+    Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::robuusteHint(rek, kFullBall, true, kTwoWorkers));
+}
+
+// At the full-ball aim no tip scores: the map's 163 shots and no copies.
+void BM_RobustTipMap(benchmark::State& state) {
+    Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::robuusteEffecten(rek, 1.0, kFullBall, true, kTwoWorkers));
+}
+
+// At aim 16, the robust best aim, 38 tips score: 64 copies of each.
+void BM_RobustTipMapAim16(benchmark::State& state) {
+    Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(biljart::robuusteEffecten(rek, 1.0, 16, true, kTwoWorkers));
+}
+
+void BM_RobustBestAim(benchmark::State& state) {
+    Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            biljart::robuustBesteffect(rek, 1.0, kFullBall, true, kTwoWorkers));
+}
+
+BENCHMARK(BM_MarginStartShot)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarginScoringShot)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RobustHint)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RobustTipMap)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RobustTipMapAim16)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RobustBestAim)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// The robust tip map and best-aim search: every tip played at the aim (or at every aim of the
+// list), then the perturbed copies of the tips that score, each tip's copies played once and
+// counted for both kinds.
+#include <vector>
+
+#include "advisors/marge.h"
+#include "advisors/parallel.h"
+#include "advisors/proef.h"
+#include "advisors/richtkeuze.h"
+#include "advisors/verstoord.h"
+
+namespace biljart {
+
+namespace {
+
+// Trial i plays tip i % 163 at aim richten[i / 163].
+template <std::size_t N>
+std::vector<int> speelTips(Rekenen& werk, const std::array<double, N>& richten, bool rg,
+                           double vaart, int werkers) {
+    return speelProeven(
+        werk, static_cast<int>(N) * kTipAantal, werkers,
+        [&richten, rg, vaart](Rekenen& kopie, int i) {
+            const Tip& tip = kTipGrid[i % kTipAantal];
+            return speelSlag(kopie, {richten[i / kTipAantal], rg, vaart, static_cast<double>(tip.x),
+                                     static_cast<double>(tip.y)});
+        },
+        false);
+}
+
+// The tellingen of every trial that scores, in trial order; those that score nothing count 0.
+template <std::size_t N>
+std::vector<Telling> telScorende(Rekenen& werk, const std::array<double, N>& richten, bool rg,
+                                 double vaart, const std::vector<int>& codes,
+                                 const MargeOpties& opties) {
+    std::vector<int> scorend;
+    std::vector<Slag> slagen;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == 0) continue;
+        const Tip& tip = kTipGrid[i % kTipAantal];
+        scorend.push_back(static_cast<int>(i));
+        slagen.push_back({richten[i / kTipAantal], rg, vaart, static_cast<double>(tip.x),
+                          static_cast<double>(tip.y)});
+    }
+    const std::vector<Telling> geteld = telKopieen(werk, slagen, opties);
+    std::vector<Telling> tellingen(codes.size());
+    for (std::size_t k = 0; k < scorend.size(); ++k) tellingen[scorend[k]] = geteld[k];
+    return tellingen;
+}
+
+}  // namespace
+
+RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double aim, bool rg,
+                               const MargeOpties& opties) {
+    controleer(opties);
+    const GeluidUit stil(rek);
+    legStil(rek, aim, rg);
+    Rekenen werk = rek;
+    const std::array<double, 1> richten = {aim};
+    const std::vector<int> codes = speelTips(werk, richten, rg, vaart, opties.werkers);
+    const std::vector<Telling> tellingen = telScorende(werk, richten, rg, vaart, codes, opties);
+    RobuusteKaart kaart;
+    for (int i = 0; i < kTipAantal; ++i) {
+        kaart.codes[i] = codes[i];
+        const int raak = codes[i] == 2 ? tellingen[i].drie : tellingen[i].carom;
+        kaart.marges[i] = static_cast<double>(raak) / opties.monsters;
+    }
+    return kaart;
+}
+
+RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double aim, bool rg,
+                                   const MargeOpties& opties) {
+    controleer(opties);
+    const GeluidUit stil(rek);
+    legStil(rek, aim, rg);
+    Rekenen werk = rek;
+    std::array<double, kRichtAantal> richten{};
+    for (int a = 0; a < kRichtAantal; ++a) richten[a] = kRichtLijst[a];
+    const std::vector<int> codes = speelTips(werk, richten, rg, vaart, opties.werkers);
+    const std::vector<Telling> tellingen = telScorende(werk, richten, rg, vaart, codes, opties);
+
+    // The sums are kept as whole counts of copies, so equal sums compare equal exactly.
+    RichtKeuze keuze;
+    for (int a = 0; a < kRichtAantal; ++a) {
+        int drie = 0;
+        int carom = 0;
+        for (int t = 0; t < kTipAantal; ++t) {
+            const int i = a * kTipAantal + t;
+            if (codes[i] == 2) drie += tellingen[i].drie;
+            carom += tellingen[i].carom;
+        }
+        keuze.neem(kRichtLijst[a], drie, carom);
+    }
+    const double n = opties.monsters;
+    return {keuze.uitkomst(), {keuze.besteDrie() / n, keuze.besteCarom() / n}};
+}
+
+}  // namespace biljart

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cmath>
+
+#include "advisors/foutmodel.h"
+#include "advisors/verstoord.h"
+#include "builders.h"
+
+// The margin model written out a second time, plainly: every perturbed copy played alone on a
+// fresh object, one after the other. The tests hold the pooled, shared code to it.
+namespace testpos {
+
+// One stroke alone at `pos`: 2 three-cushion point, 1 carom, 0 nothing; 0 also for a stroke
+// that is no stroke (no forward speed, faster than the fastest, no slip direction).
+inline int strokeAlone(const Rekenen::Startvector& pos, const biljart::Slag& s) {
+    if (!(s.vaart > 0 && s.vaart <= biljart::kSnelsteSlag)) return 0;
+    Rekenen rek(pos);
+    rek.plek(s.richt, s.rg);
+    rek.startpositie(s.vaart, s.tipX, s.tipY);
+    if (!std::isfinite(rek.wfx) || !std::isfinite(rek.wfy)) return 0;
+    playToRest(rek);
+    return rek.driebander ? 2 : rek.carambole() ? 1 : 0;
+}
+
+// Copy k of a stroke: the aim position and tip moved by sample k's deviates times the
+// deviations, the speed scaled.
+inline biljart::Slag copyOf(const biljart::Slag& s, const biljart::Spreiding& d, int k) {
+    const biljart::Afwijking z = biljart::afwijking(k);
+    return {s.richt + d.richt * z.richt, s.rg, s.vaart * (1 + d.vaart * z.vaart),
+            s.tipX + d.tip * z.tipX, s.tipY + d.tip * z.tipY};
+}
+
+struct CopyCounts {
+    int code = 0;    // the stroke itself
+    int points = 0;  // copies scoring a three-cushion point
+    int caroms = 0;  // copies scoring at least a carom
+};
+
+inline CopyCounts copiesAlone(const Rekenen::Startvector& pos, const biljart::Slag& s,
+                              const biljart::Spreiding& d, int samples) {
+    CopyCounts c;
+    c.code = strokeAlone(pos, s);
+    for (int k = 0; k < samples; ++k) {
+        const int code = strokeAlone(pos, copyOf(s, d, k));
+        c.points += code == 2;
+        c.caroms += code >= 1;
+    }
+    return c;
+}
+
+// The share of its copies that score the stroke's own kind; 0 for a stroke that scores nothing.
+inline int scoredAlone(const CopyCounts& c) {
+    return c.code == 2 ? c.points : c.code == 1 ? c.caroms : 0;
+}
+
+}  // namespace testpos

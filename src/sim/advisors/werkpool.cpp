@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <system_error>
+#include <thread>
 
 namespace biljart {
 
@@ -10,6 +11,19 @@ namespace {
 // task then runs its tasks on the spot instead of waiting for threads that are busy with it.
 thread_local bool binnenTaak = false;
 }  // namespace
+
+template <class Klaar>
+bool WerkPool::kijkRond(Klaar klaar) {
+    const auto tot = std::chrono::steady_clock::now() + kRondKijken;
+    for (int i = 0;; ++i) {
+        if (klaar()) return true;
+        // The clock is read now and then: it costs more than a look.
+        if (i % 64 == 63 && std::chrono::steady_clock::now() >= tot) return false;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
 
 WerkPool& WerkPool::gedeeld() {
     static WerkPool pool;
@@ -20,6 +34,7 @@ WerkPool::~WerkPool() {
     {
         const std::lock_guard<std::mutex> lock(slot_);
         stoppen_ = true;
+        stoppend_ = true;
     }
     nieuwWerk_.notify_all();
     for (std::thread& draad : draden_) draad.join();
@@ -62,6 +77,7 @@ void WerkPool::voerUit(int n, const std::function<void(int)>& taak) {
         volgende_ = 1;
         bezig_ = 0;
         fout_ = nullptr;
+        laatsteOpdracht_.store(nummer, std::memory_order_release);
     }
     nieuwWerk_.notify_all();
 
@@ -75,6 +91,7 @@ void WerkPool::voerUit(int n, const std::function<void(int)>& taak) {
     neemTaken(nummer);
     binnenTaak = false;
 
+    kijkRond([this] { return nogBezig_.load(std::memory_order_acquire) == 0; });
     std::exception_ptr fout;
     {
         std::unique_lock<std::mutex> lock(slot_);
@@ -91,6 +108,7 @@ void WerkPool::neemTaken(std::uint64_t opdracht) {
     while (opdracht_ == opdracht && taak_ != nullptr && volgende_ < aantal_) {
         const int i = volgende_++;
         ++bezig_;
+        nogBezig_.store(bezig_, std::memory_order_release);
         const std::function<void(int)>* taak = taak_;
         lock.unlock();
         std::exception_ptr fout;
@@ -101,15 +119,20 @@ void WerkPool::neemTaken(std::uint64_t opdracht) {
         }
         lock.lock();
         if (fout && !fout_) fout_ = fout;
-        if (--bezig_ == 0) allesKlaar_.notify_all();
+        nogBezig_.store(--bezig_, std::memory_order_release);
+        if (bezig_ == 0) allesKlaar_.notify_all();
     }
 }
 
 void WerkPool::werkLus() {
     binnenTaak = true;
     std::uint64_t gezien = 0;
-    std::unique_lock<std::mutex> lock(slot_);
     for (;;) {
+        kijkRond([&] {
+            return laatsteOpdracht_.load(std::memory_order_acquire) != gezien ||
+                   stoppend_.load(std::memory_order_relaxed);
+        });
+        std::unique_lock<std::mutex> lock(slot_);
         nieuwWerk_.wait(lock, [&] {
             return stoppen_ || (opdracht_ != gezien && taak_ != nullptr && volgende_ < aantal_);
         });
@@ -117,7 +140,6 @@ void WerkPool::werkLus() {
         gezien = opdracht_;
         lock.unlock();
         neemTaken(gezien);
-        lock.lock();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -34,8 +36,17 @@ public:
     // Threads started so far; they stay until the pool ends.
     int draden() const;
 
+    // How long a thread that ran out of work keeps looking for more before it sleeps, and how
+    // long a caller looks before it sleeps on the last task: searches come in bursts (a tip
+    // map after a tip map, the margins of many shots), and waking a sleeping thread costs as
+    // much as playing a few shots.
+    static constexpr std::chrono::microseconds kRondKijken{200};
+
 private:
     void werkLus();
+    // Spins for up to kRondKijken until `klaar` holds; answers whether it did.
+    template <class Klaar>
+    static bool kijkRond(Klaar klaar);
     // Runs tasks of the current call until none is left; `opdracht` is the call's number.
     void neemTaken(std::uint64_t opdracht);
 
@@ -44,6 +55,10 @@ private:
     std::condition_variable allesKlaar_;
     std::vector<std::thread> draden_;
     bool stoppen_ = false;
+    // Mirrors of the fields below that a spinning thread reads without the lock.
+    std::atomic<std::uint64_t> laatsteOpdracht_{0};
+    std::atomic<int> nogBezig_{0};
+    std::atomic<bool> stoppend_{false};
 
     // The call in progress, guarded by slot_.
     std::uint64_t opdracht_ = 0;  // increases with every call

@@ -115,6 +115,15 @@ int samples(const Json& value) {
 
 }  // namespace
 
+bool robust(const Json& job, biljart::MargeOpties& options) {
+    const bool on = optionalFlag(job, "robust");
+    options = marginOptions(job);
+    if (!on && (job.contains("level") || job.contains("sigma") || job.contains("samples"))) {
+        throw JobError("\"level\", \"sigma\" and \"samples\" go with \"robust\": true");
+    }
+    return on;
+}
+
 biljart::MargeOpties marginOptions(const Json& job) {
     biljart::MargeOpties options;
     const auto l = job.find("level");

@@ -23,6 +23,9 @@ double speed(const Json& job);
 // both, and "samples" (a whole number from 1 to 4096, default 64). The searches' workers are
 // the default ones.
 biljart::MargeOpties marginOptions(const Json& job);
+// "robust": true, with the error model in `options`. The model's fields are refused without
+// it, so that a job that asks for a level never silently gets the plain search.
+bool robust(const Json& job, biljart::MargeOpties& options);
 
 constexpr double kMaxSpeedSetting = 2.0;  // fraction of 820 px/s; the panel stops at 1.02
 

@@ -12,17 +12,6 @@ namespace {
 
 Json skipped() { return {{"skipped", "search not run"}}; }
 
-// "robust": true and its options. The options are refused without it, so that a job that asks
-// for a level never silently gets the plain search.
-bool robust(const Json& job, biljart::MargeOpties& options) {
-    const bool on = optionalFlag(job, "robust");
-    options = marginOptions(job);
-    if (!on && (job.contains("level") || job.contains("sigma") || job.contains("samples"))) {
-        throw JobError("\"level\", \"sigma\" and \"samples\" go with \"robust\": true");
-    }
-    return on;
-}
-
 Json shotArray(const Rekenen::Schot& s) {
     return Json::array({s.tipX, s.tipY, s.geel, s.vaart, s.richtpunt});
 }

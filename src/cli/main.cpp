@@ -89,11 +89,14 @@ int main(int argc, char** argv) {
         command->app
             ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
             ->required();
+        return command;
     };
     addDraw("shot", "a shot's paths on the table, with its outcome", FlagSet::Shot);
     addDraw("drag", "a drag shot's paths on the table, with its outcome", FlagSet::Drag);
-    addDraw("tipmap", "the cue-ball face with every tip point marked by what it scores",
-            FlagSet::Search);
+    Command* drawTipmap =
+        addDraw("tipmap", "the cue-ball face with every tip point marked by what it scores",
+                FlagSet::Search);
+    cli::addRobust(drawTipmap->app, drawTipmap->flags);
     addDraw("atlas", "the tip map at each aim of the best-aim search, the best aims framed",
             FlagSet::Search);
 #else

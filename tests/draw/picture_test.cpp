@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "atlas_sheet.h"
 #include "constanten.h"
@@ -13,6 +14,7 @@
 #include "shot_picture.h"
 #include "shots.h"
 #include "spoor.h"
+#include "tip_face.h"
 #include "tipmap_sheet.h"
 
 namespace {
@@ -226,6 +228,41 @@ INSTANTIATE_TEST_SUITE_P(
                     MapCase{"cornerOnePoint", Json::array({411, 137, 378, 287, 172, 347}), 11, true,
                             0.49}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// By margin: every scoring dot has the shade of its margin in the robust tipmap job, from
+// fragile (dark) to forgiving (bright); a tip that scores nothing keeps its grey mark.
+TEST(TipmapPicture, RobustDotsAreShadedByTheMarginsOfTheTipmapJob) {
+    for (const char* level : {"club", "beginner"}) {
+        SCOPED_TRACE(level);
+        const Json job = {{"op", "tipmap"}, {"pos", drawtest::startPos()},
+                          {"aim", 16},      {"target_red", true},
+                          {"speed", 1.0},   {"robust", true},
+                          {"level", level}, {"samples", 32}};
+        const Json answer = cli::runJob(job);
+        const auto codes = answer["codes"].get<std::array<int, biljart::kTipAantal>>();
+        const auto margins = answer["margins"].get<std::array<double, biljart::kTipAantal>>();
+        TempDir dir;
+        const canvas::Image image = drawn(job, "tipmap", dir);
+        const cli::draw::TipFace face = cli::draw::tipmapFace();
+        std::set<double> shades;
+        for (int i = 0; i < biljart::kTipAantal; ++i) {
+            const Colour p = at(image, tipAt(face, i).x, tipAt(face, i).y);
+            const Colour want = codes[i] == 0 ? Colour{150, 140, 118}
+                                              : cli::draw::dotForMargin(codes[i], margins[i]).fill;
+            EXPECT_TRUE(near(p, want, 3))
+                << "tip " << i << " code " << codes[i] << " margin " << margins[i] << ": "
+                << int(p.r) << "," << int(p.g) << "," << int(p.b);
+            if (codes[i] == 2) shades.insert(margins[i]);
+        }
+        EXPECT_GE(shades.size(), 3u) << "margins that differ, or the shades show nothing";
+    }
+    // Brighter is more forgiving, for both kinds.
+    for (int code : {1, 2}) {
+        const Colour fragile = cli::draw::dotForMargin(code, 0.1).fill;
+        const Colour forgiving = cli::draw::dotForMargin(code, 0.9).fill;
+        EXPECT_GT(forgiving.r + forgiving.g + forgiving.b, fragile.r + fragile.g + fragile.b);
+    }
+}
 
 TEST(AtlasPicture, DotsAreTheTableOfCodesAndTheFramesTheSearchsAnswer) {
     const Json job = {{"op", "bestaim"},

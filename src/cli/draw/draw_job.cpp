@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "advisors/marge.h"
 #include "advisors/zoeken.h"
 #include "atlas_sheet.h"
 #include "canvas/font_lookup.h"
@@ -58,14 +59,37 @@ Picture drag(const Json& job, const JobOptions&) {
     return shotPicture(shotScene(track(launched), how));
 }
 
+// How a robust map's near misses were made, in the sheet's words.
+std::string modelWords(const Json& job, const biljart::MargeOpties& options) {
+    std::string strays;
+    if (const auto sigma = job.find("sigma"); sigma != job.end()) {
+        const biljart::Spreiding& s = options.spreiding;
+        strays = "with deviations of " + numberText(s.richt) + " px in aim, " + numberText(s.tip) +
+                 " px at the tip and " + numberText(100 * s.vaart) + " % in speed";
+    } else {
+        const auto level = job.find("level");
+        strays =
+            "as a " + (level != job.end() ? level->get<std::string>() : "club") + " player strays";
+    }
+    return std::to_string(options.monsters) + " near misses of each " + strays;
+}
+
 Picture tipmap(const Json& job, const JobOptions& options) {
     const TipmapQuestion q{.pos = position(job),
                            .aim = number(job, "aim"),
                            .targetRed = flag(job, "target_red"),
                            .speed = speed(job)};
+    biljart::MargeOpties margins;
+    const bool byMargin = robust(job, margins);
     if (!options.searches) return nullptr;
     // The tipmap job's search, on a simulation at the position.
     Rekenen rek(q.pos);
+    if (byMargin) {
+        const biljart::RobuusteKaart map =
+            biljart::robuusteEffecten(rek, q.speed, q.aim, q.targetRed, margins);
+        const TipmapMargins shades{map.marges, modelWords(job, margins)};
+        return tipmapSheet(q, map.codes, &shades);
+    }
     return tipmapSheet(q, biljart::effecten(rek, q.speed, q.aim, q.targetRed));
 }
 

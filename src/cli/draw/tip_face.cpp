@@ -1,5 +1,9 @@
 #include "tip_face.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "pictures.h"
 
 namespace cli::draw {
@@ -10,6 +14,19 @@ constexpr canvas::Colour kThreeCushion{230, 0, 0};
 constexpr canvas::Colour kCarom{0, 0, 0};
 constexpr canvas::Colour kNothing{150, 140, 118};  // a shade darker than the face
 constexpr double kNothingSize = 0.4;
+
+// The shades by margin, from 0 (fragile) to 1 (forgiving).
+constexpr canvas::Colour kFragilePoint{90, 0, 0};
+constexpr canvas::Colour kForgivingPoint{255, 70, 70};
+constexpr canvas::Colour kFragileCarom{0, 0, 0};
+constexpr canvas::Colour kForgivingCarom{190, 190, 190};
+
+canvas::Colour between(canvas::Colour a, canvas::Colour b, double t) {
+    const auto mix = [t](int x, int y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
+    };
+    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
 
 }  // namespace
 
@@ -23,6 +40,27 @@ TipDot dotForCode(int code) {
         default:
             return {kNothing, std::nullopt, kNothingSize};
     }
+}
+
+TipDot dotForMargin(int code, double margin) {
+    const double t = std::clamp(margin, 0.0, 1.0);
+    switch (code) {
+        case 2: {
+            const canvas::Colour c = between(kFragilePoint, kForgivingPoint, t);
+            return {c, c, 1};
+        }
+        case 1:
+            return {between(kFragileCarom, kForgivingCarom, t), kCarom, 1};
+        default:
+            return dotForCode(code);
+    }
+}
+
+TipDots dotsForMargins(const std::array<int, biljart::kTipAantal>& codes,
+                       const std::array<double, biljart::kTipAantal>& margins) {
+    TipDots dots;
+    for (int i = 0; i < biljart::kTipAantal; ++i) dots[i] = dotForMargin(codes[i], margins[i]);
+    return dots;
 }
 
 TipDots dotsForCodes(const std::array<int, biljart::kTipAantal>& codes) {

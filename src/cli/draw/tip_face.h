@@ -22,8 +22,15 @@ struct TipDot {
 // faint grey mark for nothing, so the grid still reads where nothing scores.
 TipDot dotForCode(int code);
 
+// The same colours shaded by the tip's margin (0 to 1): a fragile point is dark red, a
+// forgiving one bright red; a fragile carom black, a forgiving one light grey, ringed in black
+// so it still reads as a carom on the cream face.
+TipDot dotForMargin(int code, double margin);
+
 using TipDots = std::array<TipDot, biljart::kTipAantal>;
 TipDots dotsForCodes(const std::array<int, biljart::kTipAantal>& codes);
+TipDots dotsForMargins(const std::array<int, biljart::kTipAantal>& codes,
+                       const std::array<double, biljart::kTipAantal>& margins);
 
 // Where and how large a face is drawn.
 struct TipFace {

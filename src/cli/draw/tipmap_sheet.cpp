@@ -24,14 +24,34 @@ double partsHeight() { return std::max(kFaceHeight, static_cast<double>(kTableHe
 
 std::string tipsText(int n) { return std::to_string(n) + (n == 1 ? " tip" : " tips"); }
 
-void addLegendDot(canvas::Canvas& sheet, double x, double y, const TipDot& dot,
-                  const std::string& words) {
-    // On a patch of the face's cream, as the dots stand on the face.
+// A dot on a patch of the face's cream, as the dots stand on the face.
+void addDotOnCream(canvas::Canvas& sheet, double x, double y, const TipDot& dot) {
     const double r = kDotRadius * dot.size;
     sheet.createOval({x - 12, y - 12, x + 12, y + 12},
                      {.fill = canvas::Colour{236, 228, 200}, .outline = std::nullopt});
     sheet.createOval({x - r, y - r, x + r, y + r}, {.fill = dot.fill, .outline = dot.outline});
+}
+
+void addLegendDot(canvas::Canvas& sheet, double x, double y, const TipDot& dot,
+                  const std::string& words) {
+    addDotOnCream(sheet, x, y, dot);
     sheet.createText(x + 20, y, words, leftAligned(kTextFont, kInk));
+}
+
+// The shades' key: dots of each kind from margin 0 to 1, on one row.
+void addShadeKey(canvas::Canvas& sheet, double x, double y) {
+    sheet.createText(
+        x, y, "shade = margin, how many near misses still score:", leftAligned(kTextFont, kInk));
+    const double margins[] = {0, 0.25, 0.5, 0.75, 1};
+    double at = x + 330;
+    for (int code : {2, 1}) {
+        for (double m : margins) {
+            addDotOnCream(sheet, at, y, dotForMargin(code, m));
+            at += 26;
+        }
+        at += 14;
+    }
+    sheet.createText(at, y, "0% to 100%", leftAligned(kTextFont, kQuietInk));
 }
 
 }  // namespace
@@ -43,22 +63,29 @@ TipFace tipmapFace() {
 }
 
 std::unique_ptr<canvas::Window> tipmapSheet(const TipmapQuestion& q,
-                                            const std::array<int, biljart::kTipAantal>& codes) {
+                                            const std::array<int, biljart::kTipAantal>& codes,
+                                            const TipmapMargins* byMargin) {
     const int width = static_cast<int>(tableLeft()) + kTableWidth + static_cast<int>(kMargin);
     const int height = static_cast<int>(kTitleHeight + partsHeight() + kLegendHeight);
     auto window = std::make_unique<canvas::Window>(canvas::WindowConfig{"tip map", width, height});
     canvas::Canvas& sheet = window->addCanvas(0, 0, width, height, kPaper);
 
     sheet.createText(kMargin, 22,
-                     "Tip map: aim " + numberText(q.aim) + " at " + ballName(q.targetRed) +
-                         ", speed " + numberText(q.speed),
+                     std::string(byMargin ? "Tip map by margin" : "Tip map") + ": aim " +
+                         numberText(q.aim) + " at " + ballName(q.targetRed) + ", speed " +
+                         numberText(q.speed),
                      leftAligned(kTitleFont, kInk));
     sheet.createText(kMargin, 44,
-                     "Every cue-tip point played once, as the Effect button plays them; the "
-                     "cue ball as the player sees it.",
+                     byMargin ? "Every cue-tip point played, and " + byMargin->model +
+                                    ": bright dots are forgiving, dark ones fragile; the cue "
+                                    "ball as the player sees it."
+                              : std::string("Every cue-tip point played once, as the Effect "
+                                            "button plays them; the cue ball as the player sees "
+                                            "it."),
                      leftAligned(kTextFont, kQuietInk));
 
-    addTipFace(sheet, tipmapFace(), dotsForCodes(codes));
+    addTipFace(sheet, tipmapFace(),
+               byMargin ? dotsForMargins(codes, byMargin->margins) : dotsForCodes(codes));
 
     const int tableTop = static_cast<int>(kTitleHeight + (partsHeight() - kTableHeight) / 2);
     canvas::Canvas& table = window->addCanvas(static_cast<int>(tableLeft()), tableTop, kTableWidth,
@@ -71,12 +98,14 @@ std::unique_ptr<canvas::Window> tipmapSheet(const TipmapQuestion& q,
     const int carom = static_cast<int>(std::count(codes.begin(), codes.end(), 1));
     const int nothing = biljart::kTipAantal - three - carom;
     const double legendY = kTitleHeight + partsHeight() + 26;
-    addLegendDot(sheet, kMargin + 12, legendY, dotForCode(2),
+    addLegendDot(sheet, kMargin + 12, legendY, byMargin ? dotForMargin(2, 1) : dotForCode(2),
                  "three-cushion point: " + tipsText(three));
-    addLegendDot(sheet, kMargin + 242, legendY, dotForCode(1), "carom only: " + tipsText(carom));
+    addLegendDot(sheet, kMargin + 242, legendY, byMargin ? dotForMargin(1, 1) : dotForCode(1),
+                 "carom only: " + tipsText(carom));
     addLegendDot(sheet, kMargin + 422, legendY, dotForCode(0), "nothing: " + tipsText(nothing));
+    if (byMargin) addShadeKey(sheet, kMargin, legendY + 30);
     if (three + carom == 0) {
-        sheet.createText(kMargin, legendY + 30,
+        sheet.createText(kMargin, legendY + (byMargin ? 56 : 30),
                          "No tip point scores at this aim and speed: try another aim (draw "
                          "atlas shows them all).",
                          leftAligned(kTextFont, kInk));

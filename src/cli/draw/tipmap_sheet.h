@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "advisors/tipgrid.h"
 #include "canvas/window.h"
@@ -19,10 +20,19 @@ struct TipmapQuestion {
     double speed = 1;
 };
 
+// A robust tip map's margins, and how they were found as the sheet says it ("64 near misses of
+// each as a club player strays").
+struct TipmapMargins {
+    std::array<double, biljart::kTipAantal> margins{};
+    std::string model;
+};
+
 // Where the sheet draws the face: tests read the dots' colours there.
 TipFace tipmapFace();
 
+// With margins the dots are shaded by them (dotForMargin), else coloured by their codes.
 std::unique_ptr<canvas::Window> tipmapSheet(const TipmapQuestion& question,
-                                            const std::array<int, biljart::kTipAantal>& codes);
+                                            const std::array<int, biljart::kTipAantal>& codes,
+                                            const TipmapMargins* byMargin = nullptr);
 
 }  // namespace cli::draw

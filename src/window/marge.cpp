@@ -16,20 +16,21 @@ constexpr double kMargeY = 15;        // px, the first counter's row
 constexpr double kNiveauY = 37;       // px, the second counter's row
 constexpr double kLettergrootte = 8;  // points
 
-// The dots' shades, from margin 0 to margin 1, straight between: a point stays red and a carom
-// stays grey however small its margin, so the kind reads as in the plain map.
-constexpr canvas::Colour kPuntBroos{110, 0, 0};  // three-cushion point, margin 0
-constexpr canvas::Colour kPuntRuim{255, 70, 70};
+// The dots' shades, from margin 0 to margin 1, straight between in the square root of the
+// margin: most tips that score have small margins, and the root spreads those apart. A point
+// stays red and a carom grey however small its margin, so the kind reads as in the plain map.
+constexpr canvas::Colour kPuntBroos{100, 0, 0};  // three-cushion point, margin 0
+constexpr canvas::Colour kPuntRuim{255, 100, 100};
 constexpr canvas::Colour kCaromBroos{20, 20, 20};  // carom only, margin 0
-constexpr canvas::Colour kCaromRuim{190, 190, 190};
+constexpr canvas::Colour kCaromRuim{160, 160, 160};
 
 std::uint8_t tussen(std::uint8_t a, std::uint8_t b, double t) {
     return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
 }
 
 canvas::Colour tint(canvas::Colour broos, canvas::Colour ruim, double marge) {
-    return {tussen(broos.r, ruim.r, marge), tussen(broos.g, ruim.g, marge),
-            tussen(broos.b, ruim.b, marge)};
+    const double t = std::sqrt(marge);
+    return {tussen(broos.r, ruim.r, t), tussen(broos.g, ruim.g, t), tussen(broos.b, ruim.b, t)};
 }
 
 const char* naam(biljart::Niveau niveau) {
@@ -111,7 +112,7 @@ BiljartScherm::TipKaart BiljartScherm::zoekTipKaart() {
         const canvas::Colour kleur = kaart.codes[i] == 2
                                          ? tint(kPuntBroos, kPuntRuim, robuust.marges[i])
                                          : tint(kCaromBroos, kCaromRuim, robuust.marges[i]);
-        // Filled and outlined alike: the dot is small, and a black rim would darken every shade.
+        // Filled and outlined alike: a dot is a few pixels, and a black rim would take some.
         kaart.stippen[i].fill = kleur;
         kaart.stippen[i].outline = kleur;
     }

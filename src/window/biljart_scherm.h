@@ -168,9 +168,12 @@ public:
     canvas::Canvas& hulp_canvas;
 
     // Robust advice (M): Hint, Effect and the second Hint prefer forgiving shots, and the panel
-    // shows the margin of the panel's last shot at the player's level (Shift+M).
+    // shows the margin of the panel's last shot at the player's level (Shift+M). The texts lie
+    // on a clear canvas over the panel's free part that lets the pointer through to the panel,
+    // shown while M is on: the panel itself keeps the items it always had.
     bool margeAan = false;
     biljart::Niveau niveau = biljart::Niveau::club;
+    canvas::Canvas& marge_canvas;
     canvas::Handle margeTekst = 0, niveauTekst = 0;
     // The panel's last shot, found by Hint or launched by a tip press, as the margin plays it:
     // the simulation with the balls where it starts, its aim, target, speed and tip offset. Kept
@@ -218,6 +221,7 @@ private:
 
     void koppelTraining();
     void maakHulp();
+    void maakMargeVlak();
     // A key of the training view (nullptr: one without a binding of its own).
     void toets(const Toets* toets, const canvas::KeyEvent& k);
     void schotGelanceerd();

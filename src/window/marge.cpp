@@ -7,11 +7,12 @@
 #include <string>
 
 #include "biljart_scherm.h"
+#include "scherm_maten.h"
 
 namespace {
 
 // The margin's texts, in the counters' font, centred in the panel right of the buttons.
-constexpr double kTekstX = 688;       // px
+constexpr double kTekstX = (scherm::kBreedte - scherm::kVrijLinks) / 2.0;  // px, on its canvas
 constexpr double kMargeY = 15;        // px, the first counter's row
 constexpr double kNiveauY = 37;       // px, the second counter's row
 constexpr double kLettergrootte = 8;  // points
@@ -59,6 +60,11 @@ biljart::Niveau volgend(biljart::Niveau niveau) {
 }
 
 }  // namespace
+
+void BiljartScherm::maakMargeVlak() {
+    setShown(marge_canvas, false);
+    setTakesPointer(marge_canvas, false);
+}
 
 biljart::MargeOpties BiljartScherm::margeOpties() const {
     biljart::MargeOpties opties;
@@ -138,21 +144,21 @@ void BiljartScherm::toonMarge(std::optional<biljart::Marge> bekend) {
                        : biljart::margeVan(s.stand, s.richtpunt, s.geleBal, s.vaart, s.tipX, s.tipY,
                                            margeOpties());
     }
-    // Handle 0 is no item: with M off and nothing shown this changes nothing.
-    boventafel_canvas.remove(margeTekst);
-    boventafel_canvas.remove(niveauTekst);
+    marge_canvas.remove(margeTekst);
+    marge_canvas.remove(niveauTekst);
     margeTekst = niveauTekst = 0;
+    setShown(marge_canvas, margeAan);
     if (!margeAan) return;
     canvas::TextStyle stijl;
     stijl.font = {"Serif", kLettergrootte, canvas::Weight::Bold};
     stijl.colour = canvas::Colour::white();
     if (marge) {
         const long procent = std::lround(100 * marge->aandeel);
-        margeTekst = boventafel_canvas.createText(kTekstX, kMargeY,
-                                                  "Marge: " + std::to_string(procent) + "%", stijl);
+        margeTekst = marge_canvas.createText(kTekstX, kMargeY,
+                                             "Marge: " + std::to_string(procent) + "%", stijl);
     }
-    niveauTekst = boventafel_canvas.createText(kTekstX, kNiveauY,
-                                               std::string("Niveau: ") + naam(niveau), stijl);
+    niveauTekst =
+        marge_canvas.createText(kTekstX, kNiveauY, std::string("Niveau: ") + naam(niveau), stijl);
 }
 
 void BiljartScherm::margeToets(const canvas::KeyEvent& k) {

@@ -76,7 +76,7 @@ TEST_F(MargeRender, ShadesShowOnTheCueBallAndTheTextsReadRightOfTheButtons) {
 
     // The two texts: light strokes on the panel's blue, right of the buttons.
     for (const canvas::Handle h : {s.margeTekst, s.niveauTekst}) {
-        const auto& t = std::get<canvas::Text>(paneel.find(h)->shape);
+        const auto& t = std::get<canvas::Text>(s.marge_canvas.find(h)->shape);
         int wit = 0;
         for (int y = static_cast<int>(t.y) - 7; y <= static_cast<int>(t.y) + 7; ++y) {
             for (int x = static_cast<int>(kVrijLinks); x < 766; ++x) {

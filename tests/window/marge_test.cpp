@@ -32,12 +32,20 @@ class MargeTest : public TrainingTest {
 protected:
     void zetM() { s.dispatchKey("m"); }
     void zetNiveau() { s.dispatchKey("m", true); }
-    std::string margeTekst() const { return s.margeTekst ? tekst(s.margeTekst) : "(none)"; }
-    std::string niveauTekst() const { return s.niveauTekst ? tekst(s.niveauTekst) : "(none)"; }
+    // A text of the margin's canvas, drawn only while that canvas is shown.
+    std::string margeTekst() const { return getoond(s.margeTekst); }
+    std::string niveauTekst() const { return getoond(s.niveauTekst); }
+    std::string getoond(canvas::Handle h) const {
+        const canvas::Item* item = s.marge_canvas.find(h);
+        if (!item || !s.shown(s.marge_canvas)) return "(none)";
+        return std::get<canvas::Text>(item->shape).text;
+    }
+    // Texts drawn on the panel or over it: the counters, and the margin's while M is on.
     int tekstenOpPaneel() const {
         int n = 0;
         for (const canvas::Item& i : paneel.items())
             n += std::holds_alternative<canvas::Text>(i.shape);
+        if (s.shown(s.marge_canvas)) n += static_cast<int>(s.marge_canvas.itemCount());
         return n;
     }
     // The tip offset that a press at c + (x, y) plays, in the window's own arithmetic.
@@ -128,12 +136,14 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
 
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));
     EXPECT_EQ(margeTekst(), "Marge: 52%");  // 33 of 64 near misses, rounded as shown
-    const auto& t = std::get<canvas::Text>(paneel.find(s.margeTekst)->shape);
+    const auto& t = std::get<canvas::Text>(s.marge_canvas.find(s.margeTekst)->shape);
     EXPECT_EQ(t.style.font.family, "Serif");
     EXPECT_EQ(t.style.font.size, 8);
     EXPECT_EQ(t.style.font.weight, canvas::Weight::Bold);
     EXPECT_EQ(t.style.colour, canvas::Colour::white());
-    EXPECT_GT(t.x, 610);  // in the free part right of the buttons
+    const auto plek = s.placementOf(s.marge_canvas);
+    EXPECT_GT(plek.x + t.x, 610);  // in the panel's free part right of the buttons
+    EXPECT_LT(plek.y + t.y, 80);
 
     // The second press plays that shot, and it scores what its margin counts.
     Rekenen lancering(testpos_start());
@@ -150,6 +160,21 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
     EXPECT_EQ(biljart::standVan(s.rek), gespeeld(lancering).back());
     ASSERT_EQ(r.marge.code, 2);
     EXPECT_EQ(s.aantal_driebanders, 1);
+}
+
+TEST_F(MargeTest, APressOnTheTextsIsThePanelsAsWithoutThem) {
+    zetOp(testpos_start(), true, 16, 0.99);
+    zetM();
+    klikPaneel(503, 49);
+    klikPaneel(573, 11);
+    ASSERT_GT(aantalTipStippen(), 0);
+    ASSERT_NE(margeTekst(), "(none)");
+    // Where the pointer is, in the window: on the margin's text. The panel takes it, and its
+    // press takes the map away as anywhere on the panel.
+    s.dispatch(canvas::InputEvent::press(Button::Left, 688, 15));
+    s.dispatch(canvas::InputEvent::release(Button::Left, 688, 15));
+    EXPECT_EQ(aantalTipStippen(), 0);
+    EXPECT_EQ(s.effectindeweg, 0);
 }
 
 TEST_F(MargeTest, TheDemoSearchesRobustlyToo) {

@@ -199,7 +199,7 @@ class MargeStorm : public testing::TestWithParam<unsigned> {};
 void expectMargeState(const BiljartScherm& s, const std::string& when) {
     SCOPED_TRACE(when);
     const auto tekst = [&s](canvas::Handle h) {
-        const canvas::Item* item = s.boventafel_canvas.find(h);
+        const canvas::Item* item = s.marge_canvas.find(h);
         return item ? std::get<canvas::Text>(item->shape).text : std::string("(gone)");
     };
     const char* namen[] = {"sterk", "club", "beginner"};
@@ -214,11 +214,11 @@ void expectMargeState(const BiljartScherm& s, const std::string& when) {
         ASSERT_EQ(tekst(s.margeTekst),
                   "Marge: " + std::to_string(std::lround(100 * s.marge->aandeel)) + "%");
     }
-    int teksten = 0;
-    for (const canvas::Item& item : s.boventafel_canvas.items()) {
-        teksten += std::holds_alternative<canvas::Text>(item.shape);
-    }
-    ASSERT_EQ(teksten, 3 + (s.niveauTekst != 0) + (s.margeTekst != 0));
+    // Over the panel, shown with M and letting the pointer through to it: the texts and no more.
+    ASSERT_EQ(s.shown(s.marge_canvas), s.margeAan);
+    ASSERT_FALSE(s.takesPointer(s.marge_canvas));
+    ASSERT_EQ(s.marge_canvas.itemCount(),
+              static_cast<std::size_t>((s.niveauTekst != 0) + (s.margeTekst != 0)));
 }
 
 TEST_P(MargeStorm, MarginsStayTrueAfterEveryEvent) {

@@ -17,21 +17,21 @@ constexpr double kMargeY = 15;        // px, the first counter's row
 constexpr double kNiveauY = 37;       // px, the second counter's row
 constexpr double kLettergrootte = 8;  // points
 
-// The dots' shades, from margin 0 to margin 1, straight between in the square root of the
-// margin: most tips that score have small margins, and the root spreads those apart. A point
-// stays red and a carom grey however small its margin, so the kind reads as in the plain map.
-constexpr canvas::Colour kPuntBroos{100, 0, 0};  // three-cushion point, margin 0
-constexpr canvas::Colour kPuntRuim{255, 100, 100};
-constexpr canvas::Colour kCaromBroos{20, 20, 20};  // carom only, margin 0
-constexpr canvas::Colour kCaromRuim{160, 160, 160};
+// The dots' shades, straight from margin 0 to margin 1: a point stays red however fragile, and a
+// carom, black when fragile, keeps a black rim when forgiving, so the kind reads as in the plain
+// map. The same scales as the tool's robust tip-map pictures, so a shade means one margin in both.
+constexpr canvas::Colour kPuntBroos{90, 0, 0};  // three-cushion point, margin 0
+constexpr canvas::Colour kPuntRuim{255, 70, 70};
+constexpr canvas::Colour kCaromBroos{0, 0, 0};  // carom only, margin 0
+constexpr canvas::Colour kCaromRuim{190, 190, 190};
 
 std::uint8_t tussen(std::uint8_t a, std::uint8_t b, double t) {
     return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
 }
 
 canvas::Colour tint(canvas::Colour broos, canvas::Colour ruim, double marge) {
-    const double t = std::sqrt(marge);
-    return {tussen(broos.r, ruim.r, t), tussen(broos.g, ruim.g, t), tussen(broos.b, ruim.b, t)};
+    return {tussen(broos.r, ruim.r, marge), tussen(broos.g, ruim.g, marge),
+            tussen(broos.b, ruim.b, marge)};
 }
 
 const char* naam(biljart::Niveau niveau) {
@@ -118,9 +118,8 @@ BiljartScherm::TipKaart BiljartScherm::zoekTipKaart() {
         const canvas::Colour kleur = kaart.codes[i] == 2
                                          ? tint(kPuntBroos, kPuntRuim, robuust.marges[i])
                                          : tint(kCaromBroos, kCaromRuim, robuust.marges[i]);
-        // Filled and outlined alike: a dot is a few pixels, and a black rim would take some.
         kaart.stippen[i].fill = kleur;
-        kaart.stippen[i].outline = kleur;
+        kaart.stippen[i].outline = kaart.codes[i] == 2 ? kleur : canvas::Colour::black();
     }
     return kaart;
 }

@@ -52,8 +52,8 @@ protected:
     static Paar tipVan(Paar c, double x, double y) { return {(c.x + x) - c.x, (c.y + y) - c.y}; }
 
     // The tip map on the panel is `kaart`: a dot exactly where a tip scores, in the plain map's
-    // place and size; points in shades of red and caroms in greys; among dots of one kind a
-    // brighter one never has a smaller margin, and different margins do show.
+    // place and size; points in shades of red and caroms in greys rimmed in black; among dots of
+    // one kind a brighter one never has a smaller margin, and different margins do show.
     void expectRobusteKaart(const biljart::RobuusteKaart& kaart) {
         struct Stip {
             double licht;
@@ -73,9 +73,12 @@ protected:
                                            c.x + kTipGrid[i].x + 2, c.y + kTipGrid[i].y + 2}));
             const canvas::Colour f = *std::get<canvas::Oval>(item->shape).style.fill;
             if (kaart.codes[i] == 2) {
-                EXPECT_TRUE(f.r >= f.g + 100 && f.g == f.b) << "point dot " << i << " is red";
+                EXPECT_TRUE(f.r >= f.g + 80 && f.g == f.b) << "point dot " << i << " is red";
             } else {
                 EXPECT_TRUE(f.r == f.g && f.g == f.b) << "carom dot " << i << " is grey";
+                EXPECT_EQ(std::get<canvas::Oval>(item->shape).style.outline,
+                          canvas::Colour::black())
+                    << "carom dot " << i << " is rimmed in black";
             }
             soorten[kaart.codes[i]].push_back(
                 {0.299 * f.r + 0.587 * f.g + 0.114 * f.b, kaart.marges[i]});

@@ -25,6 +25,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Drawn opaque; a background with alpha 0 draws nothing, and the canvases under this one
+    // show through it.
     Colour background() const { return background_; }
     void setBackground(Colour colour) { background_ = colour; }
 

@@ -45,9 +45,11 @@ void SceneRenderer::drawCanvas(const Canvas& canvas, int x, int y) {
     const SDL_Rect area{x, y, canvas.width(), canvas.height()};
     SDL_RenderSetViewport(renderer_, &area);
     const Colour bg = canvas.background();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    if (bg.a != 0) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
     for (const Item& item : canvas.items()) {
         std::visit(Overloaded{
                        [&](const Picture& p) { drawPicture(p); },

@@ -26,7 +26,7 @@ Canvas& Window::addCanvas(int x, int y, int width, int height, Colour background
 Canvas* Window::canvasAt(double windowX, double windowY) const {
     // The last placed canvas lies on top where canvases overlap.
     for (auto it = placements_.rbegin(); it != placements_.rend(); ++it) {
-        if (!it->shown) continue;
+        if (!it->shown || !it->takesPointer) continue;
         if (windowX >= it->x && windowX < it->x + it->canvas->width() && windowY >= it->y &&
             windowY < it->y + it->canvas->height()) {
             return it->canvas;
@@ -46,6 +46,16 @@ void Window::setShown(const Canvas& canvas, bool shown) {
     for (Placement& p : placements_) {
         if (p.canvas == &canvas) {
             p.shown = shown;
+            return;
+        }
+    }
+    throw std::invalid_argument("canvas does not belong to this window");
+}
+
+void Window::setTakesPointer(const Canvas& canvas, bool takes) {
+    for (Placement& p : placements_) {
+        if (p.canvas == &canvas) {
+            p.takesPointer = takes;
             return;
         }
     }

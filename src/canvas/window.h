@@ -54,6 +54,7 @@ public:
         int x;  // offset of the canvas's origin in the window, px
         int y;
         bool shown = true;
+        bool takesPointer = true;
     };
     // The canvas lives as long as the window. A canvas placed later lies on top where two
     // overlap, which makes a small one an overlay.
@@ -65,6 +66,11 @@ public:
     // A hidden canvas is not drawn and the pointer passes through it.
     void setShown(const Canvas& canvas, bool shown);
     bool shown(const Canvas& canvas) const { return placementOf(canvas).shown; }
+    // A canvas that takes no pointer is drawn but lets presses, motion and the wheel through to
+    // the canvases under it: a label laid over another canvas. Events addressed to it directly
+    // still reach it.
+    void setTakesPointer(const Canvas& canvas, bool takes);
+    bool takesPointer(const Canvas& canvas) const { return placementOf(canvas).takesPointer; }
 
     // --- timers ---------------------------------------------------------------
     TimerId after(Millis ms, std::function<void()> callback) {

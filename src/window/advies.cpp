@@ -24,18 +24,16 @@ void BiljartScherm::tekenTipKaart() {
     }
     effectindeweg = 2;
     const Paar c = middenHalfwit();
-    const auto codes = rek.effecten(vaart, p(), gele_bal);
+    const TipKaart kaart = zoekTipKaart();
     for (int i = 0; i < biljart::kTipAantal; ++i) {
-        if (codes[i] == 0) {
+        if (kaart.codes[i] == 0) {
             ba[i] = 0;
             continue;
         }
-        canvas::ShapeStyle stijl;
-        stijl.fill = codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black();
         const double x = c.x + biljart::kTipGrid[i].x;
         const double y = c.y + biljart::kTipGrid[i].y;
         ba[i] = boventafel_canvas.createOval(
-            {x - kTipStip, y - kTipStip, x + kTipStip, y + kTipStip}, stijl);
+            {x - kTipStip, y - kTipStip, x + kTipStip, y + kTipStip}, kaart.stippen[i]);
     }
     boventafel_canvas.setBackground(canvas::Colour::blue());
     refresh();
@@ -64,7 +62,7 @@ void BiljartScherm::hint_knop(const Paar& e) {
         return;
     }
     const double b = p();
-    const Rekenen::Schot gevonden = rek.hintdoe(b, gele_bal);
+    const Rekenen::Schot gevonden = zoekSchot(b);
     gele_bal = gevonden.geel;
     aanwijs(e);
     reken(b);
@@ -92,7 +90,7 @@ void BiljartScherm::hint_knop2(const Paar& e) {
             return;
         }
         const double b = p();
-        u = rek.besteffect(vaart, b, gele_bal);
+        u = zoekRichtingen(b);
         gele_bal = !gele_bal;
         aanwijs(e);
         reken(b);

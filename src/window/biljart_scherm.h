@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "advisors/foutmodel.h"
+#include "advisors/marge.h"
 #include "canvas/toolkit.h"
 #include "constanten.h"
 #include "paar.h"
@@ -88,13 +90,15 @@ public:
 
     // The training view: every part is off at start and switched by a key (toetsen.cpp holds
     // the table of keys). Tracks (sporen.cpp), replay (herhaling.cpp), preview of the shot
-    // under the pointer (voorbeeld.cpp), zoom (toetsen.cpp) and help (hulp.cpp).
+    // under the pointer (voorbeeld.cpp), zoom (toetsen.cpp), help (hulp.cpp) and robust advice
+    // with margins (marge.cpp).
     void sporenToets(const canvas::KeyEvent& k);
     void herhaalToets(const canvas::KeyEvent& k);
     void voorbeeldToets(const canvas::KeyEvent& k);
     void groterToets(const canvas::KeyEvent& k);
     void kleinerToets(const canvas::KeyEvent& k);
     void hulpToets(const canvas::KeyEvent& k);
+    void margeToets(const canvas::KeyEvent& k);
     // Plays the last shot again from its launch, scoring nothing.
     void herhaal(bool halfTempo);
     // Shows, moves or takes away the preview after whatever has changed.
@@ -163,6 +167,29 @@ public:
     SpoorTekening sporen, voorbeeld;
     canvas::Canvas& hulp_canvas;
 
+    // Robust advice (M): Hint, Effect and the second Hint prefer forgiving shots, and the panel
+    // shows the margin of the panel's last shot at the player's level (Shift+M). The texts lie
+    // on a clear canvas over the panel's free part that lets the pointer through to the panel,
+    // shown while M is on: the panel itself keeps the items it always had.
+    bool margeAan = false;
+    biljart::Niveau niveau = biljart::Niveau::club;
+    canvas::Canvas& marge_canvas;
+    canvas::Handle margeTekst = 0, niveauTekst = 0;
+    // The panel's last shot, found by Hint or launched by a tip press, as the margin plays it:
+    // the simulation with the balls where it starts, its aim, target, speed and tip offset. Kept
+    // with M off too, so that M shows its margin at once; a drag shot, a reset or a ball placed
+    // by hand forgets it.
+    struct PaneelSchot {
+        Rekenen stand;
+        double richtpunt;
+        bool geleBal;
+        double vaart;
+        double tipX;
+        double tipY;
+    };
+    std::optional<PaneelSchot> paneelSchot;
+    std::optional<biljart::Marge> marge;  // its margin at the level, while M is on
+
 private:
     void maakTafel();
     void maakKnoppen();
@@ -194,6 +221,7 @@ private:
 
     void koppelTraining();
     void maakHulp();
+    void maakMargeVlak();
     // A key of the training view (nullptr: one without a binding of its own).
     void toets(const Toets* toets, const canvas::KeyEvent& k);
     void schotGelanceerd();
@@ -204,6 +232,23 @@ private:
     std::optional<Paar> voorbeeldTip() const;
     // Whether a left press at `e` on the panel would play a tip shot at `e` now.
     bool drukSpeelt(const Paar& e) const;
+
+    biljart::MargeOpties margeOpties() const;
+    // The searches of the advice buttons, plain or with M on robust.
+    Rekenen::Schot zoekSchot(double richtpunt);
+    std::pair<double, double> zoekRichtingen(double richtpunt);
+    // The tip map: each tip's code and the style of its dot, with M on a shade of its margin.
+    struct TipKaart {
+        std::array<int, biljart::kTipAantal> codes;
+        std::array<canvas::ShapeStyle, biljart::kTipAantal> stippen;
+    };
+    TipKaart zoekTipKaart();
+    // A shot found or launched from the panel; `bekend` is its margin when already known.
+    void onthoudSchot(PaneelSchot schot, std::optional<biljart::Marge> bekend = std::nullopt);
+    void vergeetMarge();
+    // Works out the margin of the panel's shot at the level (unless it is known) and shows it
+    // with the level, or with M off takes both away.
+    void toonMarge(std::optional<biljart::Marge> bekend = std::nullopt);
 
     // What the preview shows: the shot these values launch from the balls' places.
     struct VoorbeeldSchot {

@@ -16,6 +16,7 @@ void BiljartScherm::H_knop(const Paar& e) {
 
 void BiljartScherm::reset_knop(const Paar& e) {
     vergeetSporen();
+    vergeetMarge();
     tekenSnelheid(scherm::kSnelheidStart);
     vaart = 1;
     aanwijzen({47, 27});

@@ -28,7 +28,9 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
           addCanvas(0, 0, scherm::kBreedte, scherm::kPaneelHoogte, canvas::Colour::blue())),
       sporen(tafel_canvas, kSchotSpoor),
       voorbeeld(tafel_canvas, kVoorbeeldSpoor),
-      hulp_canvas(voegHulpToe(*this)) {
+      hulp_canvas(voegHulpToe(*this)),
+      marge_canvas(addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
+                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))) {
     biljart_image = picture("biljart_image");
     schaduw = picture("schaduw");
     wittebal = picture("wittebal");
@@ -64,6 +66,7 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     reken(p());
     rek.history(p(), gele_bal);
     maakHulp();
+    maakMargeVlak();
     koppelTraining();
 }
 

@@ -19,6 +19,7 @@ constexpr double kDemoKort = 1000;      // ms from a demo search to its shot
 constexpr double kDemoLang = 15000;     // ms from a demo shot to the next search
 
 // The training view.
+constexpr int kVrijLinks = 610;  // px, the panel's free part right of the buttons starts here
 constexpr double kHalfTempoMs = 2 * kAnimatieMs;  // ms between the ticks of a slow replay
 constexpr double kKussenMidden = 28.5;  // px, table view's edge to the middle of a cushion band
 // The window's sizes, as multiples of 766 x 501; 1 at start.

@@ -22,7 +22,9 @@ void BiljartScherm::mikken(const Paar& e) {
     reken(a);
     wisSpookbal();
     const Paar c = middenHalfwit();
-    rek.startpositie(vaart, e.x - c.x, e.y - c.y);
+    const double tipX = e.x - c.x, tipY = e.y - c.y;
+    onthoudSchot({rek, a, gele_bal, vaart, tipX, tipY});
+    rek.startpositie(vaart, tipX, tipY);
     schotGelanceerd();
     animatie();
 }
@@ -60,6 +62,7 @@ void BiljartScherm::loslaten(const Paar&) {
     eenmaal = true;
     vergeetHints();
     rek.history(0, gele_bal);
+    vergeetMarge();  // a drag shot has no aim position or tip to stray from
     blokkeerboventafel();
     animeer = true;
     tafel_canvas.remove(lijn);

@@ -45,6 +45,7 @@ void BiljartScherm::verplaatsBal(const Paar& e, double& x, double& y, double ax,
     x = e.x;
     y = e.y;
     vergeetSporen();
+    vergeetMarge();
     if (!rond.isOnwaar()) wisSpookbal();
 }
 

@@ -10,6 +10,7 @@ const Toets kToetsen[] = {
     {{"t", nullptr}, "T", "sporen aan/uit", &BiljartScherm::sporenToets},
     {{"r", nullptr}, "R", "herhaal (Shift+R: half tempo)", &BiljartScherm::herhaalToets},
     {{"p", nullptr}, "P", "voorbeeld onder de muis aan/uit", &BiljartScherm::voorbeeldToets},
+    {{"m", nullptr}, "M", "robuust advies, marge (Shift+M: niveau)", &BiljartScherm::margeToets},
     {{"plus", nullptr}, "Ctrl +", "groter (1,5x, 2x)", &BiljartScherm::groterToets},
     {{"minus", nullptr}, "Ctrl -", "kleiner", &BiljartScherm::kleinerToets},
     {{"F1", "question"}, "F1  ?", "deze hulp", &BiljartScherm::hulpToets},

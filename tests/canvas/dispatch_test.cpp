@@ -279,6 +279,33 @@ TEST_F(Dispatch, AHiddenCanvasLetsThePointerThroughToTheOneBelow) {
     EXPECT_THROW(window.setShown(stranger, false), std::invalid_argument);
 }
 
+TEST_F(Dispatch, ACanvasThatTakesNoPointerLetsPressHoverAndWheelThrough) {
+    canvas::Canvas& label = window.addCanvas(600, 0, 166, 80, Colour(0, 0, 0, 0));
+    const Handle text = label.createText(80, 15, "label");
+    label.attach(text, ItemInput::LeftPress, logger("text"));
+    label.attach(CanvasInput::LeftPress, logger("label"));
+    label.attach(CanvasInput::Wheel, logger("label wheel"));
+    panel.attach(CanvasInput::LeftPress, logger("panel"));
+    panel.attach(CanvasInput::Motion, logger("panel hover"));
+    panel.attach(CanvasInput::Wheel, logger("panel wheel"));
+    EXPECT_TRUE(window.takesPointer(label));
+    window.setTakesPointer(label, false);
+    EXPECT_FALSE(window.takesPointer(label));
+    EXPECT_TRUE(window.shown(label));
+    EXPECT_EQ(window.canvasAt(680, 15), &panel);
+    window.dispatch(canvas::InputEvent::press(Button::Left, 680, 15));
+    window.dispatch(canvas::InputEvent::release(Button::Left, 680, 15));
+    window.dispatch(canvas::InputEvent::motion(690, 20));
+    window.dispatch(canvas::InputEvent::wheel(120, 690, 20));
+    window.setTakesPointer(label, true);  // and back: it is on top again
+    window.dispatch(canvas::InputEvent::press(Button::Left, 680, 15));
+    window.dispatch(canvas::InputEvent::release(Button::Left, 680, 15));
+    EXPECT_EQ(log, (Log{"panel 680,15", "panel hover 690,20", "panel wheel 120", "text 80,15",
+                        "label 80,15"}));
+    canvas::Canvas stranger(10, 10, Colour::blue());
+    EXPECT_THROW(window.setTakesPointer(stranger, false), std::invalid_argument);
+}
+
 TEST_F(Dispatch, ACaughtPressReachesNoItemAndItsMotionAndReleaseGoNowhere) {
     table.attach(ball, ItemInput::LeftPress, logger("press"));
     table.attach(ball, ItemInput::LeftMotion, logger("motion"));

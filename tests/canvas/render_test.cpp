@@ -40,6 +40,20 @@ TEST_F(Render, EachCanvasFillsItsPlaceWithItsBackground) {
     EXPECT_EQ(shot.pixel(765, 500), kGreen);
 }
 
+TEST_F(Render, ACanvasWithAClearBackgroundShowsTheOneUnderIt) {
+    panel.setBackground(kRed);
+    canvas::Canvas& label = window.addCanvas(600, 0, 166, 80, Colour(0, 0, 0, 0));
+    label.createRectangle({10, 10, 20, 20}, {.fill = kGreen});
+    auto shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(600, 0), kRed);
+    EXPECT_EQ(shot.pixel(765, 79), kRed);
+    EXPECT_EQ(shot.pixel(615, 15), kGreen);  // its items over what lies under it
+    panel.setBackground(kBlue);              // and whatever that becomes
+    shot = renderToSurface(window);
+    EXPECT_EQ(shot.pixel(600, 0), kBlue);
+    EXPECT_EQ(shot.pixel(615, 15), kGreen);
+}
+
 TEST_F(Render, LaterItemsAreDrawnOverEarlierOnes) {
     const auto under = table.createRectangle({100, 100, 140, 140}, {.fill = kRed});
     const auto over = table.createRectangle({120, 120, 160, 160}, {.fill = kGreen});

@@ -187,3 +187,84 @@ TEST_P(KeyStorm, GameAndTrainingViewStaySoundAfterEveryEvent) {
 INSTANTIATE_TEST_SUITE_P(Seeds, KeyStorm, testing::Values(5u, 6u));
 
 }  // namespace
+
+namespace {
+
+// The storm with M and Shift+M among the keys, so the robust searches, the shades and the margin
+// texts meet every other event. Besides the training view's invariants: the texts are there
+// exactly while M is on and say what the window holds, and a new margin is that of the panel's
+// shot at the level shown.
+class MargeStorm : public testing::TestWithParam<unsigned> {};
+
+void expectMargeState(const BiljartScherm& s, const std::string& when) {
+    SCOPED_TRACE(when);
+    const auto tekst = [&s](canvas::Handle h) {
+        const canvas::Item* item = s.marge_canvas.find(h);
+        return item ? std::get<canvas::Text>(item->shape).text : std::string("(gone)");
+    };
+    const char* namen[] = {"sterk", "club", "beginner"};
+    ASSERT_EQ(s.niveauTekst != 0, s.margeAan);
+    ASSERT_EQ(s.marge.has_value(), s.margeAan && s.paneelSchot.has_value());
+    ASSERT_EQ(s.margeTekst != 0, s.marge.has_value());
+    if (s.margeAan) {
+        ASSERT_EQ(tekst(s.niveauTekst),
+                  std::string("Niveau: ") + namen[static_cast<int>(s.niveau)]);
+    }
+    if (s.marge) {
+        ASSERT_EQ(tekst(s.margeTekst),
+                  "Marge: " + std::to_string(std::lround(100 * s.marge->aandeel)) + "%");
+    }
+    // Over the panel, shown with M and letting the pointer through to it: the texts and no more.
+    ASSERT_EQ(s.shown(s.marge_canvas), s.margeAan);
+    ASSERT_FALSE(s.takesPointer(s.marge_canvas));
+    ASSERT_EQ(s.marge_canvas.itemCount(),
+              static_cast<std::size_t>((s.niveauTekst != 0) + (s.margeTekst != 0)));
+}
+
+TEST_P(MargeStorm, MarginsStayTrueAfterEveryEvent) {
+    auto klok = std::make_shared<canvas::ManualClock>();
+    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    Storm storm(s, GetParam());
+    std::mt19937 rng(GetParam() + 2000);
+    const char* keys[] = {"m", "m", "m", "t", "r", "p", "F1", "escape"};
+    int aan = 0, getoetst = 0;
+    std::string vorige;
+    for (int i = 0; i < kEventsPerSeed / 2; ++i) {
+        std::string what;
+        if (std::uniform_int_distribution<int>(0, 9)(rng) == 0) {
+            const char* key = keys[std::uniform_int_distribution<int>(0, 7)(rng)];
+            const bool shift = rng() % 2;
+            s.post(InputEvent::keyPress(key, shift, false));
+            s.refresh();
+            what = std::string("key ") + key + (shift ? "+shift" : "");
+        } else {
+            what = storm.next();
+        }
+        const std::string when = "event " + std::to_string(i) + ": " + what;
+        expectTrainingState(s, when);
+        expectMargeState(s, when);
+        if (HasFatalFailure()) return;
+        aan += s.margeAan;
+        // Each margin newly shown is worked out again here from the shot the window keeps.
+        const std::string nu = s.marge ? std::to_string(s.marge->raak) + "/" +
+                                             std::to_string(static_cast<int>(s.niveau))
+                                       : "";
+        if (!nu.empty() && nu != vorige) {
+            const BiljartScherm::PaneelSchot& p = *s.paneelSchot;
+            biljart::MargeOpties opties;
+            opties.spreiding = biljart::spreidingVan(s.niveau);
+            const biljart::Marge m =
+                biljart::margeVan(p.stand, p.richtpunt, p.geleBal, p.vaart, p.tipX, p.tipY, opties);
+            ASSERT_EQ(s.marge->raak, m.raak) << when;
+            ++getoetst;
+        }
+        vorige = nu;
+    }
+    EXPECT_GT(aan, kEventsPerSeed / 8);  // M was on for a good part of the storm
+    EXPECT_GT(getoetst, 20);
+    std::printf("seed %u: M on for %d events, %d margins checked\n", GetParam(), aan, getoetst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MargeStorm, testing::Values(7u, 8u));
+
+}  // namespace

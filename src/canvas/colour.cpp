@@ -1,6 +1,8 @@
 #include "canvas/colour.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +52,14 @@ Colour::Colour(std::string_view name) {
         }
     }
     throw std::invalid_argument("unknown colour name: " + std::string(name));
+}
+
+Colour mix(Colour from, Colour to, double t) {
+    const double share = std::clamp(t, 0.0, 1.0);
+    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * share));
+    };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), from.a};
 }
 
 }  // namespace canvas

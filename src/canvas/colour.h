@@ -33,4 +33,8 @@ struct Colour {
     friend constexpr bool operator==(const Colour&, const Colour&) = default;
 };
 
+// The colour a share t of the way from `from` to `to` (t held to 0 .. 1), each channel rounded;
+// the alpha of `from`. For shades that tell a quantity, such as a margin.
+Colour mix(Colour from, Colour to, double t);
+
 }  // namespace canvas

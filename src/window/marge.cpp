@@ -3,7 +3,6 @@
 // shows the margin of the panel's last shot and the level. With M off every search is the plain
 // one and nothing is drawn, so the window is as it was without this key.
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "biljart_scherm.h"
@@ -24,15 +23,6 @@ constexpr canvas::Colour kPuntBroos{90, 0, 0};  // three-cushion point, margin 0
 constexpr canvas::Colour kPuntRuim{255, 70, 70};
 constexpr canvas::Colour kCaromBroos{0, 0, 0};  // carom only, margin 0
 constexpr canvas::Colour kCaromRuim{190, 190, 190};
-
-std::uint8_t tussen(std::uint8_t a, std::uint8_t b, double t) {
-    return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
-}
-
-canvas::Colour tint(canvas::Colour broos, canvas::Colour ruim, double marge) {
-    return {tussen(broos.r, ruim.r, marge), tussen(broos.g, ruim.g, marge),
-            tussen(broos.b, ruim.b, marge)};
-}
 
 const char* naam(biljart::Niveau niveau) {
     switch (niveau) {
@@ -116,8 +106,8 @@ BiljartScherm::TipKaart BiljartScherm::zoekTipKaart() {
     kaart.codes = robuust.codes;
     for (int i = 0; i < biljart::kTipAantal; ++i) {
         const canvas::Colour kleur = kaart.codes[i] == 2
-                                         ? tint(kPuntBroos, kPuntRuim, robuust.marges[i])
-                                         : tint(kCaromBroos, kCaromRuim, robuust.marges[i]);
+                                         ? canvas::mix(kPuntBroos, kPuntRuim, robuust.marges[i])
+                                         : canvas::mix(kCaromBroos, kCaromRuim, robuust.marges[i]);
         kaart.stippen[i].fill = kleur;
         kaart.stippen[i].outline = kaart.codes[i] == 2 ? kleur : canvas::Colour::black();
     }

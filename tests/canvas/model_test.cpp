@@ -211,6 +211,17 @@ INSTANTIATE_TEST_SUITE_P(GameColours, NamedColours,
                              return n[0] == '#' ? "hex" : n;
                          });
 
+TEST(Colours, MixGoesTheShareOfTheWayAndStaysBetween) {
+    const Colour from{90, 0, 0, 200};
+    const Colour to{255, 70, 70};
+    EXPECT_EQ(canvas::mix(from, to, 0), from);
+    EXPECT_EQ(canvas::mix(from, to, 1), (Colour{255, 70, 70, 200}));
+    EXPECT_EQ(canvas::mix(from, to, 0.5), (Colour{173, 35, 35, 200}));  // 172.5 rounds up
+    EXPECT_EQ(canvas::mix(from, to, -1), canvas::mix(from, to, 0));
+    EXPECT_EQ(canvas::mix(from, to, 7), canvas::mix(from, to, 1));
+    EXPECT_EQ(canvas::mix(to, from, 0.25), (Colour{214, 53, 53}));  // downwards too
+}
+
 TEST(Colours, UnknownNamesAreRejected) {
     EXPECT_THROW(Colour("blu"), std::invalid_argument);
     EXPECT_THROW(Colour("#12345g"), std::invalid_argument);

@@ -1,9 +1,5 @@
 #include "tip_face.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-
 #include "pictures.h"
 
 namespace cli::draw {
@@ -15,18 +11,12 @@ constexpr canvas::Colour kCarom{0, 0, 0};
 constexpr canvas::Colour kNothing{150, 140, 118};  // a shade darker than the face
 constexpr double kNothingSize = 0.4;
 
-// The shades by margin, from 0 (fragile) to 1 (forgiving).
+// The shades by margin, from 0 (fragile) to 1 (forgiving): the game's robust Effect map uses the
+// same (src/window/marge.cpp), so a shade means one margin in both.
 constexpr canvas::Colour kFragilePoint{90, 0, 0};
 constexpr canvas::Colour kForgivingPoint{255, 70, 70};
 constexpr canvas::Colour kFragileCarom{0, 0, 0};
 constexpr canvas::Colour kForgivingCarom{190, 190, 190};
-
-canvas::Colour between(canvas::Colour a, canvas::Colour b, double t) {
-    const auto mix = [t](int x, int y) {
-        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
-    };
-    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
-}
 
 }  // namespace
 
@@ -43,14 +33,13 @@ TipDot dotForCode(int code) {
 }
 
 TipDot dotForMargin(int code, double margin) {
-    const double t = std::clamp(margin, 0.0, 1.0);
     switch (code) {
         case 2: {
-            const canvas::Colour c = between(kFragilePoint, kForgivingPoint, t);
+            const canvas::Colour c = canvas::mix(kFragilePoint, kForgivingPoint, margin);
             return {c, c, 1};
         }
         case 1:
-            return {between(kFragileCarom, kForgivingCarom, t), kCarom, 1};
+            return {canvas::mix(kFragileCarom, kForgivingCarom, margin), kCarom, 1};
         default:
             return dotForCode(code);
     }

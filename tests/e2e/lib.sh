@@ -114,33 +114,7 @@ e2e_wait_for() {
 
 # Starts Xvfb on the first free display from 120 up and exports DISPLAY.
 e2e_start_xvfb() {
-    local n log ready
-    for n in $(seq 120 199); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        log="$E2E_TMP/xvfb.$n.log"
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$log" 2>&1 &
-        E2E_XVFB_PID=$!
-        ready=0
-        for _ in $(seq 100); do
-            # Another test may have taken the number a moment before us: our Xvfb then
-            # ends, and the display that answers must be the one whose lock holds our pid.
-            kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
-            if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$E2E_XVFB_PID" ] &&
-                DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-                ready=1
-                break
-            fi
-            sleep 0.1
-        done
-        if [ "$ready" -eq 1 ]; then
-            export DISPLAY=":$n"
-            e2e_log "Xvfb on $DISPLAY"
-            return 0
-        fi
-        e2e_stop_pid "$E2E_XVFB_PID"
-        E2E_XVFB_PID=""
-    done
-    e2e_fail "no free X display between :120 and :199"
+    e2e_start_xvfb_sized 1024x768x24
 }
 
 # Makes a fresh folder holding a copy of the click sound and prints its path.
@@ -277,7 +251,7 @@ e2e_close_game() {
 }
 
 # Starts Xvfb with a screen of SIZE (WxHxDEPTH) on the first free display from 120 up and
-# exports DISPLAY, as e2e_start_xvfb does with its 1024x768 screen: for a window zoomed larger.
+# exports DISPLAY; e2e_start_xvfb takes a 1024x768 screen, a window zoomed larger a larger one.
 e2e_start_xvfb_sized() {
     local size=$1 n log ready
     for n in $(seq 120 199); do
@@ -287,6 +261,8 @@ e2e_start_xvfb_sized() {
         E2E_XVFB_PID=$!
         ready=0
         for _ in $(seq 100); do
+            # Another test may have taken the number a moment before us: our Xvfb then
+            # ends, and the display that answers must be the one whose lock holds our pid.
             kill -0 "$E2E_XVFB_PID" 2>/dev/null || break
             if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$E2E_XVFB_PID" ] &&
                 DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then

@@ -8,7 +8,9 @@
 #include "biljart_scherm.h"
 
 // What must hold after every event, whatever a player (or a cat on the mouse) does.
-inline void expectSoundState(const BiljartScherm& s, const std::string& when) {
+// `extraTableItems`: items the training view may add to the table besides its own fourteen.
+inline void expectSoundState(const BiljartScherm& s, const std::string& when,
+                             std::size_t extraTableItems = 0) {
     SCOPED_TRACE(when);
     const Rekenen& r = s.rek;
     for (double x : {r.wx,   r.wy,   r.rx,  r.ry,    r.gx,      r.gy,      r.wvx,  r.wvy,
@@ -47,7 +49,7 @@ inline void expectSoundState(const BiljartScherm& s, const std::string& when) {
     ASSERT_EQ(s.boventafel_canvas.background() == canvas::Colour::red(), s.geblokkeerd);
     ASSERT_LE(s.pendingTimers(), s.geblokkeerd ? 2u : 1u);
     // Deleted items leave the model: a long game does not grow.
-    ASSERT_LE(s.tafel_canvas.itemCount(), 14u);
+    ASSERT_LE(s.tafel_canvas.itemCount(), 14u + extraTableItems);
     ASSERT_LE(s.boventafel_canvas.itemCount(), 17u + biljart::kTipAantal + 1u);
     for (const canvas::Canvas* c : {&s.tafel_canvas, &s.boventafel_canvas}) {
         for (const canvas::Item& item : c->items()) {

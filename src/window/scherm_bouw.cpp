@@ -1,23 +1,12 @@
 // Building the window, in the order the game has always started: the simulation (which
 // opens the sound, so a missing sound ends start-up before anything is shown), the two
 // canvases, the table, the panel, then the first aim and the first shot snapshot.
-#include <stdexcept>
-#include <string>
-
-#include "assets.h"
 #include "biljart_scherm.h"
+#include "picture.h"
 #include "scherm_maten.h"
 #include "toetsen.h"
 
-namespace {
-
-canvas::Image picture(const char* name) {
-    const assets::Asset* asset = assets::find(name);
-    if (asset == nullptr) throw std::logic_error(std::string("no built-in picture ") + name);
-    return canvas::decodeImage(asset->data, asset->size);
-}
-
-}  // namespace
+using assets::picture;
 
 BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOpener& openGeluid)
     : canvas::Window({"created by Tobrenzel", scherm::kBreedte, scherm::kHoogte}, std::move(klok)),

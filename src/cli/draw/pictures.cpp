@@ -1,22 +1,10 @@
 #include "pictures.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "assets.h"
-#include "canvas/image_decode.h"
+#include "picture.h"
 
 namespace cli::draw {
 
-namespace {
-
-canvas::Image picture(const char* name) {
-    const assets::Asset* asset = assets::find(name);
-    if (asset == nullptr) throw std::logic_error(std::string("no built-in picture ") + name);
-    return canvas::decodeImage(asset->data, asset->size);
-}
-
-}  // namespace
+using assets::picture;
 
 const Pictures& pictures() {
     static const Pictures decoded{

@@ -42,24 +42,17 @@ Window::Placement Window::placementOf(const Canvas& canvas) const {
     throw std::invalid_argument("canvas does not belong to this window");
 }
 
-void Window::setShown(const Canvas& canvas, bool shown) {
+Window::Placement& Window::placementFor(const Canvas& canvas) {
     for (Placement& p : placements_) {
-        if (p.canvas == &canvas) {
-            p.shown = shown;
-            return;
-        }
+        if (p.canvas == &canvas) return p;
     }
     throw std::invalid_argument("canvas does not belong to this window");
 }
 
+void Window::setShown(const Canvas& canvas, bool shown) { placementFor(canvas).shown = shown; }
+
 void Window::setTakesPointer(const Canvas& canvas, bool takes) {
-    for (Placement& p : placements_) {
-        if (p.canvas == &canvas) {
-            p.takesPointer = takes;
-            return;
-        }
-    }
-    throw std::invalid_argument("canvas does not belong to this window");
+    placementFor(canvas).takesPointer = takes;
 }
 
 void Window::setZoom(double zoom) {

@@ -161,6 +161,7 @@ private:
     void hover(const InputEvent& event);
     void leaveHovered();
     void afterHandling();
+    Placement& placementFor(const Canvas& canvas);
 
     std::string title_;
     int width_;

@@ -85,7 +85,11 @@ inline std::string dump(const BiljartScherm& s, bool handles = true) {
         for (const canvas::Item& item : c->items()) {
             if (handles) out += std::to_string(item.handle) + " ";
             out += "[" + item.tag + "] " + vorm(s, item.shape) + " at";
-            for (double x : c->coords(item.handle)) out += " " + getal(x);
+            for (double x : c->coords(item.handle)) {
+                // Appended in two: " " + ... makes g++ 12 at -O3 warn falsely (-Wrestrict).
+                out += ' ';
+                out += getal(x);
+            }
             out += "\n";
         }
     }

@@ -14,12 +14,11 @@ namespace {
 using biljart::kTipAantal;
 using biljart::kTipGrid;
 
-// Positions (yellow x, y, white x, y, red x, y) that make the searches decisive.
-constexpr Rekenen::Startvector kFirstTrialScores = {411, 137, 378, 287, 172, 347};
-constexpr Rekenen::Startvector kNothingScores = {428, 280, 422, 301, 697, 93};
-constexpr Rekenen::Startvector kOnlyCaroms = {200, 152, 703, 196, 254, 134};
-constexpr Rekenen::Startvector kCaromThenPoint = {276, 274, 549, 314, 616, 75};
-constexpr Rekenen::Startvector kStart = testpos::kStart;
+using testpos::kCaromThenPoint;
+using testpos::kFirstTrialScores;
+using testpos::kNothingScores;
+using testpos::kOnlyCaroms;
+using testpos::kStart;
 
 // The outcome of one trial played alone on a fresh object: 2, 1 or 0.
 int trialAlone(const Rekenen::Startvector& pos, double aim, bool red, double speed, double tipX,

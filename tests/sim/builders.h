@@ -10,6 +10,14 @@ namespace testpos {
 // yellow x, y, white x, y, red x, y
 inline constexpr Rekenen::Startvector kStart = biljart::kStartPositie;
 
+// Positions that make the searches decisive: the shot finder's first trial scores a
+// three-cushion point; no trial scores at all; trials score caroms only; a carom comes before
+// the first point.
+inline constexpr Rekenen::Startvector kFirstTrialScores = {411, 137, 378, 287, 172, 347};
+inline constexpr Rekenen::Startvector kNothingScores = {428, 280, 422, 301, 697, 93};
+inline constexpr Rekenen::Startvector kOnlyCaroms = {200, 152, 703, 196, 254, 134};
+inline constexpr Rekenen::Startvector kCaromThenPoint = {276, 274, 549, 314, 616, 75};
+
 inline Rekenen startPosition() { return Rekenen(kStart); }
 
 // White, red and yellow placed at the given centres, all at rest, counters clear.

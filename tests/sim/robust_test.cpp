@@ -20,12 +20,11 @@ using biljart::kTipAantal;
 using biljart::kTipGrid;
 using biljart::MargeOpties;
 
-// The positions of the advisor tests (yellow x, y, white x, y, red x, y).
-constexpr Rekenen::Startvector kFirstTrialScores = {411, 137, 378, 287, 172, 347};
-constexpr Rekenen::Startvector kNothingScores = {428, 280, 422, 301, 697, 93};
-constexpr Rekenen::Startvector kOnlyCaroms = {200, 152, 703, 196, 254, 134};
-constexpr Rekenen::Startvector kCaromThenPoint = {276, 274, 549, 314, 616, 75};
-constexpr Rekenen::Startvector kStart = testpos::kStart;
+using testpos::kCaromThenPoint;
+using testpos::kFirstTrialScores;
+using testpos::kNothingScores;
+using testpos::kOnlyCaroms;
+using testpos::kStart;
 
 int tipIndex(int x, int y) {
     for (int i = 0; i < kTipAantal; ++i)

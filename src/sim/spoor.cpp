@@ -32,22 +32,20 @@ Spoor neemSpoorOp(const Rekenen& gelanceerd) {
         ++stap;
         const Stand s = standVan(r);
         spoor.standen.push_back(s);
-        const auto raak = [&](BalKleur a, BalKleur b, int keer) {
-            const auto midden = [&s](BalKleur k, int as) {
-                return s[2 * static_cast<int>(k) + as];
-            };
+        const auto raak = [&](Bal a, Bal b, int keer) {
+            const Punt pa = punt(s, a);
+            const Punt pb = punt(s, b);
             for (int i = 0; i < keer; ++i) {
-                spoor.balContacten.push_back({stap, a, b, (midden(a, 0) + midden(b, 0)) / 2,
-                                              (midden(a, 1) + midden(b, 1)) / 2});
+                spoor.balContacten.push_back({stap, a, b, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
             }
         };
-        for (int i = banden; i < r.raaktband; ++i) spoor.banden.push_back({stap, s[0], s[1]});
+        for (int i = banden; i < r.raaktband; ++i) spoor.banden.push_back({stap, r.wx, r.wy});
         const int witRood = r.raaktrood - rood;
         const int witGeel = r.raaktgeel - geel;
         const int alle = static_cast<int>(klikken->plays.size() - kliks);
-        raak(BalKleur::Wit, BalKleur::Rood, witRood);
-        raak(BalKleur::Wit, BalKleur::Geel, witGeel);
-        raak(BalKleur::Rood, BalKleur::Geel, alle - witRood - witGeel);
+        raak(Bal::wit, Bal::rood, witRood);
+        raak(Bal::wit, Bal::geel, witGeel);
+        raak(Bal::rood, Bal::geel, alle - witRood - witGeel);
         if (spoor.tweedeBalStap == 0 && r.raaktrood > 0 && r.raaktgeel > 0) {
             spoor.tweedeBalStap = stap;
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 using drawtest::ShotCase;
 
 Rekenen launched(const cli::Json& job) {
@@ -25,7 +25,7 @@ TEST_P(ShotSceneTest, PathsAreTheBallsCentresFromTheLaunchThroughEveryStep) {
     EXPECT_EQ(scene.steps, static_cast<long>(track.standen.size()));
     EXPECT_EQ(scene.begin, track.begin);
     EXPECT_EQ(scene.end, track.standen.back());
-    ASSERT_FALSE(scene.paths[0].empty()) << "the cue ball always moves";
+    ASSERT_FALSE(scene.paths[biljart::index(Bal::wit)].empty()) << "the cue ball always moves";
     for (int b = 0; b < 3; ++b) {
         const auto& path = scene.paths[b];
         bool moved = false;

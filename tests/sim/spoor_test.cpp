@@ -10,7 +10,7 @@
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 using biljart::Spoor;
 using biljart::Stand;
 
@@ -46,7 +46,7 @@ ByHand byHand(Rekenen rek) {
     return h;
 }
 
-int count(const Spoor& s, BalKleur a, BalKleur b) {
+int count(const Spoor& s, Bal a, Bal b) {
     int n = 0;
     for (const auto& c : s.balContacten) n += c.a == a && c.b == b;
     return n;
@@ -82,9 +82,9 @@ TEST(Spoor, BallContactsCushionsAndTheSecondBall) {
         const Spoor s = biljart::neemSpoorOp(c.rek);
         Rekenen played = c.rek;
         biljart::speelUit(played);
-        EXPECT_EQ(count(s, BalKleur::Wit, BalKleur::Rood), c.whiteRed);
-        EXPECT_EQ(count(s, BalKleur::Wit, BalKleur::Geel), c.whiteYellow);
-        EXPECT_EQ(count(s, BalKleur::Rood, BalKleur::Geel), c.redYellow);
+        EXPECT_EQ(count(s, Bal::wit, Bal::rood), c.whiteRed);
+        EXPECT_EQ(count(s, Bal::wit, Bal::geel), c.whiteYellow);
+        EXPECT_EQ(count(s, Bal::rood, Bal::geel), c.redYellow);
         EXPECT_EQ(static_cast<int>(s.banden.size()), played.raaktband);
         EXPECT_EQ(s.driebander, c.point);
         EXPECT_EQ(s.carambole, played.carambole());
@@ -100,20 +100,20 @@ TEST(Spoor, BallContactsCushionsAndTheSecondBall) {
         for (const auto& contact : s.balContacten) {
             // Where the two balls touched: about a radius from each centre.
             const Stand& at = s.standen[contact.stap - 1];
-            const auto centre = [&at](BalKleur k) {
+            const auto centre = [&at](Bal k) {
                 return std::pair{at[2 * static_cast<int>(k)], at[2 * static_cast<int>(k) + 1]};
             };
-            for (BalKleur k : {contact.a, contact.b}) {
+            for (Bal k : {contact.a, contact.b}) {
                 const auto [x, y] = centre(k);
                 EXPECT_NEAR(std::hypot(contact.x - x, contact.y - y), 9, 1.5);
             }
-            if (contact.a == BalKleur::Rood) {
+            if (contact.a == Bal::rood) {
                 EXPECT_EQ(contact.stap, h.redYellowStep);
             }
         }
         for (const auto& band : s.banden) {
-            EXPECT_EQ(band.x, s.standen[band.stap - 1][0]);
-            EXPECT_EQ(band.y, s.standen[band.stap - 1][1]);
+            EXPECT_EQ(band.x, biljart::punt(s.standen[band.stap - 1], Bal::wit).x);
+            EXPECT_EQ(band.y, biljart::punt(s.standen[band.stap - 1], Bal::wit).y);
         }
     }
 }

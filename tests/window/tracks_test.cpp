@@ -139,7 +139,7 @@ TEST_F(TracksTest, AFullSpeedShotCostsThreePathItemsNotThousands) {
 // What takes the tracks away: they no longer start where the balls are.
 struct Weg {
     const char* name;
-    void (*doe)(TrainingTest&, BiljartScherm&);
+    void (*doe)(TrainingTest&, TestScherm&);
 };
 
 void PrintTo(const Weg& w, std::ostream* os) { *os << w.name; }
@@ -169,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TracksGoTest,
     testing::Values(
         Weg{"undo", [](TrainingTest& t,
-                       BiljartScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 11); }},
+                       TestScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 11); }},
         Weg{"reset", [](TrainingTest& t,
-                        BiljartScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 30); }},
+                        TestScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 30); }},
         Weg{"placement",
-            [](TrainingTest& t, BiljartScherm& s) {
+            [](TrainingTest& t, TestScherm& s) {
                 static_cast<TracksGoTest&>(t).sleepRechtsNaar(s.rek.gx, s.rek.gy, {400, 150});
             }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -194,7 +194,7 @@ TEST_F(TracksTest, TheNextShotTakesTheLastShotsTracksAway) {
 // itself showed, from the launch to rest.
 struct Manier {
     const char* name;
-    void (*speel)(TrainingTest&, BiljartScherm&);
+    void (*speel)(TrainingTest&, TestScherm&);
     void (*opzet)(TrainingTest&) = nullptr;
 };
 
@@ -230,21 +230,21 @@ TEST_P(EveryShotTest, IsRecordedAsTheWindowAnimatesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EveryShotTest,
                          testing::Values(Manier{"tipClick",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     static_cast<EveryShotTest&>(t).tip(9, -7);
                                                 }},
                                          Manier{"dragShot",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     static_cast<EveryShotTest&>(t).sleep(500, 120);
                                                 }},
                                          Manier{"hintSecondPress",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     auto& e = static_cast<EveryShotTest&>(t);
                                                     e.klik(503, 49);
                                                     e.klik(503, 49);
                                                 }},
                                          Manier{"tipMapDot",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     auto& e = static_cast<EveryShotTest&>(t);
                                                     e.klik(573, 11);
                                                     e.druk(e.cueBall().x - 12, e.cueBall().y + 8);
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryShotTest,
                                                         kCarambole, 11, 0.49);
                                                 }},
                                          Manier{"demo",
-                                                [](TrainingTest& t, BiljartScherm& s) {
+                                                [](TrainingTest& t, TestScherm& s) {
                                                     static_cast<EveryShotTest&>(t).klik(503, 68);
                                                     s.advance(1000);
                                                 }}),

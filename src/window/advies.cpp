@@ -1,37 +1,56 @@
-// The advice buttons and the demo. The searches run inside the handlers and hold the window
-// until they return; none of them starts while a shot is animated, because a search takes
-// the balls where they stand and would stop the running shot.
-#include "biljart_scherm.h"
+#include "advies.h"
 
 namespace {
 constexpr double kSliderY = 25;  // px, a point in the slider band
 }  // namespace
 
-void BiljartScherm::ingedrukt(const Paar& e) {
-    if (effectindeweg > 0) {
-        effectindeweg = effectindeweg + 1;
-        if (paneel.inKlikCirkel(e)) mikken(e);
-        if (effectindeweg > 3) {
-            paneel.wisTipKaart();
-            effectindeweg = 0;
+Adviesknoppen::Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& paneel,
+                             canvas::Window& venster, const Beelden& beelden,
+                             Richtbediening& richten, Schotbediening& schot, AdviesStaat& staat,
+                             Zoeken& zoeken)
+    : spel_(spel),
+      tafel_(tafel),
+      paneel_(paneel),
+      venster_(venster),
+      beelden_(beelden),
+      richten_(richten),
+      schot_(schot),
+      staat_(staat),
+      zoeken_(zoeken) {
+    // A demo phase that came due during a shot runs once the shot has been handled.
+    schot_.afgehandeld.luister([this] {
+        if (demoWachtOpSchot) {
+            demoWachtOpSchot = false;
+            demoronde();
+        }
+    });
+}
+
+void Adviesknoppen::ingedrukt(const Paar& e) {
+    if (staat_.effectindeweg > 0) {
+        staat_.effectindeweg = staat_.effectindeweg + 1;
+        if (paneel_.inKlikCirkel(e)) schot_.mikken(e);
+        if (staat_.effectindeweg > 3) {
+            paneel_.wisTipKaart();
+            staat_.effectindeweg = 0;
         }
     } else {
-        effectindeweg = 1;
+        staat_.effectindeweg = 1;
     }
 }
 
-void BiljartScherm::tekenTipKaart() {
-    const ZoekSlot slot(*this);
-    paneel.wisTipKaart();
-    boventafel_canvas.setBackground(canvas::Colour::green());
-    refresh();
+void Adviesknoppen::tekenTipKaart() {
+    const ZoekSlot slot(zoeken_, venster_);
+    paneel_.wisTipKaart();
+    paneel_.canvas.setBackground(canvas::Colour::green());
+    venster_.refresh();
     // Input handled by that refresh may have started a shot: the map waits for another press.
-    if (spel.rolt()) {
-        boventafel_canvas.setBackground(canvas::Colour::red());
+    if (spel_.rolt()) {
+        paneel_.canvas.setBackground(canvas::Colour::red());
         return;
     }
-    effectindeweg = 2;
-    const spel::TipKaart kaart = spel.tipKaart();
+    staat_.effectindeweg = 2;
+    const spel::TipKaart kaart = spel_.tipKaart();
     std::array<canvas::ShapeStyle, biljart::kTipAantal> stijlen{};
     for (int i = 0; i < biljart::kTipAantal; ++i) {
         if (kaart.marges && margeStip) {
@@ -40,90 +59,89 @@ void BiljartScherm::tekenTipKaart() {
             stijlen[i].fill = kaart.codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black();
         }
     }
-    paneel.tekenTipKaart(kaart.codes, stijlen);
-    boventafel_canvas.setBackground(canvas::Colour::blue());
-    refresh();
+    paneel_.tekenTipKaart(kaart.codes, stijlen);
+    paneel_.canvas.setBackground(canvas::Colour::blue());
+    venster_.refresh();
 }
 
-void BiljartScherm::effect_knop(const Paar&) {
-    if (spel.rolt()) return;
+void Adviesknoppen::effect_knop(const Paar&) {
+    if (spel_.rolt()) return;
     tekenTipKaart();
 }
 
-void BiljartScherm::hint_knop(const Paar& e) {
-    if (hint12) {
-        spel.rek.geluid = true;
-        hint12 = false;
-        speelOpPunt(ac, hintDrukker_);
+void Adviesknoppen::hint_knop(const Paar&) {
+    if (staat_.hint12) {
+        spel_.rek.geluid = true;
+        staat_.hint12 = false;
+        schot_.speelOpPunt(staat_.ac, hintDrukker_);
         return;
     }
     // The trials are not heard; the sound is on again however this ends.
-    const auto stil = spel.stil();
-    const ZoekSlot slot(*this);
-    hint12 = true;
-    tafel.wisSpookbal();
-    refresh();
-    if (spel.rolt()) {  // a shot started meanwhile: no search under it
-        hint12 = false;
+    const auto stil = spel_.stil();
+    const ZoekSlot slot(zoeken_, venster_);
+    staat_.hint12 = true;
+    tafel_.wisSpookbal();
+    venster_.refresh();
+    if (spel_.rolt()) {  // a shot started meanwhile: no search under it
+        staat_.hint12 = false;
         return;
     }
-    const double b = p();
-    const biljart::Slag gevonden = spel.zoekSchot();
-    kiesDoel(gevonden.doel);
-    reken(b);
-    aanwijzen({gevonden.richtpunt, kSliderY});
-    spel.richten.vaart = gevonden.vaart;
-    paneel.tekenSnelheidVoor(spel.richten.vaart);
-    reken(p());
-    const Paar c = paneel.middenHalfwit();
-    ac = {c.x + gevonden.tip.x, c.y + gevonden.tip.y};
-    paneel.tekenDoel(ac);
-    (void)e;
+    const double b = richten_.p();
+    const biljart::Slag gevonden = spel_.zoekSchot();
+    richten_.kiesDoel(gevonden.doel);
+    richten_.reken(b);
+    richten_.aanwijzen({gevonden.richtpunt, kSliderY});
+    spel_.richten.vaart = gevonden.vaart;
+    paneel_.tekenSnelheidVoor(spel_.richten.vaart);
+    richten_.reken(richten_.p());
+    const Paar c = paneel_.middenHalfwit();
+    staat_.ac = {c.x + gevonden.tip.x, c.y + gevonden.tip.y};
+    paneel_.tekenDoel(staat_.ac);
 }
 
-void BiljartScherm::hint_knop2(const Paar&) {
-    if (spel.rolt()) return;
-    const ZoekSlot slot(*this);
-    if (!hint2) {
-        hint2 = true;
-        tafel.wisSpookbal();
-        refresh();
-        if (spel.rolt()) {  // a shot started meanwhile: no search under it
-            hint2 = false;
+void Adviesknoppen::hint_knop2(const Paar&) {
+    if (spel_.rolt()) return;
+    const ZoekSlot slot(zoeken_, venster_);
+    if (!staat_.hint2) {
+        staat_.hint2 = true;
+        tafel_.wisSpookbal();
+        venster_.refresh();
+        if (spel_.rolt()) {  // a shot started meanwhile: no search under it
+            staat_.hint2 = false;
             return;
         }
-        const double b = p();
-        u = spel.besteRichtingen();
+        const double b = richten_.p();
+        staat_.u = spel_.besteRichtingen();
         // The object ball stays; its pictures and ghost ball are drawn anew.
-        kiesDoel(spel.richten.doel);
-        reken(b);
-        aanwijzen({u.first, kSliderY});
+        richten_.kiesDoel(spel_.richten.doel);
+        richten_.reken(b);
+        richten_.aanwijzen({staat_.u.first, kSliderY});
         tekenTipKaart();
         return;
     }
-    wisTipKaartAlsGetoond();
-    hint2 = false;
-    aanwijzen({u.second, kSliderY});
+    staat_.wisTipKaart(paneel_);
+    staat_.hint2 = false;
+    richten_.aanwijzen({staat_.u.second, kSliderY});
     tekenTipKaart();
 }
 
-void BiljartScherm::demo_knop(const Paar&) {
+void Adviesknoppen::demo_knop(const Paar&) {
     start = !start;
     if (start) {
-        boventafel_canvas.setImageByTag("demo", beelden.stop);
+        paneel_.canvas.setImageByTag("demo", beelden_.stop);
         demoronde();
         return;
     }
-    boventafel_canvas.setImageByTag("demo", beelden.demo);
+    paneel_.canvas.setImageByTag("demo", beelden_.demo);
     // Off means off: the pending phase goes too, so switching on again starts one chain.
-    cancel(demoTimer);
+    venster_.cancel(demoTimer);
     demoTimer = 0;
     demoWachtOpSchot = false;
 }
 
-void BiljartScherm::demoronde() {
+void Adviesknoppen::demoronde() {
     if (!start) return;
-    if (spel.rolt()) {
+    if (spel_.rolt()) {
         // A shot is still rolling: this phase runs as soon as it has been scored.
         demoWachtOpSchot = true;
         return;
@@ -131,8 +149,8 @@ void BiljartScherm::demoronde() {
     hintDrukker_ = spel::Bron::demo;
     hint_knop({0, 0});
     hintDrukker_ = spel::Bron::speler;
-    refresh();
+    venster_.refresh();
     const double wacht = odd ? scherm::kDemoLang : scherm::kDemoKort;
     odd = !odd;
-    demoTimer = after(static_cast<canvas::Millis>(wacht), [this] { demoronde(); });
+    demoTimer = venster_.after(static_cast<canvas::Millis>(wacht), [this] { demoronde(); });
 }

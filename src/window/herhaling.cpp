@@ -5,7 +5,7 @@ Herhaling::Herhaling(BiljartScherm& scherm) : scherm_(scherm) {
         if (b.bron == spel::Bron::herhaling) return;
         laatste = b;
     });
-    scherm.voegToetsToe(
+    scherm.toetsen.voegToe(
         {{"r", nullptr}, "R", "herhaal (Shift+R: half tempo)", [this](const canvas::KeyEvent& k) {
              herhaal(k.shift);
          }});
@@ -13,5 +13,5 @@ Herhaling::Herhaling(BiljartScherm& scherm) : scherm_(scherm) {
 
 void Herhaling::herhaal(bool halfTempo) {
     if (!laatste) return;
-    scherm_.speelOpnieuw(*laatste, halfTempo ? scherm::kHalfTempoMs : scherm::kAnimatieMs);
+    scherm_.schot.speelOpnieuw(*laatste, halfTempo ? scherm::kHalfTempoMs : scherm::kAnimatieMs);
 }

@@ -1,24 +1,23 @@
-// Undo of the last shot and reset to the start position.
-#include "biljart_scherm.h"
+#include "herstel.h"
 
-void BiljartScherm::H_knop(const Paar&) {
-    const double richtpunt = spel.terug();
-    kiesDoel(spel.richten.doel);
-    reken(richtpunt);
+void Herstelknoppen::H_knop(const Paar&) {
+    const double richtpunt = spel_.terug();
+    richten_.kiesDoel(spel_.richten.doel);
+    richten_.reken(richtpunt);
     // The redraw below counts one turn; taking one off first leaves every count as it was.
-    spel.telling.beurten -= 1;
-    update_tafel();
+    spel_.telling.beurten -= 1;
+    schot_.update_tafel();
 }
 
-void BiljartScherm::reset_knop(const Paar&) {
-    paneel.tekenSnelheid(scherm::kSnelheidStart);
-    spel.richten.vaart = 1;
-    aanwijzen({47, 27});
+void Herstelknoppen::reset_knop(const Paar&) {
+    paneel_.tekenSnelheid(scherm::kSnelheidStart);
+    spel_.richten.vaart = 1;
+    richten_.aanwijzen({47, 27});
     // The redraw of a reset has always drawn the turn counter once before the counts start
     // again; its item is made as it always was.
-    tellers.vervang(spel::Telling::Teller::beurten);
-    spel.reset();
-    kiesDoel(spel.richten.doel);
-    reken(biljart::kVolRaak);
-    tafel.tekenBallen(spel.stand());
+    tellers_.vervang(spel::Telling::Teller::beurten);
+    spel_.reset();
+    richten_.kiesDoel(spel_.richten.doel);
+    richten_.reken(biljart::kVolRaak);
+    tafel_.tekenBallen(spel_.stand());
 }

@@ -37,22 +37,23 @@ canvas::Canvas& voegVlakToe(BiljartScherm& scherm, std::size_t rijen) {
 }  // namespace
 
 Hulp::Hulp(BiljartScherm& scherm)
-    : vlak(voegVlakToe(scherm, scherm.toetsen().rijen().size() + 1)), scherm_(scherm) {
-    scherm.voegToetsToe({{"F1", "question"}, "F1  ?", "deze hulp", [this](const canvas::KeyEvent&) {
-                             toon(true);
-                         }});
+    : vlak(voegVlakToe(scherm, scherm.toetsen.rijen().size() + 1)), scherm_(scherm) {
+    scherm.toetsen.voegToe(
+        {{"F1", "question"}, "F1  ?", "deze hulp", [this](const canvas::KeyEvent&) {
+             toon(true);
+         }});
     maak();
 }
 
 void Hulp::maak() {
-    const std::size_t rijen = scherm_.toetsen().rijen().size();
+    const std::size_t rijen = scherm_.toetsen.rijen().size();
     canvas::ShapeStyle rand;
     rand.outline = kZacht;
     rand.outlineWidth = 2;
     vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, rand);
     vlak.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
     double y = kKop + kRegel / 2;
-    for (const Toets& t : scherm_.toetsen().rijen()) {
+    for (const Toets& t : scherm_.toetsen.rijen()) {
         vlak.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
         vlak.createText(kUitlegX, y, t.uitleg, letter(kZacht, canvas::Anchor::West));
         y += kRegel;
@@ -63,5 +64,5 @@ void Hulp::maak() {
 
 void Hulp::toon(bool open) {
     scherm_.setShown(vlak, open);
-    if (open) scherm_.openOverlay([this] { toon(false); });
+    if (open) scherm_.toetsen.openOverlay([this] { toon(false); });
 }

@@ -62,7 +62,7 @@ Marges::Marges(BiljartScherm& scherm)
       scherm_(scherm) {
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
-    scherm.margeStip = stip;
+    scherm.advies.margeStip = stip;
     spel::Spel& spel = scherm.spel;
     spel.begonnen.luister([this](const spel::Lancering& b) {
         if (b.bron == spel::Bron::herhaling) return;
@@ -76,10 +76,10 @@ Marges::Marges(BiljartScherm& scherm)
     spel.geplaatst.luister([this](const spel::BallenGeplaatst& g) {
         if (g.hoe != spel::Plaatsing::terug) vergeet();
     });
-    scherm.voegToetsToe({{"m", nullptr},
-                         "M",
-                         "robuust advies, marge (Shift+M: niveau)",
-                         [this](const canvas::KeyEvent& k) { toets(k); }});
+    scherm.toetsen.voegToe({{"m", nullptr},
+                            "M",
+                            "robuust advies, marge (Shift+M: niveau)",
+                            [this](const canvas::KeyEvent& k) { toets(k); }});
 }
 
 biljart::MargeOpties Marges::opties() const {

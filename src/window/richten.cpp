@@ -1,8 +1,6 @@
-// The aim: the object ball, the thickness (the aim dot on the slider), the speed, and the ghost
-// ball and aim line that show them on the table.
-#include <algorithm>
+#include "richten.h"
 
-#include "biljart_scherm.h"
+#include <algorithm>
 
 namespace {
 
@@ -16,47 +14,42 @@ constexpr double kSnelheidStap = 0.023;  // per wheel notch
 
 }  // namespace
 
-void BiljartScherm::reken(double richtpunt) {
-    const auto box = spel.spookbal(richtpunt);
-    tafel.toonSpookbal(box, spel.richtlijn());
+void Richtbediening::reken(double richtpunt) {
+    const auto box = spel_.spookbal(richtpunt);
+    tafel_.toonSpookbal(box, spel_.richtlijn());
 }
 
-void BiljartScherm::kiesDoel(biljart::Bal doel) {
-    paneel.toonDoelSet(doel == biljart::Bal::rood);
-    spel.richten.doel = doel;
+void Richtbediening::kiesDoel(biljart::Bal doel) {
+    paneel_.toonDoelSet(doel == biljart::Bal::rood);
+    spel_.richten.doel = doel;
     reken(p());
 }
 
-void BiljartScherm::aanwijs(const Paar&) {
-    kiesDoel(spel.richten.doel == biljart::Bal::rood ? spel.rollen.tweede() : biljart::Bal::rood);
+void Richtbediening::aanwijs(const Paar&) {
+    kiesDoel(spel_.richten.doel == biljart::Bal::rood ? spel_.rollen.tweede() : biljart::Bal::rood);
 }
 
-namespace {
-
-// The aim dot and everything that moves with it, model and pictures alike.
-void verschuifRicht(BiljartScherm& s, double ds) {
-    s.spel.richten.schuif(ds);
-    s.paneel.verschuifRicht(ds);
+void Richtbediening::verschuifRicht(double ds) {
+    spel_.richten.schuif(ds);
+    paneel_.verschuifRicht(ds);
 }
 
-}  // namespace
-
-void BiljartScherm::aanwijzen(const Paar& e) {
+void Richtbediening::aanwijzen(const Paar& e) {
     if (!(kBandBoven < e.y && e.y < kBandOnder)) return;
-    verschuifRicht(*this, e.x - p());
+    verschuifRicht(e.x - p());
     reken(e.x);
-    refresh();
+    venster_.refresh();
 }
 
-void BiljartScherm::verschuiven(const Paar& e) {
+void Richtbediening::verschuiven(const Paar& e) {
     if (!(kSleepMin < e.x && e.x < kSleepMax)) return;
     const double x = std::clamp(e.x, kRichtMin, kRichtMax);
-    verschuifRicht(*this, x - p());
+    verschuifRicht(x - p());
     reken(x);
 }
 
-void BiljartScherm::schuiven(const Paar& e) {
-    const double c = paneel.middenHalfwit().x;
+void Richtbediening::schuiven(const Paar& e) {
+    const double c = paneel_.middenHalfwit().x;
     if (c + 29 < e.x && e.x < c + 58) {
         verschuiven({0.7 * c - 112.7 - 0.5, 37});
     } else if (c - 58 < e.x && e.x < c - 29) {
@@ -64,8 +57,8 @@ void BiljartScherm::schuiven(const Paar& e) {
     }
 }
 
-void BiljartScherm::pasBoventafelaan(const spel::Bereik& bereik) {
-    const double links = spel.richten.stipLinks;
+void Richtbediening::pasBoventafelaan(const spel::Bereik& bereik) {
+    const double links = spel_.richten.stipLinks;
     double ds = 0;
     if (!bereik.bal) {
         if (links == kStipLinks) return;
@@ -73,26 +66,26 @@ void BiljartScherm::pasBoventafelaan(const spel::Bereik& bereik) {
     } else {
         ds = kMisSchaal * bereik.mis + biljart::kVolRaak - p();
     }
-    verschuifRicht(*this, ds);
+    verschuifRicht(ds);
     // The object ball the drag line reaches becomes the object ball, without a new ghost ball.
-    if (bereik.bal && *bereik.bal != spel.richten.doel) {
-        paneel.toonDoelSet(*bereik.bal == biljart::Bal::rood);
-        spel.richten.doel = *bereik.bal;
+    if (bereik.bal && *bereik.bal != spel_.richten.doel) {
+        paneel_.toonDoelSet(*bereik.bal == biljart::Bal::rood);
+        spel_.richten.doel = *bereik.bal;
     }
 }
 
-void BiljartScherm::mouse_wheel(const canvas::Event& e) {
-    double& vaart = spel.richten.vaart;
+void Richtbediening::mouse_wheel(const canvas::Event& e) {
+    double& vaart = spel_.richten.vaart;
     if (e.button == 5 || e.delta == -120) {
         if (vaart > kSnelheidMin) {
             vaart = vaart - kSnelheidStap;
-            paneel.tekenSnelheidVoor(vaart);
+            paneel_.tekenSnelheidVoor(vaart);
         }
     }
     if (e.button == 4 || e.delta == 120) {
         if (vaart < kSnelheidMax) {
             vaart = vaart + kSnelheidStap;
-            paneel.tekenSnelheidVoor(vaart);
+            paneel_.tekenSnelheidVoor(vaart);
         }
     }
 }

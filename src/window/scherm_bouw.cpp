@@ -10,8 +10,9 @@ using canvas::ItemInput;
 namespace {
 
 // A toolkit handler that hands the pointer position on to one of ours.
-canvas::Handler paarHandler(BiljartScherm& s, void (BiljartScherm::*handler)(const Paar&)) {
-    return [&s, handler](const canvas::Event& e) { (s.*handler)({e.x, e.y}); };
+template <class Doel>
+canvas::Handler paar(Doel& doel, void (Doel::*handler)(const Paar&)) {
+    return [&doel, handler](const canvas::Event& e) { (doel.*handler)({e.x, e.y}); };
 }
 
 }  // namespace
@@ -25,30 +26,37 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
           addCanvas(0, 0, scherm::kBreedte, scherm::kPaneelHoogte, canvas::Colour::blue())),
       tafel(tafel_canvas, beelden),
       paneel(boventafel_canvas, beelden),
-      tellers(boventafel_canvas, spel.telling) {
-    using B = BiljartScherm;
+      tellers(boventafel_canvas, spel.telling),
+      toetsen(*this, zoeken),
+      richten(spel, tafel, paneel, *this),
+      plaatsing(spel, tafel, richten),
+      schot(spel, tafel, paneel, *this, richten, adviesStaat, zoeken),
+      advies(spel, tafel, paneel, *this, beelden, richten, schot, adviesStaat, zoeken),
+      herstel(spel, tafel, paneel, tellers, richten, schot) {
     using biljart::Bal;
-    boventafel_canvas.attach(canvas::CanvasInput::LeftPress, [this](const canvas::Event& e) {
-        ingedrukt({e.x, e.y});
-    });
+    boventafel_canvas.attach(canvas::CanvasInput::LeftPress,
+                             paar(advies, &Adviesknoppen::ingedrukt));
     tafel.koppelingen = {
-        {Bal::wit, ItemInput::RightMotion, paarHandler(*this, &B::verplaatswit)},
-        {Bal::geel, ItemInput::LeftPress, paarHandler(*this, &B::geelwijs)},
-        {Bal::geel, ItemInput::RightMotion, paarHandler(*this, &B::verplaatsgeel)},
-        {Bal::rood, ItemInput::LeftPress, paarHandler(*this, &B::roodwijs)},
-        {Bal::rood, ItemInput::RightMotion, paarHandler(*this, &B::verplaatsrood)},
-        {Bal::wit, ItemInput::LeftMotion, paarHandler(*this, &B::losbander)},
-        {Bal::wit, ItemInput::LeftRelease, paarHandler(*this, &B::loslaten)},
+        {Bal::wit, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatswit)},
+        {Bal::geel, ItemInput::LeftPress, paar(plaatsing, &Balplaatsing::geelwijs)},
+        {Bal::geel, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatsgeel)},
+        {Bal::rood, ItemInput::LeftPress, paar(plaatsing, &Balplaatsing::roodwijs)},
+        {Bal::rood, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatsrood)},
+        {Bal::wit, ItemInput::LeftMotion, paar(schot, &Schotbediening::losbander)},
+        {Bal::wit, ItemInput::LeftRelease, paar(schot, &Schotbediening::loslaten)},
     };
     tafel.maak(spel.stand());
 
     paneel.maakKnoppen();
-    const std::pair<canvas::Handle, void (B::*)(const Paar&)> knoppen[] = {
-        {paneel.knop_Demo, &B::demo_knop}, {paneel.knop_Reset, &B::reset_knop},
-        {paneel.knop_Hint, &B::hint_knop}, {paneel.knop_Hint2, &B::hint_knop2},
-        {paneel.knop_H, &B::H_knop},       {paneel.knop_Effect, &B::effect_knop}};
+    const std::pair<canvas::Handle, canvas::Handler> knoppen[] = {
+        {paneel.knop_Demo, paar(advies, &Adviesknoppen::demo_knop)},
+        {paneel.knop_Reset, paar(herstel, &Herstelknoppen::reset_knop)},
+        {paneel.knop_Hint, paar(advies, &Adviesknoppen::hint_knop)},
+        {paneel.knop_Hint2, paar(advies, &Adviesknoppen::hint_knop2)},
+        {paneel.knop_H, paar(herstel, &Herstelknoppen::H_knop)},
+        {paneel.knop_Effect, paar(advies, &Adviesknoppen::effect_knop)}};
     for (const auto& [knop, handler] : knoppen) {
-        boventafel_canvas.attach(knop, ItemInput::LeftPress, paarHandler(*this, handler));
+        boventafel_canvas.attach(knop, ItemInput::LeftPress, handler);
     }
     tellers.tekenTellers();
     spel.telling.gewijzigd.luister([this](spel::Telling::Teller t) { tellers.vervang(t); });
@@ -56,23 +64,22 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     // Placeholders that the first aim replaces.
     tafel.rond = RondVeld::cirkel(tafel_canvas.createOval({0, 0, 1, 1}));
     tafel.lijn = tafel_canvas.createLine(0, 0, 0, 0);
-    wiel_ = [this](const canvas::Event& e) { mouse_wheel(e); };
-    tafel_canvas.attach(canvas::CanvasInput::Wheel, wiel_);
+    schot.wiel = [this](const canvas::Event& e) { richten.mouse_wheel(e); };
+    tafel_canvas.attach(canvas::CanvasInput::Wheel, schot.wiel);
     paneel.maakRichtpaneel();
-    vergrendelbaar_ = {
-        {paneel.canvas_bal, ItemInput::LeftPress, paarHandler(*this, &B::aanwijs)},
-        {paneel.puntbal, ItemInput::LeftPress, paarHandler(*this, &B::aanwijzen)},
-        {paneel.puntje, ItemInput::LeftMotion, paarHandler(*this, &B::verschuiven)},
-        {paneel.knop_H, ItemInput::LeftPress, paarHandler(*this, &B::H_knop)},
-        {paneel.knop_Reset, ItemInput::LeftPress, paarHandler(*this, &B::reset_knop)},
-        {paneel.knop_Hint, ItemInput::LeftPress, paarHandler(*this, &B::hint_knop)},
-        {paneel.halfwit, ItemInput::LeftMotion, paarHandler(*this, &B::schuiven)},
-        {paneel.halfwit, ItemInput::LeftPress, paarHandler(*this, &B::mikken)},
+    schot.vergrendelbaar = {
+        {paneel.canvas_bal, ItemInput::LeftPress, paar(richten, &Richtbediening::aanwijs)},
+        {paneel.puntbal, ItemInput::LeftPress, paar(richten, &Richtbediening::aanwijzen)},
+        {paneel.puntje, ItemInput::LeftMotion, paar(richten, &Richtbediening::verschuiven)},
+        {paneel.knop_H, ItemInput::LeftPress, paar(herstel, &Herstelknoppen::H_knop)},
+        {paneel.knop_Reset, ItemInput::LeftPress, paar(herstel, &Herstelknoppen::reset_knop)},
+        {paneel.knop_Hint, ItemInput::LeftPress, paar(advies, &Adviesknoppen::hint_knop)},
+        {paneel.halfwit, ItemInput::LeftMotion, paar(richten, &Richtbediening::schuiven)},
+        {paneel.halfwit, ItemInput::LeftPress, paar(schot, &Schotbediening::mikken)},
     };
-    koppelGeblokkeerd(true);
-    reken(p());
+    schot.koppelGeblokkeerd(true);
+    richten.reken(richten.p());
 
-    bindKey(canvas::kAnyKey, [this](const canvas::KeyEvent& k) { toets(nullptr, k); });
     setAfterHandling([this] { naElkeGebeurtenis.meld(); });
     voegTrainingToe(*this);
 }

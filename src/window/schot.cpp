@@ -1,149 +1,129 @@
-// Playing a shot from the window: the tip press on the cue-ball picture, the drag shot from the
-// cue ball, the panel lock while the balls roll, the 20 ms animation and the end of the shot.
-// While a shot is animated nothing may start another shot or move a ball under it, so one timer
-// chain plays each shot at its normal pace and ends it once.
-#include "biljart_scherm.h"
+#include "schot.h"
 
-void BiljartScherm::vergeetHints() {
-    hint12 = false;
-    hint2 = false;
-    paneel.wisDoel();
-}
-
-void BiljartScherm::wisTipKaartAlsGetoond() {
-    if (effectindeweg > 0) {
-        paneel.wisTipKaart();
-        effectindeweg = 0;
-    }
-}
-
-void BiljartScherm::mikken(const Paar& e) { speelOpPunt(e, spel::Bron::speler); }
-
-void BiljartScherm::speelOpPunt(const Paar& e, spel::Bron bron) {
-    if (spel.rolt()) return;
-    vergeetHints();
-    if (!paneel.inKlikCirkel(e)) return;
-    wisTipKaartAlsGetoond();
+void Schotbediening::speelOpPunt(const Paar& e, spel::Bron bron) {
+    if (spel_.rolt()) return;
+    advies_.vergeetHints(paneel_);
+    if (!paneel_.inKlikCirkel(e)) return;
+    advies_.wisTipKaart(paneel_);
     blokkeerboventafel();
-    const double a = p();
-    reken(a);
-    tafel.wisSpookbal();
-    const Paar c = paneel.middenHalfwit();
-    spel.speel(spel.slag({e.x - c.x, e.y - c.y}), bron);
-    speelAf(bron);
+    richten_.reken(richten_.p());
+    tafel_.wisSpookbal();
+    const Paar c = paneel_.middenHalfwit();
+    spel_.speel(spel_.slag({e.x - c.x, e.y - c.y}), bron);
+    speelAf();
 }
 
-std::optional<biljart::Slag> BiljartScherm::slagBijDruk(const Paar& e) const {
-    if (!paneel.inKlikCirkel(e)) return std::nullopt;
+std::optional<biljart::Slag> Schotbediening::slagBijDruk(const Paar& e) const {
+    if (!paneel_.inKlikCirkel(e)) return std::nullopt;
     // Through the cue-ball picture's own press handler, or through the panel's, which plays
     // the tip points that the tip map's dots (or the Hint's target dot) cover.
-    if (boventafel_canvas.topmostAt(e.x, e.y) != paneel.halfwit && effectindeweg == 0) {
+    if (paneel_.canvas.topmostAt(e.x, e.y) != paneel_.halfwit && advies_.effectindeweg == 0) {
         return std::nullopt;
     }
-    const Paar c = paneel.middenHalfwit();
-    return spel.slag({e.x - c.x, e.y - c.y});
+    const Paar c = paneel_.middenHalfwit();
+    return spel_.slag({e.x - c.x, e.y - c.y});
 }
 
-std::optional<biljart::Slag> BiljartScherm::hintSlag() const {
-    if (!hint12 || !paneel.inKlikCirkel(ac)) return std::nullopt;
-    const Paar c = paneel.middenHalfwit();
-    return spel.slag({ac.x - c.x, ac.y - c.y});
+std::optional<biljart::Slag> Schotbediening::hintSlag() const {
+    if (!advies_.hint12 || !paneel_.inKlikCirkel(advies_.ac)) return std::nullopt;
+    const Paar c = paneel_.middenHalfwit();
+    return spel_.slag({advies_.ac.x - c.x, advies_.ac.y - c.y});
 }
 
-void BiljartScherm::losbander(const Paar& e) {
-    if (spel.rolt()) return;
-    if (!tafel.rond.isOnwaar()) {
+void Schotbediening::losbander(const Paar& e) {
+    if (spel_.rolt()) return;
+    if (!tafel_.rond.isOnwaar()) {
         if (eenmaal) {
-            if (tafel.rond.handle() != 0) tafel_canvas.remove(tafel.rond.handle());
-            spel.meetAfstanden();
+            if (tafel_.rond.handle() != 0) tafel_.canvas.remove(tafel_.rond.handle());
+            spel_.meetAfstanden();
             eenmaal = false;
         }
-        tafel_canvas.remove(tafel.lijn);
+        tafel_.canvas.remove(tafel_.lijn);
     }
-    const biljart::Punt stoot = spel.bal(spel.stootbal());
-    tafel.lijn = tafel_canvas.createLine(stoot.x, stoot.y, e.x, e.y);
-    pasBoventafelaan(spel.sleepNaar({e.x, e.y}));
-    tafel.rond = RondVeld::waarde(true);
+    const biljart::Punt stoot = spel_.bal(spel_.stootbal());
+    tafel_.lijn = tafel_.canvas.createLine(stoot.x, stoot.y, e.x, e.y);
+    richten_.pasBoventafelaan(spel_.sleepNaar({e.x, e.y}));
+    tafel_.rond = RondVeld::waarde(true);
     sleepBewogen = true;
 }
 
-void BiljartScherm::loslaten(const Paar&) {
+void Schotbediening::loslaten(const Paar&) {
     // A press and release without a drag in between aims nowhere: nothing happens.
-    if (spel.rolt() || !sleepBewogen) return;
+    if (spel_.rolt() || !sleepBewogen) return;
     sleepBewogen = false;
     eenmaal = true;
-    vergeetHints();
+    advies_.vergeetHints(paneel_);
     blokkeerboventafel();
-    tafel_canvas.remove(tafel.lijn);
-    tafel.rond = RondVeld::waarde(false);
-    spel.speelSleep(spel::Bron::speler);
-    speelAf(spel::Bron::speler);
+    tafel_.canvas.remove(tafel_.lijn);
+    tafel_.rond = RondVeld::waarde(false);
+    spel_.speelSleep(spel::Bron::speler);
+    speelAf();
 }
 
-bool BiljartScherm::speelOpnieuw(const spel::Lancering& lancering, double tikMs) {
+bool Schotbediening::speelOpnieuw(const spel::Lancering& lancering, double tikMs) {
     // Never under a running shot or a search, nor in the middle of a drag or a placement.
-    if (spel.rolt() || zoekend > 0 || anyButtonHeld()) return false;
-    vergeetHints();
-    wisTipKaartAlsGetoond();
+    if (spel_.rolt() || zoeken_.zoekend > 0 || venster_.anyButtonHeld()) return false;
+    advies_.vergeetHints(paneel_);
+    advies_.wisTipKaart(paneel_);
     blokkeerboventafel();
-    const biljart::Stand voor = spel.stand();
-    spel.herhaal(lancering);
-    tafel.tekenSpel(voor, spel.stand());
-    tafel.wisSpookbal();
+    const biljart::Stand voor = spel_.stand();
+    spel_.herhaal(lancering);
+    tafel_.tekenSpel(voor, spel_.stand());
+    tafel_.wisSpookbal();
     animatieTik = tikMs;
-    speelAf(spel::Bron::herhaling);
+    speelAf();
     return true;
 }
 
-void BiljartScherm::speelAf(spel::Bron) {
+void Schotbediening::speelAf() {
     animeer = true;
     animatie();
 }
 
-void BiljartScherm::koppelGeblokkeerd(bool aan) {
-    for (const Koppeling& k : vergrendelbaar_) {
+void Schotbediening::koppelGeblokkeerd(bool aan) {
+    for (const Koppeling& k : vergrendelbaar) {
         if (aan) {
-            boventafel_canvas.attach(k.item, k.input, k.handler);
+            paneel_.canvas.attach(k.item, k.input, k.handler);
         } else {
-            boventafel_canvas.detach(k.item, k.input);
+            paneel_.canvas.detach(k.item, k.input);
         }
     }
     if (aan) {
-        tafel_canvas.attach(canvas::CanvasInput::Wheel, wiel_);
+        tafel_.canvas.attach(canvas::CanvasInput::Wheel, wiel);
     } else {
-        tafel_canvas.detach(canvas::CanvasInput::Wheel);
+        tafel_.canvas.detach(canvas::CanvasInput::Wheel);
     }
 }
 
-void BiljartScherm::blokkeerboventafel() {
-    boventafel_canvas.setBackground(canvas::Colour::red());
+void Schotbediening::blokkeerboventafel() {
+    paneel_.canvas.setBackground(canvas::Colour::red());
     koppelGeblokkeerd(false);
 }
 
-void BiljartScherm::deblokkeerboventafel() {
-    boventafel_canvas.setBackground(canvas::Colour::blue());
+void Schotbediening::deblokkeerboventafel() {
+    paneel_.canvas.setBackground(canvas::Colour::blue());
     koppelGeblokkeerd(true);
 }
 
-void BiljartScherm::animatie() {
+void Schotbediening::animatie() {
     if (animeer) {
-        const biljart::Stand voor = spel.stand();
-        animeer = spel.stap();
-        tafel.tekenSpel(voor, spel.stand());
-        refresh();
-        after(static_cast<canvas::Millis>(animatieTik), [this] { animatie(); });
+        const biljart::Stand voor = spel_.stand();
+        animeer = spel_.stap();
+        tafel_.tekenSpel(voor, spel_.stand());
+        venster_.refresh();
+        venster_.after(static_cast<canvas::Millis>(animatieTik), [this] { animatie(); });
         return;
     }
-    reken(p());
-    tafel.tekenBallen(spel.stand());
+    richten_.reken(richten_.p());
+    tafel_.tekenBallen(spel_.stand());
     // The counters count the shot (not a replay) as they hear that it ended.
-    spel.rondAf();
+    spel_.rondAf();
     animatieTik = scherm::kAnimatieMs;
     deblokkeerboventafel();
-    schotAfgehandeld.meld();
+    afgehandeld.meld();
 }
 
-void BiljartScherm::update_tafel() {
-    tafel.tekenBallen(spel.stand());
-    spel.telling.tel(spel.neemUitslag());
+void Schotbediening::update_tafel() {
+    tafel_.tekenBallen(spel_.stand());
+    spel_.telling.tel(spel_.neemUitslag());
 }

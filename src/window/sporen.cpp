@@ -17,7 +17,7 @@ Sporen::Sporen(BiljartScherm& scherm)
         geldig = false;
         tekening.wis();
     });
-    scherm.voegToetsToe(
+    scherm.toetsen.voegToe(
         {{"t", nullptr}, "T", "sporen aan/uit", [this](const canvas::KeyEvent&) { toets(); }});
 }
 

@@ -1,17 +1,20 @@
-// The keys: the parts' keys bound by name, keys held back while a search holds the window, and
-// an open overlay that any key closes.
-#include "biljart_scherm.h"
+#include "toetsen.h"
 
-void BiljartScherm::voegToetsToe(Toets t) {
-    const Toets& rij = toetsen_.voegToe(std::move(t));
+Toetsen::Toetsen(canvas::Window& venster, Zoeken& zoeken) : venster_(venster), zoeken_(zoeken) {
+    venster_.bindKey(canvas::kAnyKey, [this](const canvas::KeyEvent& k) { toets(nullptr, k); });
+}
+
+void Toetsen::voegToe(Toets t) {
+    const Toets& rij = rijen_.emplace_back(std::move(t));
     for (const char* naam : rij.namen) {
-        if (naam) bindKey(naam, [this, &rij](const canvas::KeyEvent& k) { toets(&rij, k); });
+        if (naam)
+            venster_.bindKey(naam, [this, &rij](const canvas::KeyEvent& k) { toets(&rij, k); });
     }
 }
 
-void BiljartScherm::toets(const Toets* t, const canvas::KeyEvent& k) {
-    if (zoekend > 0) {
-        uitgesteldeToetsen.push_back(k);
+void Toetsen::toets(const Toets* t, const canvas::KeyEvent& k) {
+    if (zoeken_.zoekend > 0) {
+        zoeken_.uitgesteldeToetsen.push_back(k);
         return;
     }
     // Any key closes an overlay, and does nothing else.
@@ -22,24 +25,14 @@ void BiljartScherm::toets(const Toets* t, const canvas::KeyEvent& k) {
     if (t) t->actie(k);
 }
 
-void BiljartScherm::openOverlay(std::function<void()> sluit) {
+void Toetsen::openOverlay(std::function<void()> sluit) {
     sluitOverlay_ = std::move(sluit);
-    setPressCatcher([this] { sluitOverlay(); });
+    venster_.setPressCatcher([this] { sluitOverlay(); });
 }
 
-void BiljartScherm::sluitOverlay() {
+void Toetsen::sluitOverlay() {
     const std::function<void()> sluit = std::move(sluitOverlay_);
     sluitOverlay_ = nullptr;
-    setPressCatcher({});
+    venster_.setPressCatcher({});
     if (sluit) sluit();
-}
-
-ZoekSlot::~ZoekSlot() {
-    if (--s_.zoekend > 0) return;
-    // In the order they came, after whatever input is already waiting: the loop hands them to
-    // their handlers as soon as the search's handler has returned.
-    for (const canvas::KeyEvent& k : s_.uitgesteldeToetsen) {
-        s_.post(canvas::InputEvent::keyPress(k.key, k.shift, k.ctrl));
-    }
-    s_.uitgesteldeToetsen.clear();
 }

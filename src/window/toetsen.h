@@ -3,9 +3,10 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <span>
 
 #include "canvas/input.h"
+#include "canvas/window.h"
+#include "zoekslot.h"
 
 // One key of the window: the names the toolkit gives it, how the help shows it, what it does in
 // the game's language, and what it does. The parts add their keys; the help lists them all.
@@ -16,12 +17,27 @@ struct Toets {
     std::function<void(const canvas::KeyEvent&)> actie;
 };
 
-// The keys in the order they were added (a deque: the bindings keep pointing at their rows).
+// The window's keys, in the order they were added: each bound by its names, held back while a
+// search holds the window, and swallowed by an open overlay, which any key closes.
 class Toetsen {
 public:
-    const Toets& voegToe(Toets toets) { return rijen_.emplace_back(std::move(toets)); }
+    Toetsen(canvas::Window& venster, Zoeken& zoeken);
+
+    void voegToe(Toets toets);
+    // A deque: the bindings keep pointing at their rows.
     const std::deque<Toets>& rijen() const { return rijen_; }
 
+    // An overlay over the table (the help): while one is open any key or click closes it and
+    // does nothing else. `sluit` is called to close it.
+    void openOverlay(std::function<void()> sluit);
+    void sluitOverlay();
+    bool overlayOpen() const { return static_cast<bool>(sluitOverlay_); }
+
 private:
+    void toets(const Toets* toets, const canvas::KeyEvent& k);
+
+    canvas::Window& venster_;
+    Zoeken& zoeken_;
     std::deque<Toets> rijen_;
+    std::function<void()> sluitOverlay_;
 };

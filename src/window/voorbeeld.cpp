@@ -8,7 +8,7 @@ Voorbeeld::Voorbeeld(BiljartScherm& scherm)
     scherm.boventafel_canvas.attach(canvas::CanvasInput::Leave,
                                     [this](const canvas::Event&) { muisOpPaneel.reset(); });
     scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
-    scherm.voegToetsToe(
+    scherm.toetsen.voegToe(
         {{"p", nullptr}, "P", "voorbeeld onder de muis aan/uit", [this](const canvas::KeyEvent&) {
              aan = !aan;
              bijwerken();
@@ -17,13 +17,14 @@ Voorbeeld::Voorbeeld(BiljartScherm& scherm)
 
 std::optional<biljart::Slag> Voorbeeld::slag() const {
     const BiljartScherm& s = scherm_;
-    if (!aan || s.spel.rolt() || s.zoekt() || s.overlayOpen() || s.anyButtonHeld()) {
+    if (!aan || s.spel.rolt() || s.zoeken.zoekend > 0 || s.toetsen.overlayOpen() ||
+        s.anyButtonHeld()) {
         return std::nullopt;
     }
     if (muisOpPaneel) {
-        if (auto slag = s.slagBijDruk(*muisOpPaneel)) return slag;
+        if (auto slag = s.schot.slagBijDruk(*muisOpPaneel)) return slag;
     }
-    return s.hintSlag();
+    return s.schot.hintSlag();
 }
 
 void Voorbeeld::bijwerken() {

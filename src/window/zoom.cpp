@@ -1,11 +1,11 @@
 #include "zoom.h"
 
 Zoom::Zoom(BiljartScherm& scherm) : scherm_(scherm) {
-    scherm.voegToetsToe(
+    scherm.toetsen.voegToe(
         {{"plus", nullptr}, "Ctrl +", "groter (1,5x, 2x)", [this](const canvas::KeyEvent& k) {
              groter(k);
          }});
-    scherm.voegToetsToe(
+    scherm.toetsen.voegToe(
         {{"minus", nullptr}, "Ctrl -", "kleiner", [this](const canvas::KeyEvent& k) {
              kleiner(k);
          }});

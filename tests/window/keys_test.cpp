@@ -20,7 +20,7 @@ TEST_F(KeysTest, EveryPartIsOffAtStart) {
 struct Zoektocht {
     const char* name;
     double x, y;
-    bool (*gezocht)(const BiljartScherm&);
+    bool (*gezocht)(const TestScherm&);
 };
 
 void PrintTo(const Zoektocht& z, std::ostream* os) { *os << z.name; }
@@ -46,10 +46,10 @@ TEST_P(KeysDuringASearch, AreHandledAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Searches, KeysDuringASearch,
-    testing::Values(Zoektocht{"hint", 503, 49, [](const BiljartScherm& s) { return s.hint12; }},
+    testing::Values(Zoektocht{"hint", 503, 49, [](const TestScherm& s) { return s.hint12; }},
                     Zoektocht{"effect", 573, 11,
-                              [](const BiljartScherm& s) { return s.effectindeweg == 3; }},
-                    Zoektocht{"bestAim", 573, 30, [](const BiljartScherm& s) { return s.hint2; }}),
+                              [](const TestScherm& s) { return s.effectindeweg == 3; }},
+                    Zoektocht{"bestAim", 573, 30, [](const TestScherm& s) { return s.hint2; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeysTest, DuringTheDemosSearchFromATimerToo) {
@@ -120,7 +120,7 @@ TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
         }
     }
     std::vector<std::string> verwacht{"TOETSEN"};
-    for (const Toets& t : s.toetsen().rijen()) {
+    for (const Toets& t : s.toetsen.rijen()) {
         verwacht.push_back(t.label);
         verwacht.push_back(t.uitleg);
     }

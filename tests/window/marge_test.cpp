@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, MargeWissen,
 // The three searches a button starts, with M on; each takes waiting input in its first refresh.
 struct Zoektocht {
     const char* name;
-    void (BiljartScherm::*knop)(const Paar&);
+    void (TestScherm::*knop)(const Paar&);
     double x, y;
 };
 
@@ -433,9 +433,9 @@ TEST_P(RobustSearch, LetsNoKeyInUntilItEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RobustSearch,
-                         testing::Values(Zoektocht{"hint", &BiljartScherm::hint_knop, 503, 49},
-                                         Zoektocht{"effect", &BiljartScherm::effect_knop, 573, 11},
-                                         Zoektocht{"bestAim", &BiljartScherm::hint_knop2, 573, 30}),
+                         testing::Values(Zoektocht{"hint", &TestScherm::hint_knop, 503, 49},
+                                         Zoektocht{"effect", &TestScherm::effect_knop, 573, 11},
+                                         Zoektocht{"bestAim", &TestScherm::hint_knop2, 573, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

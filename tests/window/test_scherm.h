@@ -97,15 +97,23 @@ public:
         double& wr;
     };
 
-    // The aim panel's value where the panel keeps hers: the speed marker and the cue-ball
-    // picture follow.
+    // The handlers, where they are now.
+    double p() const { return richten.p(); }
+    void aanwijzen(const Paar& e) { richten.aanwijzen(e); }
+    void mouse_wheel(const canvas::Event& e) { richten.mouse_wheel(e); }
+    // The drag's reach as (0 none, 1 yellow, 2 red; the miss).
     void pasBoventafelaan(std::pair<int, double> bereik) {
         spel::Bereik b;
         if (bereik.first == 1) b.bal = spel.rollen.tweede();
         if (bereik.first == 2) b.bal = biljart::Bal::rood;
         b.mis = bereik.second;
-        BiljartScherm::pasBoventafelaan(b);
+        richten.pasBoventafelaan(b);
     }
+    void update_tafel() { schot.update_tafel(); }
+    void hint_knop(const Paar& e) { advies.hint_knop(e); }
+    void hint_knop2(const Paar& e) { advies.hint_knop2(e); }
+    void effect_knop(const Paar& e) { advies.effect_knop(e); }
+    void reset_knop(const Paar& e) { herstel.reset_knop(e); }
 
     // The pictures moved from where they stood before a step (white x, y, yellow x, y, red x, y)
     // to where the model has the balls now.
@@ -118,6 +126,16 @@ public:
     }
 
     Rek rek{*this};
+    bool& hint12 = adviesStaat.hint12;
+    bool& hint2 = adviesStaat.hint2;
+    Paar& ac = adviesStaat.ac;
+    std::pair<double, double>& u = adviesStaat.u;
+    int& effectindeweg = adviesStaat.effectindeweg;
+    bool& start = advies.start;
+    bool& odd = advies.odd;
+    bool& eenmaal = schot.eenmaal;
+    int& zoekend = zoeken.zoekend;
+    std::vector<canvas::KeyEvent>& uitgesteldeToetsen = zoeken.uitgesteldeToetsen;
     Vlag geblokkeerd{[this] { return spel.rolt(); }};
     Vlag gele_bal{[this] { return spel.richten.doel == biljart::Bal::rood; }};
     double& vaart = spel.richten.vaart;

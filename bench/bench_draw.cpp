@@ -2,17 +2,13 @@
 // by the wall clock. A best-aim search run by the tool alone is beside the atlas, which plays
 // the same trials and then draws them.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "processes.h"
 
 namespace {
 
@@ -34,33 +30,8 @@ const fs::path& folder() {
     return made.path;
 }
 
-// Runs the tool with `args`, its output thrown away; answers its exit status.
-int runTool(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string tool = BILJART_SIM;
-    argv.push_back(tool.data());
-    std::vector<std::string> copies = args;
-    for (auto& a : copies) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void timeTool(benchmark::State& state, const std::vector<std::string>& args) {
-    for (auto _ : state) {
-        if (runTool(args) != 0) {
-            state.SkipWithError("biljart-sim failed");
-            break;
-        }
-    }
+    bench::timeProcess(state, BILJART_SIM, args);
 }
 
 const std::vector<std::string> kStart = {

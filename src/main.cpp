@@ -1,9 +1,13 @@
 // The game: one window, its event loop, and a clear stop when the click sound cannot start.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "biljart_scherm.h"
 #include "canvas/toolkit.h"
@@ -15,12 +19,38 @@ bool displayAvailable() {
     return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+// Where there is no display (a plain SSH session) SDL falls back to a video driver that shows
+// nothing, and the game would run unseen until killed. Unless SDL_VIDEODRIVER chose that driver
+// on purpose, stop as for a missing sound. The drivers SDL tries first may complain on standard
+// error about a display that is not there (libwayland without XDG_RUNTIME_DIR): that noise is
+// held back while SDL looks, so that the one line below is all that is said.
+void checkDisplayFound() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return;
+    const int err = ::dup(STDERR_FILENO);
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (err >= 0 && quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (err >= 0 && quiet >= 0) ::dup2(err, STDERR_FILENO);
+    if (quiet >= 0) ::close(quiet);
+    if (err >= 0) ::close(err);
+    if (!started) return;  // the window's own start says why
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver == "offscreen" || driver == "dummy") {
+        throw std::runtime_error(
+            "no display found: start the game on the desktop, or over SSH with X forwarding "
+            "(ssh -X); SDL_VIDEODRIVER=" +
+            driver + " runs it unseen on purpose");
+    }
+}
+
 }  // namespace
 
 int main() {
     try {
         BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(),
                              [] { return openMixerClick(); });
+        checkDisplayFound();
         canvas::SdlBackend scherm_op_display(scherm);
         scherm.run();
     } catch (const SoundStartError& e) {

@@ -10,7 +10,7 @@
 #include "jobs.h"
 #include "tipmap_picture.h"
 #if BILJART_DRAW
-#include "draw_job.h"
+#include "draw_program.h"
 #endif
 
 namespace {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     cli::addRobust(bestaim->app, bestaim->flags);
 
 #if BILJART_DRAW
-    cli::draw::registerDrawOp();
+    cli::registerDrawProgram();
     auto* draw = app.add_subcommand("draw", "draw a picture as a PNG file");
     draw->require_subcommand(1);
     const auto addDraw = [&](const char* what, const char* help, FlagSet set) {
@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
         if (!command->app->parsed()) continue;
         try {
             const Json answer = cli::runJob(command->job());
-            std::cout << answer.dump() << '\n';
+            // A path given as a flag need not be UTF-8: shown as the batch shows it.
+            std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
             if (command.get() == tipmap) {
                 std::cout << cli::tipmapPicture(
                     answer["codes"].get<std::array<int, biljart::kTipAantal>>());

@@ -203,6 +203,68 @@ INSTANTIATE_TEST_SUITE_P(
                "\"samples\" must be"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The most near misses a job may ask for is accepted, one more is not; the search jobs are
+// checked without running them.
+TEST(Batch, SamplesRunFromOneToTheMostAllowed) {
+    struct Row {
+        int samples;
+        bool accepted;
+    };
+    constexpr Row rows[] = {{0, false},
+                            {1, true},
+                            {biljart::kMeesteMonsters, true},
+                            {biljart::kMeesteMonsters + 1, false}};
+    const std::string searches[] = {
+        R"({"op":"hint","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"robust":true)",
+        R"({"op":"tipmap","pos":)" + kPos +
+            R"(,"aim":46.5,"target_red":true,"speed":1,"robust":true)",
+        R"({"op":"bestaim","pos":)" + kPos +
+            R"(,"aim":46.5,"target_red":true,"speed":1,"robust":true)"};
+    for (const Row& r : rows) {
+        const std::string samples = R"(,"samples":)" + std::to_string(r.samples);
+        // The start shot scores nothing, so its margin plays no near miss whatever the count.
+        bool ok = !r.accepted;
+        const Json margin = cli::answerLine(kMarginWith(kTipSpeed + samples), {}, ok);
+        EXPECT_EQ(ok, r.accepted) << r.samples << ": " << margin;
+        if (r.accepted) {
+            EXPECT_EQ(margin["samples"], r.samples);
+        }
+        for (const std::string& search : searches) {
+            ok = !r.accepted;
+            const Json answer = cli::answerLine(search + samples + "}", {.searches = false}, ok);
+            EXPECT_EQ(ok, r.accepted) << search << samples << ": " << answer;
+            if (!r.accepted) {
+                EXPECT_NE(answer.value("error", "").find("\"samples\" must be"), std::string::npos)
+                    << answer;
+            }
+        }
+    }
+}
+
+// Every field of the error model needs "robust": true in a search job, "samples" as much as
+// "level" and "sigma": a plain search would silently leave it unused.
+TEST(Batch, ErrorModelFieldsWithoutRobustAreRefused) {
+    const std::string jobs[] = {
+        R"({"op":"hint","pos":)" + kPos + R"(,"aim":46.5,"target_red":true)",
+        R"({"op":"tipmap","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"speed":1)",
+        R"({"op":"bestaim","pos":)" + kPos + R"(,"aim":46.5,"target_red":true,"speed":1)"};
+    const std::string fields[] = {R"(,"level":"strong")", R"(,"sigma":[1,1,0.1])",
+                                  R"(,"samples":16)"};
+    for (const std::string& job : jobs) {
+        for (const std::string& field : fields) {
+            for (const std::string robust : {"", R"(,"robust":false)"}) {
+                bool ok = true;
+                const std::string line = job + field + robust + "}";
+                const Json answer = cli::answerLine(line, {.searches = false}, ok);
+                EXPECT_FALSE(ok) << line;
+                EXPECT_EQ(answer.value("error", ""),
+                          "\"level\", \"sigma\" and \"samples\" go with \"robust\": true")
+                    << line;
+            }
+        }
+    }
+}
+
 TEST(Batch, ABadTraceFieldFailsAlsoWhenEveryShotIsTraced) {
     const std::string line = kShot.substr(0, kShot.size() - 1) + R"(,"trace":"yes"})";
     for (bool trace : {false, true}) {

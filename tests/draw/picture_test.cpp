@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "atlas_sheet.h"
@@ -12,6 +13,7 @@
 #include "files.h"
 #include "launch.h"
 #include "shot_picture.h"
+#include "shot_scene.h"
 #include "shots.h"
 #include "spoor.h"
 #include "tip_face.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+using biljart::BalKleur;
 using canvas::Colour;
 using cli::Json;
 using drawtest::ShotCase;
@@ -181,6 +184,77 @@ TEST_P(ShotPicture, ContactsAreRingedAndCushionsNumberedOnTheCushion) {
     for (int y = 421 + 4; y < 421 + 26; ++y)
         for (int x = 0; x < 400; ++x) light += near(image.pixel(x, y), Colour{236, 236, 236}, 20);
     EXPECT_GT(light, 150);
+}
+
+// Where the segments a0-a1 and b0-b1 cross, if they do.
+std::optional<canvas::Point> crossing(canvas::Point a0, canvas::Point a1, canvas::Point b0,
+                                      canvas::Point b1) {
+    const double rx = a1.x - a0.x, ry = a1.y - a0.y;
+    const double sx = b1.x - b0.x, sy = b1.y - b0.y;
+    const double d = rx * sy - ry * sx;
+    if (d == 0) return std::nullopt;  // parallel
+    const double t = ((b0.x - a0.x) * sy - (b0.y - a0.y) * sx) / d;
+    const double u = ((b0.x - a0.x) * ry - (b0.y - a0.y) * rx) / d;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+    return canvas::Point{a0.x + t * rx, a0.y + t * ry};
+}
+
+// The cue ball's path is the one a player studies: where it crosses an object ball's path, it
+// lies on top. Checked at every crossing clear of what is drawn over the paths (the balls at
+// rest, the rings, the cushions' numbers), in shots from the start whose paths cross often, on
+// red and on yellow.
+TEST(ShotPaths, TheCueBallsPathLiesOnTopWhereThePathsCross) {
+    struct Crossing {
+        double aim;
+        bool red;
+        double tipX;
+    };
+    constexpr Crossing kShots[] = {{23, true, 0}, {71, true, 0}, {71, false, 10}};
+    const Colour cueColour = cli::draw::pathColour(BalKleur::Wit);
+    int checked = 0;
+    for (const Crossing& shot : kShots) {
+        const Json job = drawtest::shotJob(shot.aim, shot.red, 1.0, shot.tipX, 0);
+        SCOPED_TRACE(job.dump());
+        const biljart::Spoor track = biljart::neemSpoorOp(cli::launchedShot(job));
+        const cli::draw::ShotScene scene = cli::draw::shotScene(track, "");
+        std::vector<std::pair<canvas::Point, double>> covered;  // centre, radius in px
+        for (int b = 0; b < 3; ++b)
+            covered.push_back({{scene.end[2 * b], scene.end[2 * b + 1]}, 13});
+        for (const canvas::Point& p : scene.contacts) covered.push_back({p, 10});
+        for (const auto& m : scene.cushions) covered.push_back({m.label, 11});
+        const auto clear = [&](canvas::Point p) {
+            for (const auto& [centre, r] : covered)
+                if (std::hypot(p.x - centre.x, p.y - centre.y) < r) return false;
+            return true;
+        };
+        TempDir dir;
+        const canvas::Image image = drawn(job, "shot", dir);
+        const auto& w = scene.paths[static_cast<int>(BalKleur::Wit)];
+        for (BalKleur other : {BalKleur::Rood, BalKleur::Geel}) {
+            const auto& o = scene.paths[static_cast<int>(other)];
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                for (std::size_t j = 1; j < o.size(); ++j) {
+                    const auto x = crossing(w[i - 1], w[i], o[j - 1], o[j]);
+                    if (!x || !clear(*x)) continue;
+                    ++checked;
+                    // The path on top runs unbroken through the crossing, the other one is cut
+                    // there: across the cue ball's path at the crossing (up to a pixel either
+                    // side, as the drawing puts a path's points on whole pixels), it shows.
+                    const double length = std::hypot(w[i].x - w[i - 1].x, w[i].y - w[i - 1].y);
+                    const double nx = -(w[i].y - w[i - 1].y) / length;
+                    const double ny = (w[i].x - w[i - 1].x) / length;
+                    bool shows = false;
+                    for (double k : {-1.0, -0.5, 0.0, 0.5, 1.0})
+                        shows =
+                            shows || near(at(image, x->x + k * nx, x->y + k * ny), cueColour, 40);
+                    EXPECT_TRUE(shows)
+                        << "the " << (other == BalKleur::Rood ? "red" : "yellow")
+                        << " path lies over the cue ball's at " << x->x << "," << x->y;
+                }
+            }
+        }
+    }
+    EXPECT_GE(checked, 10) << "too few crossings to tell";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotPicture, testing::ValuesIn(drawtest::shotCases()),

@@ -3,18 +3,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "draw_job.h"
 #include "files.h"
 
 namespace {
 
 using drawtest::TempDir;
 using nlohmann::json;
+
+const bool kRegistered = [] {
+    cli::draw::registerDrawOp();
+    return true;
+}();
 
 struct ToolRun {
     int status = -1;
@@ -29,12 +36,12 @@ std::string quoted(const std::string& s) {
 }
 
 // Runs `prefix biljart-sim args` through the shell, its output kept in files of its own.
-ToolRun run(const std::string& args, const std::string& prefix = "",
-            const std::string& input = "") {
+ToolRun run(const std::string& args, const std::string& prefix = "", const std::string& input = "",
+            const std::string& tool = BILJART_SIM) {
     const TempDir io;
     const std::string in = io / "in";
     { std::ofstream(in) << input; }
-    const std::string command = prefix + " " + BILJART_SIM + " " + args + " <" + in + " >" +
+    const std::string command = prefix + " " + quoted(tool) + " " + args + " <" + in + " >" +
                                 (io / "out") + " 2>" + (io / "err");
     const int raw = std::system(("bash -c " + quoted(command)).c_str());
     ToolRun r;
@@ -164,6 +171,52 @@ TEST(DrawTool, ReplacesAnExistingFileWithTheWholePicture) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"shot.png"});
 }
 
+// A link named by --out keeps pointing where it did, at the new picture; the picture it
+// pointed to is replaced, in its own folder, with nothing left beside it.
+TEST(DrawTool, OutThroughALinkReplacesThePictureTheLinkPointsTo) {
+    const TempDir dir;
+    drawtest::fs::create_directory(dir / "sheets");
+    std::ofstream(dir / "sheets/week.png") << "last week's picture";
+    drawtest::fs::create_symlink("sheets/week.png", dir / "latest.png");
+    const ToolRun r = run("draw shot " + kStartShot + " --out " + (dir / "latest.png"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["out"], dir / "latest.png");
+    ASSERT_TRUE(drawtest::fs::is_symlink(drawtest::fs::symlink_status(dir / "latest.png")))
+        << "the link was replaced by the picture";
+    EXPECT_EQ(drawtest::fs::read_symlink(dir / "latest.png"), "sheets/week.png");
+    EXPECT_EQ(drawtest::decodeFile(dir / "sheets/week.png").width(), 766);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"latest.png", "sheets"}));
+    EXPECT_EQ(drawtest::readFile(dir / "sheets/week.png"), drawtest::readFile(dir / "latest.png"));
+    std::vector<std::string> sheets;
+    for (const auto& e : drawtest::fs::directory_iterator(dir / "sheets"))
+        sheets.push_back(e.path().filename().string());
+    EXPECT_EQ(sheets, std::vector<std::string>{"week.png"});
+}
+
+// A picture is a file like any other the user makes: mode 0666 less the umask, whether it is
+// new or replaces one of another mode.
+TEST(DrawTool, APictureGetsTheModeOfAnyNewFile) {
+    constexpr ::mode_t kUmasks[] = {022, 002, 077, 027};
+    for (const ::mode_t umask : kUmasks) {
+        for (const bool replaces : {false, true}) {
+            const TempDir dir;
+            if (replaces) {
+                std::ofstream(dir / "shot.png") << "last week's picture";
+                ::chmod((dir / "shot.png").c_str(), 0600);
+            }
+            char mask[8];
+            std::snprintf(mask, sizeof mask, "%03o", umask);
+            const ToolRun r = run("draw shot " + kStartShot + " --out " + (dir / "shot.png"),
+                                  std::string("umask ") + mask + ";");
+            ASSERT_EQ(r.status, 0) << r.err;
+            struct ::stat st {};
+            ASSERT_EQ(::stat((dir / "shot.png").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0666 & ~umask)
+                << "umask " << mask << (replaces ? ", over a file of mode 0600" : "");
+        }
+    }
+}
+
 TEST(DrawTool, NeedsNoDisplay) {
     for (const char* env :
          {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
@@ -202,7 +255,62 @@ TEST(DrawTool, FlagsDrawWhatTheBatchJobDraws) {
         ASSERT_EQ(batch.status, 0) << c.flags << ": " << batch.out;
         EXPECT_EQ(json::parse(batch.out)["out"], dir / "b.png");
         EXPECT_EQ(drawtest::readFile(dir / "a.png"), drawtest::readFile(dir / "b.png")) << c.flags;
+        // The tool's drawing program draws what the drawing code draws in this process.
+        job["out"] = dir / "c.png";
+        cli::runJob(cli::Json::parse(job.dump()));
+        EXPECT_EQ(drawtest::readFile(dir / "a.png"), drawtest::readFile(dir / "c.png")) << c.flags;
     }
+}
+
+// The drawing program is the one at its place beside the tool's own file: a tool copied
+// elsewhere without it says so and draws nothing, whatever program of that name the PATH or
+// the working folder holds; given its drawing program at that place, it draws.
+TEST(DrawTool, FindsItsDrawingProgramFromItsOwnFileOnly) {
+    const TempDir dir;
+    for (const char* folder : {"bin", "impostor", "work"})
+        drawtest::fs::create_directory(dir / folder);
+    const std::string tool = dir / "bin/biljart-sim";
+    drawtest::fs::copy_file(BILJART_SIM, tool);
+    // Would leave a mark where it was run.
+    const std::string impostor = "#!/bin/sh\ntouch " + (dir / "impostor-ran") + "\n";
+    for (const char* where : {"impostor/biljart-sim-draw", "work/biljart-sim-draw"}) {
+        std::ofstream(dir / where) << impostor;
+        drawtest::fs::permissions(dir / where, drawtest::fs::perms::owner_all);
+    }
+    const std::string prefix =
+        "cd " + quoted(dir / "work") + " && PATH=" + quoted(dir / "impostor") + ":\"$PATH\"";
+    const auto runCopy = [&] {
+        return run("draw shot " + kStartShot + " --out shot.png", prefix, "", tool);
+    };
+    // Where the build puts the drawing program, from the tool's folder, as installed.
+    const drawtest::fs::path fromTool =
+        drawtest::fs::relative(BILJART_SIM_DRAW, drawtest::fs::path(BILJART_SIM).parent_path());
+    const std::string program = (dir.path() / "bin" / fromTool).lexically_normal().string();
+    const ToolRun without = runCopy();
+    EXPECT_EQ(without.status, 2);
+    EXPECT_NE(without.err.find(program + ", which cannot be started"), std::string::npos)
+        << without.err;
+    EXPECT_FALSE(drawtest::fs::exists(dir / "impostor-ran"));
+    EXPECT_FALSE(drawtest::fs::exists(dir / "work/shot.png"));
+
+    drawtest::fs::create_directories(drawtest::fs::path(program).parent_path());
+    drawtest::fs::copy_file(BILJART_SIM_DRAW, program);
+    const ToolRun with = runCopy();
+    EXPECT_EQ(with.status, 0) << with.err;
+    EXPECT_FALSE(drawtest::fs::exists(dir / "impostor-ran"));
+    EXPECT_EQ(drawtest::decodeFile(dir / "work/shot.png").width(), 766);
+}
+
+// A path given as a flag is bytes, not always UTF-8: the picture goes exactly there, and the
+// answer shows the name as the batch shows any text that is not UTF-8.
+TEST(DrawTool, OutMayNameAFileThatIsNotUtf8) {
+    const TempDir dir;
+    const std::string name = "sh\xf6t.png";  // Latin-1
+    const ToolRun r = run("draw shot " + kStartShot + " --out " + quoted(dir / name));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["width"], 766);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+    EXPECT_EQ(drawtest::decodeFile(dir / name).height(), 493);
 }
 
 TEST(DrawTool, BatchAnswersEveryDrawLineAndGoesOnAfterAFailure) {

@@ -2,7 +2,7 @@
 # Builds the .deb from the build folder with cpack into a folder of its own, so that
 # nothing lands in the source tree or on a package someone made with `make package`,
 # and checks its name and control fields. The dependencies must be those of the
-# binaries: every shared library the two programs load comes from a package that
+# binaries: every shared library the three programs load comes from a package that
 # the .deb depends on.
 # Arguments: VERSION DEB_DIR BUILD_DIR
 # shellcheck source=common.sh
@@ -33,7 +33,7 @@ depends_names=$(sed 's/([^)]*)//g; s/|/,/g' <<<"$depends" | tr ',' '\n' | awk 'N
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 root=$(pkg_unpack)
 checked=0
-for program in usr/lib/games/biljart/biljart usr/bin/biljart-sim; do
+for program in usr/lib/games/biljart/biljart usr/bin/biljart-sim usr/lib/biljart/biljart-sim-draw; do
     [ -x "$root/$program" ] || pkg_fail "no program $program in the package"
     for lib in $(objdump -p "$root/$program" | awk '$1 == "NEEDED" { print $2 }'); do
         owners=$(dpkg -S "*/$multiarch/$lib" 2>/dev/null | cut -d: -f1 | sort -u) ||

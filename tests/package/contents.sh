@@ -22,6 +22,7 @@ done
 expected=$(sort <<LIST
 -rwxr-xr-x root/root ./usr/bin/biljart-sim
 -rwxr-xr-x root/root ./usr/games/biljart
+-rwxr-xr-x root/root ./usr/lib/biljart/biljart-sim-draw
 -rwxr-xr-x root/root ./usr/lib/games/biljart/biljart
 -rw-r--r-- root/root ./usr/share/applications/$id.desktop
 -rw-r--r-- root/root ./usr/share/doc/biljart/changelog.gz

@@ -4,7 +4,7 @@
 # Xvfb; the process is the program itself, in the data folder, so the sound came
 # through the launcher. With the sound removed or broken in that root the launcher
 # ends with status 1 and one line (checked first, so that a launcher which loses the
-# game's status fails there). The root's biljart-sim answers a shot job.
+# game's status fails there). The root's biljart-sim answers a shot job and draws it.
 # Arguments: the five of the end-to-end tests' lib.sh (its GAME and SIM_TOOL are
 # replaced by the unpacked ones), then VERSION DEB_DIR.
 version=$6
@@ -27,6 +27,15 @@ answer=$(echo "$job" | "$E2E_SIM" batch) || e2e_fail "biljart-sim batch failed: 
 [[ "$answer" == *'"steps":568'* ]] || e2e_fail "biljart-sim answered: $answer"
 [ "$("$E2E_SIM" --version)" = "biljart-sim $version" ] || e2e_fail "biljart-sim --version: $("$E2E_SIM" --version)"
 e2e_log "ok: biljart-sim answers the shot job in 568 steps, version $version"
+# Its pictures come from the drawing program in the root, the one the tool finds from its own
+# folder; without a display, as on a server.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$E2E_SIM" draw shot --out "$E2E_TMP/shot.png") ||
+    e2e_fail "biljart-sim draw shot failed: $answer"
+[ "$answer" = "{\"out\":\"$E2E_TMP/shot.png\",\"width\":766,\"height\":493}" ] ||
+    e2e_fail "biljart-sim draw shot answered: $answer"
+[[ "$(file -b "$E2E_TMP/shot.png")" == "PNG image data, 766 x 493,"* ]] ||
+    e2e_fail "the picture is: $(file -b "$E2E_TMP/shot.png")"
+e2e_log "ok: biljart-sim draw shot writes a 766 x 493 PNG"
 
 # Without a usable sound in the root. The launcher is started from a folder that does
 # hold a good copy, which a launcher that stayed in its caller's folder would load.

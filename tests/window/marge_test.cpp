@@ -74,6 +74,8 @@ protected:
             const canvas::Colour f = *std::get<canvas::Oval>(item->shape).style.fill;
             if (kaart.codes[i] == 2) {
                 EXPECT_TRUE(f.r >= f.g + 80 && f.g == f.b) << "point dot " << i << " is red";
+                EXPECT_EQ(std::get<canvas::Oval>(item->shape).style.outline, f)
+                    << "point dot " << i << " is rimmed in its own shade";
             } else {
                 EXPECT_TRUE(f.r == f.g && f.g == f.b) << "carom dot " << i << " is grey";
                 EXPECT_EQ(std::get<canvas::Oval>(item->shape).style.outline,
@@ -437,5 +439,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RobustSearch,
                                          Zoektocht{"effect", &TestScherm::effect_knop, 573, 11},
                                          Zoektocht{"bestAim", &TestScherm::hint_knop2, 573, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The robust second Hint ends with the plain one's signal, three clicks at full volume, also
+// when the last click before it was a quiet one.
+TEST_F(MargeTest, SecondHintEndsWithThreeFullClicksAfterAQuietOne) {
+    const Paar c = halfwitMidden();
+    klikPaneel(c.x, c.y);  // the start shot: red at full volume, then a quiet kiss
+    speelUit();
+    const std::vector<double> schot = s.rek.klikken();
+    ASSERT_FALSE(schot.empty());
+    ASSERT_LT(schot.back(), 0.5);
+    zetM();
+    klikPaneel(573, 30);
+    const std::vector<double> alle = s.rek.klikken();
+    ASSERT_EQ(alle.size(), schot.size() + 3);
+    EXPECT_EQ(std::vector<double>(alle.end() - 3, alle.end()), (std::vector<double>{1, 1, 1}));
+}
 
 }  // namespace

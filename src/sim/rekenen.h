@@ -7,6 +7,7 @@
 
 #include "advisors/tipgrid.h"
 #include "klik.h"
+#include "verloop.h"
 
 // The simulation object: table geometry, the state of the three balls, the counters of the
 // shot in progress, one shot snapshot, and the aim values a launch uses. Fields are public
@@ -66,6 +67,9 @@ public:
     // The recorded click volumes of a silent object (empty for one with a real sound).
     const std::vector<double>& klikken() const;
 
+    // The course of the shot since the last launch (or since construction).
+    const biljart::Verloop& verloop() const { return verloop_; }
+
     // Table geometry (never changed).
     double lengte = 766, breedte = 421, bandBreedte = 38, Oy = 38, balStraal = 9, dt = 0.02;
 
@@ -99,6 +103,15 @@ public:
 
 private:
     void klik(double volume);
+    biljart::Tellers tellers() const {
+        return {raaktband, raaktrood, raaktgeel, roodraaktgeel, driebander};
+    }
+    // At a launch: the shot's course starts from the counters as they are.
+    void begintVerloop();
+    // At rest: a ball pushed by the separation pass without a contact of the two counts as
+    // touched at its first push; the counters are worked out again from the shot's course.
+    void telDuwenMee();
 
     std::shared_ptr<RecordingClickSound> recorder_;
+    biljart::Verloop verloop_;
 };

@@ -33,6 +33,18 @@ Rekenen::Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound) {
     }
     wg = 46.0;
     wr = 344.4850649883098;
+    begintVerloop();
+}
+
+void Rekenen::begintVerloop() { verloop_.nieuwSchot(tellers()); }
+
+void Rekenen::telDuwenMee() {
+    const biljart::Tellers t = verloop_.herteld(tellers());
+    raaktrood = t.raaktrood;
+    raaktgeel = t.raaktgeel;
+    roodraaktgeel = t.roodraaktgeel;
+    driebander = t.driebander;
+    verloop_.geteld();
 }
 
 const std::vector<double>& Rekenen::klikken() const {
@@ -110,6 +122,7 @@ void Rekenen::startpositie(double vaart, double mikX_x0, double mikY_y0) {
     wfy = (wvry - wvy) / n;
     gfx = gfy = rfx = rfy = 0;
     llk = 0;
+    begintVerloop();
 }
 
 void Rekenen::losbandstartpositie(double vaart) {
@@ -126,4 +139,5 @@ void Rekenen::losbandstartpositie(double vaart) {
     hr = 0;
     gfx = gfy = rfx = rfy = 0;
     llk = 0;
+    begintVerloop();
 }

@@ -1,10 +1,27 @@
 #include "spoor.h"
 
 #include <memory>
+#include <utility>
 
 #include "klik.h"
 
 namespace biljart {
+
+namespace {
+
+// The two balls of a contact or a push, in the order the track names them.
+std::pair<BalKleur, BalKleur> ballenVan(Gebeurtenis g) {
+    switch (isDuw(g) ? contactVan(g) : g) {
+        case Gebeurtenis::WitRood:
+            return {BalKleur::Wit, BalKleur::Rood};
+        case Gebeurtenis::WitGeel:
+            return {BalKleur::Wit, BalKleur::Geel};
+        default:
+            return {BalKleur::Rood, BalKleur::Geel};
+    }
+}
+
+}  // namespace
 
 int Spoor::geteldeBanden() const {
     if (tweedeBalStap == 0) return static_cast<int>(banden.size());
@@ -15,47 +32,37 @@ int Spoor::geteldeBanden() const {
 
 Spoor neemSpoorOp(const Rekenen& gelanceerd) {
     Rekenen kopie = gelanceerd;
-    // Every contact between two balls clicks once while the sound is on: the clicks that the
-    // cue ball's counters do not explain are contacts of red and yellow.
-    const auto klikken = std::make_shared<RecordingClickSound>();
-    kopie.sound1 = klikken;
-    kopie.geluid = true;
+    kopie.sound1 = std::make_shared<SilentClickSound>();
 
     Spoor spoor;
     spoor.begin = standVan(kopie);
-    int banden = kopie.raaktband;
-    int rood = kopie.raaktrood;
-    int geel = kopie.raaktgeel;
-    std::size_t kliks = 0;
+    // Every step's cushions, contacts and first pushes; whether a push counts is known at rest.
+    std::vector<std::pair<long, Gebeurtenis>> gebeurd;
     long stap = 0;
     speelUit(kopie, [&](const Rekenen& r) {
         ++stap;
-        const Stand s = standVan(r);
-        spoor.standen.push_back(s);
-        const auto raak = [&](BalKleur a, BalKleur b, int keer) {
-            const auto midden = [&s](BalKleur k, int as) {
-                return s[2 * static_cast<int>(k) + as];
-            };
-            for (int i = 0; i < keer; ++i) {
-                spoor.balContacten.push_back({stap, a, b, (midden(a, 0) + midden(b, 0)) / 2,
-                                              (midden(a, 1) + midden(b, 1)) / 2});
-            }
-        };
-        for (int i = banden; i < r.raaktband; ++i) spoor.banden.push_back({stap, s[0], s[1]});
-        const int witRood = r.raaktrood - rood;
-        const int witGeel = r.raaktgeel - geel;
-        const int alle = static_cast<int>(klikken->plays.size() - kliks);
-        raak(BalKleur::Wit, BalKleur::Rood, witRood);
-        raak(BalKleur::Wit, BalKleur::Geel, witGeel);
-        raak(BalKleur::Rood, BalKleur::Geel, alle - witRood - witGeel);
-        if (spoor.tweedeBalStap == 0 && r.raaktrood > 0 && r.raaktgeel > 0) {
-            spoor.tweedeBalStap = stap;
-        }
-        banden = r.raaktband;
-        rood = r.raaktrood;
-        geel = r.raaktgeel;
-        kliks = klikken->plays.size();
+        spoor.standen.push_back(standVan(r));
+        for (Gebeurtenis g : r.verloop().dezeStap()) gebeurd.push_back({stap, g});
     });
+
+    const Verloop& verloop = kopie.verloop();
+    bool rood = false;
+    bool geel = false;
+    for (const auto& [bij, g] : gebeurd) {
+        if (!verloop.telt(g)) continue;
+        const Stand& s = spoor.standen[bij - 1];
+        if (isBand(g)) {
+            spoor.banden.push_back({bij, s[0], s[1], kussenVan(g)});
+            continue;
+        }
+        const auto [a, b] = ballenVan(g);
+        const auto midden = [&s](BalKleur k, int as) { return s[2 * static_cast<int>(k) + as]; };
+        spoor.balContacten.push_back(
+            {bij, a, b, (midden(a, 0) + midden(b, 0)) / 2, (midden(a, 1) + midden(b, 1)) / 2});
+        rood = rood || (a == BalKleur::Wit && b == BalKleur::Rood);
+        geel = geel || (a == BalKleur::Wit && b == BalKleur::Geel);
+        if (spoor.tweedeBalStap == 0 && rood && geel) spoor.tweedeBalStap = bij;
+    }
     spoor.carambole = kopie.carambole();
     spoor.driebander = kopie.driebander;
     return spoor;

@@ -54,16 +54,18 @@ TEST(Determinism, SearchesAnswerAsTheyAlwaysHave) {
     const auto shot = hint.hintdoe(46.5, true);
     EXPECT_EQ(shot.tipX, 0);
     EXPECT_FALSE(shot.geel);
-    EXPECT_EQ(shot.vaart, 0.01 * 79);
+    EXPECT_EQ(shot.vaart, 0.01 * 74);
     EXPECT_EQ(shot.richtpunt, 11);
 
     Rekenen map({411, 137, 378, 287, 172, 347});
     std::string codes;
     for (int c : map.effecten(0.49, 11, true)) codes += char('0' + c);
-    EXPECT_EQ(codes, std::string(83, '0') + "2" + std::string(79, '0'));
+    EXPECT_EQ(codes, std::string(55, '0') + "22" + std::string(12, '0') + "22" +
+                         std::string(12, '0') + "222" + std::string(11, '0') + "22" +
+                         std::string(11, '0') + "22" + std::string(51, '0'));
 
     Rekenen best = testpos::startPosition();
-    EXPECT_EQ(best.besteffect(1.0, 46.5, true), (std::pair<double, double>{15, 84}));
+    EXPECT_EQ(best.besteffect(1.0, 46.5, true), (std::pair<double, double>{15, 83}));
 }
 
 }  // namespace

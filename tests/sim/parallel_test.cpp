@@ -123,7 +123,7 @@ TEST(ParallelSearch, BestAimAnswersAndLeavesAsOneThread) {
     const Case& c = kCases[1];
     Rekenen one = atCall(c);
     const auto expected = biljart::besteffect(one, c.speed, c.aim, c.red, {.werkers = 1});
-    EXPECT_EQ(expected, (std::pair<double, double>{11, 76}));
+    EXPECT_EQ(expected, (std::pair<double, double>{11, 77}));
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);

@@ -16,41 +16,46 @@ const biljart::MargeOpties kTwoWorkers{.werkers = 2};
 void BM_MarginStartShot(benchmark::State& state) {
     const Rekenen rek(kStart);
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::margeVan(rek, kFullBall, true, 1.0, 0, 0, kTwoWorkers));
+        benchmark::DoNotOptimize(
+            biljart::margeVan(rek, {biljart::Bal::rood, kFullBall, 1.0, {0, 0}}, kTwoWorkers));
 }
 
 // A shot that scores (the robust Hint's from the start position): the shot and 64 copies.
 void BM_MarginScoringShot(benchmark::State& state) {
     const Rekenen rek(kStart);
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::margeVan(rek, 16, true, 0.99, 14.75, 0, kTwoWorkers));
+        benchmark::DoNotOptimize(
+            biljart::margeVan(rek, {biljart::Bal::rood, 16, 0.99, {14.75, 0}}, kTwoWorkers));
 }
 
 void BM_RobustHint(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::robuusteHint(rek, kFullBall, true, kTwoWorkers));
+        benchmark::DoNotOptimize(
+            biljart::robuusteHint(rek, kFullBall, biljart::doelVan(true), kTwoWorkers));
 }
 
 // At the full-ball aim no tip scores: the map's 163 shots and no copies.
 void BM_RobustTipMap(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::robuusteEffecten(rek, 1.0, kFullBall, true, kTwoWorkers));
+        benchmark::DoNotOptimize(
+            biljart::robuusteEffecten(rek, 1.0, kFullBall, biljart::doelVan(true), kTwoWorkers));
 }
 
 // At aim 16, the robust best aim, 38 tips score: 64 copies of each.
 void BM_RobustTipMapAim16(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::robuusteEffecten(rek, 1.0, 16, true, kTwoWorkers));
+        benchmark::DoNotOptimize(
+            biljart::robuusteEffecten(rek, 1.0, 16, biljart::doelVan(true), kTwoWorkers));
 }
 
 void BM_RobustBestAim(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            biljart::robuustBesteffect(rek, 1.0, kFullBall, true, kTwoWorkers));
+            biljart::robuustBesteffect(rek, 1.0, kFullBall, biljart::doelVan(true), kTwoWorkers));
 }
 
 BENCHMARK(BM_MarginStartShot)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 
 #include "biljart_scherm.h"
 #include "canvas/offscreen.h"
+#include "voorbeeld.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct Venster {
 
     Venster() {
         s.dispatchKey("p");
-        const auto c = s.boventafel_canvas.coords(s.halfwit);
+        const auto c = s.boventafel_canvas.coords(s.paneel.halfwit);
         x = c[0];
         y = c[1];
     }
@@ -28,9 +29,10 @@ struct Venster {
         s.dispatchMotion(s.boventafel_canvas, x + static_cast<double>(i & 1), y);
     }
     void rapporteer(benchmark::State& state) const {
-        const biljart::Spoor& spoor = *s.voorbeeld.spoor();
+        const SpoorTekening& voorbeeld = s.deel<Voorbeeld>().tekening;
+        const biljart::Spoor& spoor = *voorbeeld.spoor();
         state.counters["steps"] = static_cast<double>(spoor.standen.size());
-        state.counters["items"] = static_cast<double>(s.voorbeeld.items().size());
+        state.counters["items"] = static_cast<double>(voorbeeld.items().size());
     }
 };
 
@@ -38,7 +40,7 @@ void BM_PreviewMotion(benchmark::State& state) {
     Venster v;
     long i = 0;
     for (auto _ : state) v.beweeg(i++);
-    if (!v.s.voorbeeld.getoond()) state.SkipWithError("no preview shown");
+    if (!v.s.deel<Voorbeeld>().tekening.getoond()) state.SkipWithError("no preview shown");
     v.rapporteer(state);
 }
 

@@ -36,7 +36,7 @@ void BM_TipMap(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            biljart::effecten(rek, 1.0, kFullBall, true, {.werkers = threads}));
+            biljart::effecten(rek, 1.0, kFullBall, biljart::doelVan(true), {.werkers = threads}));
     report(state, threads, benchsteps::ofTipMap(kStart, kFullBall, true, 1.0));
 }
 
@@ -46,7 +46,8 @@ void BM_ShotFinderAllTrials(benchmark::State& state) {
     Rekenen rek(kNothingScores);
     rek.geluid = false;
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::hintdoe(rek, kFullBall, true, {.werkers = threads}));
+        benchmark::DoNotOptimize(
+            biljart::hintdoe(rek, biljart::doelVan(true), {.werkers = threads}));
     report(state, threads, benchsteps::ofShotFinder(kNothingScores, true));
 }
 
@@ -56,7 +57,8 @@ void BM_ShotFinderFromStart(benchmark::State& state) {
     Rekenen rek(kStart);
     rek.geluid = false;
     for (auto _ : state)
-        benchmark::DoNotOptimize(biljart::hintdoe(rek, kFullBall, true, {.werkers = threads}));
+        benchmark::DoNotOptimize(
+            biljart::hintdoe(rek, biljart::doelVan(true), {.werkers = threads}));
     report(state, threads, benchsteps::ofShotFinder(kStart, true));
 }
 
@@ -65,7 +67,7 @@ void BM_BestAim(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            biljart::besteffect(rek, 1.0, kFullBall, true, {.werkers = threads}));
+            biljart::besteffect(rek, 1.0, biljart::doelVan(true), {.werkers = threads}));
     }
     report(state, threads, benchsteps::ofBestAim(kStart, true, 1.0));
 }
@@ -87,12 +89,13 @@ void BM_ThousandTipMaps(benchmark::State& state) {
     const int threads = workers(state);
     const int atStart = threadsInProcess();
     Rekenen rek(kStart);
-    benchmark::DoNotOptimize(biljart::effecten(rek, 1.0, kFullBall, true, {.werkers = threads}));
+    benchmark::DoNotOptimize(
+        biljart::effecten(rek, 1.0, kFullBall, biljart::doelVan(true), {.werkers = threads}));
     const int afterFirst = threadsInProcess();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) {
-            benchmark::DoNotOptimize(
-                biljart::effecten(rek, 1.0, kFullBall, true, {.werkers = threads}));
+            benchmark::DoNotOptimize(biljart::effecten(rek, 1.0, kFullBall, biljart::doelVan(true),
+                                                       {.werkers = threads}));
         }
     }
     state.counters["threads_at_start"] = atStart;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "advisors/tipgrid.h"
+#include "advisors/zoeken.h"
 #include "constanten.h"
 #include "rekenen.h"
 #include "uitspelen.h"
@@ -19,7 +20,7 @@ constexpr double kSpeed = 1.0;
 long stepsOfTipMap() {
     Rekenen rek(kStart);
     rek.geluid = false;
-    rek.history(kAim, kRed);
+    rek.history();
     rek.plek(kAim, kRed);
     long steps = 0;
     for (const biljart::Tip& tip : biljart::kTipGrid) {
@@ -36,7 +37,7 @@ long stepsOfTipMap() {
 
 int main() {
     Rekenen rek(kStart);
-    const auto codes = rek.effecten(kSpeed, kAim, kRed);
+    const auto codes = biljart::effecten(rek, kSpeed, kAim, biljart::doelVan(kRed));
     int scoring = 0;
     for (int c : codes) scoring += c > 0;
     std::printf("%ld\n", stepsOfTipMap());

@@ -7,7 +7,7 @@
 
 #include "biljart_scherm.h"
 #include "canvas/toolkit.h"
-#include "mixer_click.h"
+#include "mixer_click.h"  // the click through the sound card
 
 namespace {
 

@@ -54,26 +54,15 @@ Rekenen::Startvector position(const Json& job) {
     Rekenen::Startvector pos{};
     for (std::size_t i = 0; i < pos.size(); ++i) pos[i] = finite(value[i], "\"pos\"");
 
-    // Within the cushion lines; a ball may lie one pixel beyond the bottom one, as placing
-    // it by hand allows.
-    constexpr double kLaagsteY = biljart::kOnder + 1;
-    const char* names[] = {"yellow", "white", "red"};
-    for (int b = 0; b < 3; ++b) {
-        const double x = pos[2 * b];
-        const double y = pos[2 * b + 1];
-        if (x < biljart::kLinks || x > biljart::kRechts || y < biljart::kBoven || y > kLaagsteY) {
-            throw JobError(std::string("the ") + names[b] + " ball is off the table");
-        }
+    const biljart::Ligfout fout = biljart::controleer(pos);
+    using Soort = biljart::Ligfout::Soort;
+    if (fout.soort == Soort::vanTafel) {
+        throw JobError(std::string("the ") + biljart::naamEngels(fout.a) +
+                       " ball is off the table");
     }
-    for (int a = 0; a < 3; ++a) {
-        for (int b = a + 1; b < 3; ++b) {
-            const double dx = pos[2 * a] - pos[2 * b];
-            const double dy = pos[2 * a + 1] - pos[2 * b + 1];
-            if (dx * dx + dy * dy < biljart::kRaakAfstand2) {
-                throw JobError(std::string("the ") + names[a] + " and the " + names[b] +
-                               " ball are closer than 18");
-            }
-        }
+    if (fout.soort == Soort::teDicht) {
+        throw JobError(std::string("the ") + biljart::naamEngels(fout.a) + " and the " +
+                       biljart::naamEngels(fout.b) + " ball are closer than 18");
     }
     return pos;
 }
@@ -133,6 +122,16 @@ biljart::MargeOpties marginOptions(const Json& job) {
     if (s != job.end()) options.spreiding = sigma(*s);
     if (const auto n = job.find("samples"); n != job.end()) options.monsters = samples(*n);
     return options;
+}
+
+biljart::Bal objectBall(const Json& job) { return biljart::doelVan(flag(job, "target_red")); }
+
+biljart::Slag stroke(const Json& job) {
+    const biljart::Bal target = objectBall(job);
+    const double aim = number(job, "aim");
+    const double s = speed(job);
+    const auto tip = pair(job, "tip");
+    return {target, aim, s, {tip[0], tip[1]}};
 }
 
 double speed(const Json& job) {

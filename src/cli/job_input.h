@@ -3,8 +3,10 @@
 #include <array>
 
 #include "advisors/foutmodel.h"
+#include "ballen.h"
 #include "jobs.h"
 #include "rekenen.h"
+#include "slag.h"
 
 // Reading and checking the fields of a job; every problem is a JobError naming the field.
 namespace cli {
@@ -13,8 +15,12 @@ double number(const Json& job, const char* field);
 bool flag(const Json& job, const char* field);
 bool optionalFlag(const Json& job, const char* field);
 std::array<double, 2> pair(const Json& job, const char* field);
-// A position the table can hold: every ball within the cushion lines, no two closer than 18.
+// A position where the balls may lie (biljart::magLiggen, the rule of placing them by hand).
 Rekenen::Startvector position(const Json& job);
+// "target_red": the object ball, red (true) or yellow.
+biljart::Bal objectBall(const Json& job);
+// The stroke of "target_red", "aim", "speed" and "tip".
+biljart::Slag stroke(const Json& job);
 // A speed setting: positive and at most kMaxSpeedSetting.
 double speed(const Json& job);
 

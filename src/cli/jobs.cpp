@@ -19,6 +19,14 @@ namespace {
 
 Json point(double x, double y) { return Json::array({x, y}); }
 
+// The trace's documented order: white x, y, red x, y, yellow x, y.
+Json traceRow(const biljart::Stand& s) {
+    using biljart::Bal;
+    const biljart::Punt w = biljart::punt(s, Bal::wit), r = biljart::punt(s, Bal::rood),
+                        g = biljart::punt(s, Bal::geel);
+    return Json::array({w.x, w.y, r.x, r.y, g.x, g.y});
+}
+
 // Steps a launched shot to rest and answers with its outcome.
 Json playToRest(Rekenen& rek, bool trace) {
     checkLaunch(rek);
@@ -42,7 +50,11 @@ Json playToRest(Rekenen& rek, bool trace) {
                    {"hr", rek.hr},
                    {"llk", rek.llk},
                    {"clicks", rek.klikken()}};
-    if (trace) answer["trace"] = standen;
+    if (trace) {
+        Json rows = Json::array();
+        for (const biljart::Stand& stand : standen) rows.push_back(traceRow(stand));
+        answer["trace"] = std::move(rows);
+    }
     return answer;
 }
 

@@ -2,9 +2,11 @@
 
 #include "advisors/marge.h"
 #include "advisors/verstoord.h"
+#include "advisors/zoeken.h"
 #include "job_input.h"
 #include "launch.h"
 #include "rekenen.h"
+#include "slag.h"
 
 namespace cli {
 
@@ -12,8 +14,9 @@ namespace {
 
 Json skipped() { return {{"skipped", "search not run"}}; }
 
-Json shotArray(const Rekenen::Schot& s) {
-    return Json::array({s.tipX, s.tipY, s.geel, s.vaart, s.richtpunt});
+// The documented order: tip x, tip y, the flag "aim at yellow", speed, aim.
+Json shotArray(const biljart::Slag& s) {
+    return Json::array({s.tip.x, s.tip.y, !biljart::opRood(s.doel), s.vaart, s.richtpunt});
 }
 
 }  // namespace
@@ -21,65 +24,60 @@ Json shotArray(const Rekenen::Schot& s) {
 Json hint(const Json& job, bool run) {
     Rekenen rek(position(job));
     const double aim = number(job, "aim");
-    const bool targetRed = flag(job, "target_red");
+    const biljart::Bal target = objectBall(job);
     biljart::MargeOpties options;
     const bool byMargin = robust(job, options);
     if (!run) return skipped();
     if (byMargin) {
-        const biljart::RobuustSchot found = biljart::robuusteHint(rek, aim, targetRed, options);
+        const biljart::RobuustSchot found = biljart::robuusteHint(rek, aim, target, options);
         return {{"hint", shotArray(found.schot)}, {"margin", found.marge.aandeel}};
     }
-    return {{"hint", shotArray(rek.hintdoe(aim, targetRed))}};
+    return {{"hint", shotArray(biljart::hintdoe(rek, target))}};
 }
 
 Json tipmap(const Json& job, bool run) {
     Rekenen rek(position(job));
     const double aim = number(job, "aim");
-    const bool targetRed = flag(job, "target_red");
+    const biljart::Bal target = objectBall(job);
     const double s = speed(job);
     biljart::MargeOpties options;
     const bool byMargin = robust(job, options);
     if (!run) return skipped();
     if (byMargin) {
-        const biljart::RobuusteKaart map =
-            biljart::robuusteEffecten(rek, s, aim, targetRed, options);
+        const biljart::RobuusteKaart map = biljart::robuusteEffecten(rek, s, aim, target, options);
         return {{"codes", map.codes}, {"margins", map.marges}};
     }
-    return {{"codes", rek.effecten(s, aim, targetRed)}};
+    return {{"codes", biljart::effecten(rek, s, aim, target)}};
 }
 
 Json bestaim(const Json& job, bool run) {
     Rekenen rek(position(job));
     const double aim = number(job, "aim");
-    const bool targetRed = flag(job, "target_red");
+    const biljart::Bal target = objectBall(job);
     const double s = speed(job);
     biljart::MargeOpties options;
     const bool byMargin = robust(job, options);
     if (!run) return skipped();
     if (byMargin) {
         const biljart::RobuusteRichting found =
-            biljart::robuustBesteffect(rek, s, aim, targetRed, options);
+            biljart::robuustBesteffect(rek, s, aim, target, options);
         return {{"best", Json::array({found.beste.first, found.beste.second})},
                 {"sums", Json::array({found.sommen.first, found.sommen.second})}};
     }
-    const auto best = rek.besteffect(s, aim, targetRed);
+    const auto best = biljart::besteffect(rek, s, target);
     return {{"best", Json::array({best.first, best.second})}};
 }
 
 Json margin(const Json& job, bool run) {
     Rekenen rek(position(job));
-    const bool targetRed = flag(job, "target_red");
-    const double aim = number(job, "aim");
-    const double s = speed(job);
-    const auto tip = pair(job, "tip");
+    const biljart::Slag slag = stroke(job);
     const biljart::MargeOpties options = marginOptions(job);
     // The shot itself must have a launch, as a shot job's must.
     Rekenen launched = rek;
-    launched.plek(aim, targetRed);
-    launched.startpositie(s, tip[0], tip[1]);
+    biljart::lanceer(launched, slag);
     checkLaunch(launched);
     if (!run) return skipped();
-    const biljart::Marge m = biljart::margeVan(rek, aim, targetRed, s, tip[0], tip[1], options);
+    const biljart::Marge m = biljart::margeVan(rek, slag, options);
     return {{"margin", m.aandeel}, {"scored", m.raak}, {"samples", m.monsters}};
 }
 

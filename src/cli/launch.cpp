@@ -3,17 +3,13 @@
 #include "advisors/verstoord.h"
 #include "constanten.h"
 #include "job_input.h"
+#include "slag.h"
 
 namespace cli {
 
 Rekenen launchedShot(const Json& job) {
     Rekenen rek(position(job));
-    const bool targetRed = flag(job, "target_red");
-    const double aim = number(job, "aim");
-    const double s = speed(job);
-    const auto tip = pair(job, "tip");
-    rek.plek(aim, targetRed);
-    rek.startpositie(s, tip[0], tip[1]);
+    biljart::lanceer(rek, stroke(job));
     return rek;
 }
 
@@ -23,8 +19,7 @@ Rekenen launchedDrag(const Json& job) {
     const double s = speed(job);
     // The ghost point of the window's start-up aim: the first-path snap reads it.
     rek.plek(biljart::kVolRaak, true);
-    rek.eindpuntlijn(end[0], end[1]);
-    rek.losbandstartpositie(s);
+    biljart::lanceer(rek, biljart::Sleepschot{{end[0], end[1]}, s});
     return rek;
 }
 

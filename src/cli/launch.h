@@ -11,7 +11,7 @@ namespace cli {
 // At "pos": plek("aim", "target_red"), then startpositie("speed", "tip").
 Rekenen launchedShot(const Json& job);
 
-// At "pos": the window's start-up aim, eindpuntlijn("end"), then losbandstartpositie("speed").
+// At "pos": the window's start-up aim, then the drag shot towards "end" at "speed".
 Rekenen launchedDrag(const Json& job);
 
 // Some tip offsets at some speeds leave the launch without a slip direction (a division by a

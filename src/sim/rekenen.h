@@ -5,30 +5,33 @@
 #include <utility>
 #include <vector>
 
-#include "advisors/tipgrid.h"
 #include "klik.h"
 #include "verloop.h"
 
 // The simulation object: table geometry, the state of the three balls, the counters of the
-// shot in progress, one shot snapshot, and the aim values a launch uses. Fields are public
-// because the window reads and writes them directly. Letters: w white, r red, g yellow.
+// shot in progress, a snapshot of the ball positions, and the aim values a launch uses. Fields
+// are public: the game model, the searches and the tool read and write them directly. Letters:
+// w white, r red, g yellow. White is the cue ball: the game model puts the ball a player strikes
+// in the white ball's fields and maps the colours back at its boundary.
 class Rekenen {
 public:
-    using Startvector = std::array<double, 6>;  // yellow x, y, white x, y, red x, y
+    using Startvector =
+        std::array<double, 6>;  // yellow x, y, white x, y, red x, y (a biljart::Stand)
     using EventVector = std::array<double, 10>;
 
     // A silent object (its clicks are only recorded in `klikken()`) unless a sound is given.
     explicit Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound = nullptr);
 
     // State, snapshot and launch.
-    std::pair<double, bool> starten(const Startvector& start);
-    void history(double pnt, bool geleBal);
-    std::pair<double, bool> terugzetten();
+    void starten(const Startvector& start);
+    void history();
+    void terugzetten();
     void terugzetten2();
     bool carambole() const;
     bool beurt();
     void startpositie(double vaart, double mikX_x0, double mikY_y0);
-    void losbandstartpositie(double vaart);
+    // Straight towards (eindx, eindy), without spin.
+    void losbandstartpositie(double vaart, double eindx, double eindy);
 
     // Time step.
     void stapEen();
@@ -47,22 +50,6 @@ public:
     // Aim geometry.
     std::array<double, 4> plek(double pnt, bool rg);
     std::array<double, 4> lijnplek() const;
-    std::pair<int, double> binnenschootsbereik(double p, double q) const;
-    void wgwrafstand();
-    void eindpuntlijn(double x, double y);
-
-    // Searches. A found shot: tip offset, the negated target flag (true: aim at yellow),
-    // speed setting and aim position.
-    struct Schot {
-        double tipX;
-        double tipY;
-        bool geel;
-        double vaart;
-        double richtpunt;
-    };
-    Schot hintdoe(double pnt, bool rg);
-    std::array<int, biljart::kTipAantal> effecten(double vaart, double pnt, bool rg);
-    std::pair<double, double> besteffect(double vaart, double pnt, bool rg);
 
     // The recorded click volumes of a silent object (empty for one with a real sound).
     const std::vector<double>& klikken() const;
@@ -87,19 +74,13 @@ public:
     double starthoek = 0;
     bool eerstepad = false;
     double u = 0, v = 0;
-    double eindx = 0, eindy = 0;
-    double wg = 0, wr = 0;
-
-    // Tip offsets of the shot finder's two spin settings.
-    std::array<double, 2> A{}, B{};
 
     bool geluid = false;
     std::shared_ptr<ClickSound> sound1;
 
-    // Shot snapshot.
+    // Snapshot of the positions, taken before every shot and search, restored after every trial
+    // of a search and by the undo.
     double wxt = 0, wyt = 0, rxt = 0, ryt = 0, gxt = 0, gyt = 0;
-    double pnt = 0;
-    bool gele_bal = false;
 
 private:
     void klik(double volume);

@@ -1,5 +1,5 @@
-// Aim geometry: the ghost-ball aim from a slider position, the aim line, the reach test of a
-// drag on the table, and the drag end point. Nothing here moves a ball.
+// Aim geometry: the ghost-ball aim from a slider position and the aim line. Nothing here moves a
+// ball.
 #include <cmath>
 
 #include "constanten.h"
@@ -36,39 +36,3 @@ std::array<double, 4> Rekenen::plek(double aim, bool rg) {
 }
 
 std::array<double, 4> Rekenen::lijnplek() const { return {wx, wy, u, v}; }
-
-std::pair<int, double> Rekenen::binnenschootsbereik(double p, double q) const {
-    const double D = std::sqrt((p - wx) * (p - wx) + (q - wy) * (q - wy));
-    // A drag point on the white ball's centre has no direction: nothing is within reach.
-    if (D == 0) return {0, 0};
-
-    // Signed distance from a ball's centre to the point of the drag ray at `afstand`
-    // from the white ball, or nothing when a ball there would not overlap it.
-    auto bereik = [&](double bx, double by, double afstand, double& mis) {
-        const double reachX = wx + afstand * (p - wx) / D;
-        const double reachY = wy + afstand * (q - wy) / D;
-        const double s = (reachX - bx) * (reachX - bx) + (reachY - by) * (reachY - by);
-        if (!(s < kRaakAfstand2)) return false;
-        mis = std::sqrt(s);
-        if ((by - wy) * (p - wx) - (q - wy) * (bx - wx) > 0) mis = -mis;
-        return true;
-    };
-    double mg = 0;
-    double mr = 0;
-    const bool geel = bereik(gx, gy, wg, mg);
-    const bool rood = bereik(rx, ry, wr, mr);
-    if (geel && rood) return wg < wr ? std::pair{1, mg} : std::pair{2, mr};
-    if (geel) return {1, mg};
-    if (rood) return {2, mr};
-    return {0, 0};
-}
-
-void Rekenen::wgwrafstand() {
-    wg = std::sqrt((wx - gx) * (wx - gx) + (wy - gy) * (wy - gy));
-    wr = std::sqrt((wx - rx) * (wx - rx) + (wy - ry) * (wy - ry));
-}
-
-void Rekenen::eindpuntlijn(double x, double y) {
-    eindx = x;
-    eindy = y;
-}

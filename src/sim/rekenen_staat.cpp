@@ -11,8 +11,6 @@ Rekenen::Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound) {
     // so a missing device or file ends start-up before any state exists.
     geluid = true;
     starten(start);
-    A = {0, 14.75};
-    B = {0, 0};
     wvx = wvy = rvx = rvy = gvx = gvy = 0;
     wvrx = wvry = rvrx = rvry = gvrx = gvry = 0;
     hr = 0;
@@ -31,8 +29,6 @@ Rekenen::Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound) {
         recorder_ = std::make_shared<RecordingClickSound>();
         sound1 = recorder_;
     }
-    wg = 46.0;
-    wr = 344.4850649883098;
     begintVerloop();
 }
 
@@ -52,35 +48,31 @@ const std::vector<double>& Rekenen::klikken() const {
     return recorder_ ? recorder_->plays : none;
 }
 
-std::pair<double, bool> Rekenen::starten(const Startvector& start) {
+void Rekenen::starten(const Startvector& start) {
     gx = start[0];
     gy = start[1];
     wx = start[2];
     wy = start[3];
     rx = start[4];
     ry = start[5];
-    return {kVolRaak, true};
 }
 
-void Rekenen::history(double aim, bool geleBal) {
+void Rekenen::history() {
     wxt = wx;
     wyt = wy;
     rxt = rx;
     ryt = ry;
     gxt = gx;
     gyt = gy;
-    pnt = aim;
-    gele_bal = geleBal;
 }
 
-std::pair<double, bool> Rekenen::terugzetten() {
+void Rekenen::terugzetten() {
     wx = wxt;
     wy = wyt;
     rx = rxt;
     ry = ryt;
     gx = gxt;
     gy = gyt;
-    return {pnt, gele_bal};
 }
 
 void Rekenen::terugzetten2() {
@@ -125,7 +117,7 @@ void Rekenen::startpositie(double vaart, double mikX_x0, double mikY_y0) {
     begintVerloop();
 }
 
-void Rekenen::losbandstartpositie(double vaart) {
+void Rekenen::losbandstartpositie(double vaart, double eindx, double eindy) {
     starthoek = std::atan2(eindy - wy, eindx - wx);
     eerstepad = true;
     wfx = -std::cos(starthoek);

@@ -1,11 +1,11 @@
 # The simulation's sources, for the library here and for the fuzz target, which compiles them
-# itself with its own instrumentation. The sound card's click (mixer_click.cpp) is not among
-# them: it needs SDL2_mixer, and only the game links it.
+# itself with its own instrumentation. No SDL: the sound card's click lives in src/audio.
 set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_staat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_stap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_contact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_richten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verloop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/proef.cpp

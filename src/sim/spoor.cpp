@@ -10,14 +10,14 @@ namespace biljart {
 namespace {
 
 // The two balls of a contact or a push, in the order the track names them.
-std::pair<BalKleur, BalKleur> ballenVan(Gebeurtenis g) {
+std::pair<Bal, Bal> ballenVan(Gebeurtenis g) {
     switch (isDuw(g) ? contactVan(g) : g) {
         case Gebeurtenis::WitRood:
-            return {BalKleur::Wit, BalKleur::Rood};
+            return {Bal::wit, Bal::rood};
         case Gebeurtenis::WitGeel:
-            return {BalKleur::Wit, BalKleur::Geel};
+            return {Bal::wit, Bal::geel};
         default:
-            return {BalKleur::Rood, BalKleur::Geel};
+            return {Bal::rood, Bal::geel};
     }
 }
 
@@ -52,15 +52,16 @@ Spoor neemSpoorOp(const Rekenen& gelanceerd) {
         if (!verloop.telt(g)) continue;
         const Stand& s = spoor.standen[bij - 1];
         if (isBand(g)) {
-            spoor.banden.push_back({bij, s[0], s[1], kussenVan(g)});
+            const Punt wit = punt(s, Bal::wit);
+            spoor.banden.push_back({bij, wit.x, wit.y, kussenVan(g)});
             continue;
         }
         const auto [a, b] = ballenVan(g);
-        const auto midden = [&s](BalKleur k, int as) { return s[2 * static_cast<int>(k) + as]; };
-        spoor.balContacten.push_back(
-            {bij, a, b, (midden(a, 0) + midden(b, 0)) / 2, (midden(a, 1) + midden(b, 1)) / 2});
-        rood = rood || (a == BalKleur::Wit && b == BalKleur::Rood);
-        geel = geel || (a == BalKleur::Wit && b == BalKleur::Geel);
+        const Punt pa = punt(s, a);
+        const Punt pb = punt(s, b);
+        spoor.balContacten.push_back({bij, a, b, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
+        rood = rood || (a == Bal::wit && b == Bal::rood);
+        geel = geel || (a == Bal::wit && b == Bal::geel);
         if (spoor.tweedeBalStap == 0 && rood && geel) spoor.tweedeBalStap = bij;
     }
     spoor.carambole = kopie.carambole();

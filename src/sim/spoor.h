@@ -10,15 +10,13 @@
 // can show a shot's paths before or while it plays it, and the tool can draw them.
 namespace biljart {
 
-enum class BalKleur { Wit, Rood, Geel };
-
 // Two balls met in step `stap` (1 is the first step); (x, y) is the point where they touched,
 // halfway between their centres after that step. A ball pushed along without a contact of the
 // two counts as touched at its first push, and is marked there.
 struct BalContact {
     long stap;
-    BalKleur a;
-    BalKleur b;
+    Bal a;
+    Bal b;
     double x;
     double y;
 };

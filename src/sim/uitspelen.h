@@ -4,16 +4,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ballen.h"
 #include "rekenen.h"
 
 // Playing a launched shot to rest: the one loop that every silent shot, trial and trace uses.
 namespace biljart {
 
-// The three balls after one step: white x, y, red x, y, yellow x, y (px).
-using Stand = std::array<double, 6>;
-
+// Where the simulation has the balls, in the balls' order.
 inline Stand standVan(const Rekenen& rek) {
-    return {rek.wx, rek.wy, rek.rx, rek.ry, rek.gx, rek.gy};
+    return {rek.gx, rek.gy, rek.wx, rek.wy, rek.rx, rek.ry};
 }
 
 // A shot rests in well under ten thousand steps; this only stops a runaway (a state that no

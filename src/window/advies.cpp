@@ -1,107 +1,107 @@
 // The advice buttons and the demo. The searches run inside the handlers and hold the window
 // until they return; none of them starts while a shot is animated, because a search takes
 // the balls where they stand and would stop the running shot.
-#include "advisors/proef.h"
-#include "advisors/tipgrid.h"
 #include "biljart_scherm.h"
-#include "scherm_maten.h"
 
 namespace {
-constexpr double kTipStip = 2;   // px, radius of a tip-map dot
-constexpr double kDoelStip = 3;  // px, radius of the Hint target dot
 constexpr double kSliderY = 25;  // px, a point in the slider band
 }  // namespace
 
+void BiljartScherm::ingedrukt(const Paar& e) {
+    if (effectindeweg > 0) {
+        effectindeweg = effectindeweg + 1;
+        if (paneel.inKlikCirkel(e)) mikken(e);
+        if (effectindeweg > 3) {
+            paneel.wisTipKaart();
+            effectindeweg = 0;
+        }
+    } else {
+        effectindeweg = 1;
+    }
+}
+
 void BiljartScherm::tekenTipKaart() {
     const ZoekSlot slot(*this);
-    wisTipKaart();
+    paneel.wisTipKaart();
     boventafel_canvas.setBackground(canvas::Colour::green());
     refresh();
     // Input handled by that refresh may have started a shot: the map waits for another press.
-    if (geblokkeerd) {
+    if (spel.rolt()) {
         boventafel_canvas.setBackground(canvas::Colour::red());
         return;
     }
     effectindeweg = 2;
-    const Paar c = middenHalfwit();
-    const TipKaart kaart = zoekTipKaart();
+    const spel::TipKaart kaart = spel.tipKaart();
+    std::array<canvas::ShapeStyle, biljart::kTipAantal> stijlen{};
     for (int i = 0; i < biljart::kTipAantal; ++i) {
-        if (kaart.codes[i] == 0) {
-            ba[i] = 0;
-            continue;
+        if (kaart.marges && margeStip) {
+            stijlen[i] = margeStip(kaart.codes[i], (*kaart.marges)[i]);
+        } else {
+            stijlen[i].fill = kaart.codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black();
         }
-        const double x = c.x + biljart::kTipGrid[i].x;
-        const double y = c.y + biljart::kTipGrid[i].y;
-        ba[i] = boventafel_canvas.createOval(
-            {x - kTipStip, y - kTipStip, x + kTipStip, y + kTipStip}, kaart.stippen[i]);
     }
+    paneel.tekenTipKaart(kaart.codes, stijlen);
     boventafel_canvas.setBackground(canvas::Colour::blue());
     refresh();
 }
 
 void BiljartScherm::effect_knop(const Paar&) {
-    if (geblokkeerd) return;
+    if (spel.rolt()) return;
     tekenTipKaart();
 }
 
 void BiljartScherm::hint_knop(const Paar& e) {
     if (hint12) {
-        rek.geluid = true;
+        spel.rek.geluid = true;
         hint12 = false;
-        mikken(ac);
+        speelOpPunt(ac, hintDrukker_);
         return;
     }
     // The trials are not heard; the sound is on again however this ends.
-    const biljart::GeluidUit stil(rek);
+    const auto stil = spel.stil();
     const ZoekSlot slot(*this);
     hint12 = true;
-    wisSpookbal();
+    tafel.wisSpookbal();
     refresh();
-    if (geblokkeerd) {  // a shot started meanwhile: no search under it
+    if (spel.rolt()) {  // a shot started meanwhile: no search under it
         hint12 = false;
         return;
     }
     const double b = p();
-    const Rekenen::Schot gevonden = zoekSchot(b);
-    gele_bal = gevonden.geel;
-    aanwijs(e);
+    const biljart::Slag gevonden = spel.zoekSchot();
+    kiesDoel(gevonden.doel);
     reken(b);
     aanwijzen({gevonden.richtpunt, kSliderY});
-    vaart = gevonden.vaart;
-    tekenSnelheidVoorVaart();
+    spel.richten.vaart = gevonden.vaart;
+    paneel.tekenSnelheidVoor(spel.richten.vaart);
     reken(p());
-    const Paar c = middenHalfwit();
-    ac = {c.x + gevonden.tipX, c.y + gevonden.tipY};
-    canvas::ShapeStyle zwart;
-    zwart.fill = canvas::Colour::black();
-    doel = boventafel_canvas.createOval(
-        {ac.x - kDoelStip, ac.y - kDoelStip, ac.x + kDoelStip, ac.y + kDoelStip}, zwart);
+    const Paar c = paneel.middenHalfwit();
+    ac = {c.x + gevonden.tip.x, c.y + gevonden.tip.y};
+    paneel.tekenDoel(ac);
+    (void)e;
 }
 
-void BiljartScherm::hint_knop2(const Paar& e) {
-    if (geblokkeerd) return;
+void BiljartScherm::hint_knop2(const Paar&) {
+    if (spel.rolt()) return;
     const ZoekSlot slot(*this);
     if (!hint2) {
         hint2 = true;
-        wisSpookbal();
+        tafel.wisSpookbal();
         refresh();
-        if (geblokkeerd) {  // a shot started meanwhile: no search under it
+        if (spel.rolt()) {  // a shot started meanwhile: no search under it
             hint2 = false;
             return;
         }
         const double b = p();
-        u = zoekRichtingen(b);
-        gele_bal = !gele_bal;
-        aanwijs(e);
+        u = spel.besteRichtingen();
+        // The object ball stays; its pictures and ghost ball are drawn anew.
+        kiesDoel(spel.richten.doel);
         reken(b);
         aanwijzen({u.first, kSliderY});
         tekenTipKaart();
         return;
     }
-    if (effectindeweg > 0) {
-        wisTipKaart();
-        effectindeweg = 0;
-    }
+    wisTipKaartAlsGetoond();
     hint2 = false;
     aanwijzen({u.second, kSliderY});
     tekenTipKaart();
@@ -110,11 +110,11 @@ void BiljartScherm::hint_knop2(const Paar& e) {
 void BiljartScherm::demo_knop(const Paar&) {
     start = !start;
     if (start) {
-        boventafel_canvas.setImageByTag("demo", stop);
+        boventafel_canvas.setImageByTag("demo", beelden.stop);
         demoronde();
         return;
     }
-    boventafel_canvas.setImageByTag("demo", demo);
+    boventafel_canvas.setImageByTag("demo", beelden.demo);
     // Off means off: the pending phase goes too, so switching on again starts one chain.
     cancel(demoTimer);
     demoTimer = 0;
@@ -123,12 +123,14 @@ void BiljartScherm::demo_knop(const Paar&) {
 
 void BiljartScherm::demoronde() {
     if (!start) return;
-    if (geblokkeerd) {
+    if (spel.rolt()) {
         // A shot is still rolling: this phase runs as soon as it has been scored.
         demoWachtOpSchot = true;
         return;
     }
+    hintDrukker_ = spel::Bron::demo;
     hint_knop({0, 0});
+    hintDrukker_ = spel::Bron::speler;
     refresh();
     const double wacht = odd ? scherm::kDemoLang : scherm::kDemoKort;
     odd = !odd;

@@ -1,7 +1,4 @@
-// The help: a small overlay on the table listing the keys of the training view, made from the
-// table of keys. It opens with F1 or ?, and any key or click closes it.
-#include "scherm_maten.h"
-#include "toetsen.h"
+#include "hulp.h"
 
 namespace {
 
@@ -16,7 +13,7 @@ const canvas::Colour kAchtergrond{16, 24, 72};
 const canvas::Colour kLicht = canvas::Colour::white();
 const canvas::Colour kZacht{190, 200, 230};
 
-double hoogte() { return kKop + kRegel * static_cast<double>(toetsen().size()) + kVoet; }
+double hoogte(std::size_t rijen) { return kKop + kRegel * static_cast<double>(rijen) + kVoet; }
 
 canvas::TextStyle letter(canvas::Colour kleur, canvas::Anchor anker) {
     canvas::TextStyle stijl;
@@ -26,44 +23,45 @@ canvas::TextStyle letter(canvas::Colour kleur, canvas::Anchor anker) {
     return stijl;
 }
 
-}  // namespace
-
-canvas::Canvas& voegHulpToe(canvas::Window& venster) {
+// The help's canvas, sized for the keys and centred on the table view, hidden.
+canvas::Canvas& voegVlakToe(BiljartScherm& scherm, std::size_t rijen) {
     const int w = static_cast<int>(kBreedte);
-    const int h = static_cast<int>(hoogte());
-    canvas::Canvas& c = venster.addCanvas((scherm::kBreedte - w) / 2,
-                                          scherm::kPaneelHoogte + (scherm::kTafelHoogte - h) / 2, w,
-                                          h, kAchtergrond);
-    venster.setShown(c, false);
+    const int h = static_cast<int>(hoogte(rijen));
+    canvas::Canvas& c = scherm.addCanvas((scherm::kBreedte - w) / 2,
+                                         scherm::kPaneelHoogte + (scherm::kTafelHoogte - h) / 2, w,
+                                         h, kAchtergrond);
+    scherm.setShown(c, false);
     return c;
 }
 
-void BiljartScherm::maakHulp() {
-    canvas::Canvas& c = hulp_canvas;
+}  // namespace
+
+Hulp::Hulp(BiljartScherm& scherm)
+    : vlak(voegVlakToe(scherm, scherm.toetsen().rijen().size() + 1)), scherm_(scherm) {
+    scherm.voegToetsToe({{"F1", "question"}, "F1  ?", "deze hulp", [this](const canvas::KeyEvent&) {
+                             toon(true);
+                         }});
+    maak();
+}
+
+void Hulp::maak() {
+    const std::size_t rijen = scherm_.toetsen().rijen().size();
     canvas::ShapeStyle rand;
     rand.outline = kZacht;
     rand.outlineWidth = 2;
-    c.createRectangle({3, 3, kBreedte - 3, hoogte() - 3}, rand);
-    c.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
+    vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, rand);
+    vlak.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
     double y = kKop + kRegel / 2;
-    for (const Toets& t : toetsen()) {
-        c.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
-        c.createText(kUitlegX, y, t.uitleg, letter(kZacht, canvas::Anchor::West));
+    for (const Toets& t : scherm_.toetsen().rijen()) {
+        vlak.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
+        vlak.createText(kUitlegX, y, t.uitleg, letter(kZacht, canvas::Anchor::West));
         y += kRegel;
     }
-    c.createText(kBreedte / 2, hoogte() - kVoet / 2, "een toets of klik sluit de hulp",
-                 letter(kZacht, canvas::Anchor::Centre));
+    vlak.createText(kBreedte / 2, hoogte(rijen) - kVoet / 2, "een toets of klik sluit de hulp",
+                    letter(kZacht, canvas::Anchor::Centre));
 }
 
-void BiljartScherm::hulpToets(const canvas::KeyEvent&) { toonHulp(!hulpOpen); }
-
-void BiljartScherm::toonHulp(bool open) {
-    hulpOpen = open;
-    setShown(hulp_canvas, open);
-    if (open) {
-        setPressCatcher([this] { toonHulp(false); });
-    } else {
-        setPressCatcher({});
-    }
-    voorbeeldBijwerken();
+void Hulp::toon(bool open) {
+    scherm_.setShown(vlak, open);
+    if (open) scherm_.openOverlay([this] { toon(false); });
 }

@@ -39,10 +39,11 @@ void SpoorTekening::toon(std::shared_ptr<const biljart::Spoor> spoor, long stapp
     wis();
     spoor_ = std::move(spoor);
     boven_ = onder;
-    const biljart::Stand& begin = spoor_->begin;
-    for (int bal = 0; bal < 3; ++bal) {
-        paden_[bal] = maak(canvas::Polyline{{{begin[2 * bal], begin[2 * bal + 1]}},
-                                            {stijl_.paden[bal], stijl_.breedte}});
+    // White's path lowest, then red's, then yellow's, as the tracks have always lain.
+    for (biljart::Bal bal : {biljart::Bal::wit, biljart::Bal::rood, biljart::Bal::geel}) {
+        const biljart::Punt begin = biljart::punt(spoor_->begin, bal);
+        const int i = biljart::index(bal);
+        paden_[i] = maak(canvas::Polyline{{{begin.x, begin.y}}, {stijl_.paden[i], stijl_.breedte}});
     }
     plaatsCijfers();
     groei(stappen);

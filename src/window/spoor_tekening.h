@@ -14,7 +14,7 @@
 class SpoorTekening {
 public:
     struct Stijl {
-        std::array<canvas::Colour, 3> paden;  // white, red, yellow: the order of a Stand
+        std::array<canvas::Colour, 3> paden;  // yellow, white, red: the balls' order
         double breedte;                       // px, the paths
         canvas::Colour ring;
         double ringStraal;   // px
@@ -37,7 +37,7 @@ public:
     bool getoond() const { return spoor_ != nullptr; }
     const biljart::Spoor* spoor() const { return spoor_.get(); }
     long stappen() const { return getekend_; }
-    // The path of ball `bal` (0 white, 1 red, 2 yellow); 0 when nothing is shown.
+    // The path of ball `bal` (an index in the balls' order); 0 when nothing is shown.
     canvas::Handle pad(int bal) const { return getoond() ? paden_[bal] : 0; }
     // Every item, lowest first.
     const std::vector<canvas::Handle>& items() const { return items_; }
@@ -60,7 +60,7 @@ private:
 
 // The last shot's track: bright, solid colours that read on the blue cloth.
 inline const SpoorTekening::Stijl kSchotSpoor{
-    {canvas::Colour(255, 255, 255), canvas::Colour(210, 0, 40), canvas::Colour(255, 220, 0)},
+    {canvas::Colour(255, 220, 0), canvas::Colour(255, 255, 255), canvas::Colour(210, 0, 40)},
     2,
     canvas::Colour(0, 0, 0),
     5,
@@ -70,8 +70,8 @@ inline const SpoorTekening::Stijl kSchotSpoor{
 
 // The preview: the same colours, thinner and see-through, so it never reads as a shot played.
 inline const SpoorTekening::Stijl kVoorbeeldSpoor{
-    {canvas::Colour(255, 255, 255, 170), canvas::Colour(210, 0, 40, 170),
-     canvas::Colour(255, 220, 0, 170)},
+    {canvas::Colour(255, 220, 0, 170), canvas::Colour(255, 255, 255, 170),
+     canvas::Colour(210, 0, 40, 170)},
     1,
     canvas::Colour(0, 0, 0, 170),
     4,

@@ -1,36 +1,31 @@
-// The tracks of the last shot. Every launch is played once more, silently, on a copy: shots are
-// deterministic, so that copy's track is the shot the window animates, and after k animation
-// ticks the first k steps of it are drawn. The track is kept until the next shot, an undo, a
-// reset or a ball placed by hand; T shows and hides it.
-#include "biljart_scherm.h"
+#include "sporen.h"
 
-void BiljartScherm::schotGelanceerd() {
-    laatsteSchot =
-        Lancering{rek, std::make_shared<const biljart::Spoor>(biljart::neemSpoorOp(rek))};
-    begintSpoor();
+Sporen::Sporen(BiljartScherm& scherm)
+    : tekening(scherm.tafel_canvas, kSchotSpoor), scherm_(scherm) {
+    spel::Spel& spel = scherm.spel;
+    spel.begonnen.luister([this, &spel](const spel::Lancering& b) {
+        spoor = std::make_shared<const biljart::Spoor>(spel.spoorVan(b.toestand));
+        stap = 0;
+        geldig = true;
+        if (aan) tekening.toon(spoor, 0, scherm_.tafel.laken);
+    });
+    spel.gestapt.luister([this](const spel::StapGezet& s) {
+        stap = s.stap;
+        tekening.groei(stap);
+    });
+    spel.geplaatst.luister([this](const spel::BallenGeplaatst&) {
+        geldig = false;
+        tekening.wis();
+    });
+    scherm.voegToetsToe(
+        {{"t", nullptr}, "T", "sporen aan/uit", [this](const canvas::KeyEvent&) { toets(); }});
 }
 
-void BiljartScherm::begintSpoor() {
-    schotStap = 0;
-    sporenGeldig = true;
-    if (sporenAan) sporen.toon(laatsteSchot->spoor, 0, laken);
-}
-
-void BiljartScherm::volgSpoor() {
-    ++schotStap;
-    sporen.groei(schotStap);
-}
-
-void BiljartScherm::vergeetSporen() {
-    sporenGeldig = false;
-    sporen.wis();
-}
-
-void BiljartScherm::sporenToets(const canvas::KeyEvent&) {
-    sporenAan = !sporenAan;
-    if (sporenAan && laatsteSchot && sporenGeldig) {
-        sporen.toon(laatsteSchot->spoor, schotStap, laken);
+void Sporen::toets() {
+    aan = !aan;
+    if (aan && spoor && geldig) {
+        tekening.toon(spoor, stap, scherm_.tafel.laken);
     } else {
-        sporen.wis();
+        tekening.wis();
     }
 }

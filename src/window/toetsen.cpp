@@ -1,38 +1,12 @@
-// The keys of the training view: one table for the bindings and the help, keys held back while
-// a search holds the window, and the zoom.
-#include "toetsen.h"
+// The keys: the parts' keys bound by name, keys held back while a search holds the window, and
+// an open overlay that any key closes.
+#include "biljart_scherm.h"
 
-#include "scherm_maten.h"
-
-namespace {
-
-const Toets kToetsen[] = {
-    {{"t", nullptr}, "T", "sporen aan/uit", &BiljartScherm::sporenToets},
-    {{"r", nullptr}, "R", "herhaal (Shift+R: half tempo)", &BiljartScherm::herhaalToets},
-    {{"p", nullptr}, "P", "voorbeeld onder de muis aan/uit", &BiljartScherm::voorbeeldToets},
-    {{"m", nullptr}, "M", "robuust advies, marge (Shift+M: niveau)", &BiljartScherm::margeToets},
-    {{"plus", nullptr}, "Ctrl +", "groter (1,5x, 2x)", &BiljartScherm::groterToets},
-    {{"minus", nullptr}, "Ctrl -", "kleiner", &BiljartScherm::kleinerToets},
-    {{"F1", "question"}, "F1  ?", "deze hulp", &BiljartScherm::hulpToets},
-};
-
-}  // namespace
-
-std::span<const Toets> toetsen() { return kToetsen; }
-
-void BiljartScherm::koppelTraining() {
-    for (const Toets& t : toetsen()) {
-        for (const char* naam : t.namen) {
-            if (naam) bindKey(naam, [this, &t](const canvas::KeyEvent& k) { toets(&t, k); });
-        }
+void BiljartScherm::voegToetsToe(Toets t) {
+    const Toets& rij = toetsen_.voegToe(std::move(t));
+    for (const char* naam : rij.namen) {
+        if (naam) bindKey(naam, [this, &rij](const canvas::KeyEvent& k) { toets(&rij, k); });
     }
-    bindKey(canvas::kAnyKey, [this](const canvas::KeyEvent& k) { toets(nullptr, k); });
-    boventafel_canvas.attach(canvas::CanvasInput::Motion, [this](const canvas::Event& e) {
-        muisOpPaneel = Paar{e.x, e.y};
-    });
-    boventafel_canvas.attach(canvas::CanvasInput::Leave,
-                             [this](const canvas::Event&) { muisOpPaneel.reset(); });
-    setAfterHandling([this] { voorbeeldBijwerken(); });
 }
 
 void BiljartScherm::toets(const Toets* t, const canvas::KeyEvent& k) {
@@ -40,12 +14,24 @@ void BiljartScherm::toets(const Toets* t, const canvas::KeyEvent& k) {
         uitgesteldeToetsen.push_back(k);
         return;
     }
-    // Any key closes the help, and does nothing else.
-    if (hulpOpen) {
-        toonHulp(false);
+    // Any key closes an overlay, and does nothing else.
+    if (overlayOpen()) {
+        sluitOverlay();
         return;
     }
-    if (t) (this->*t->actie)(k);
+    if (t) t->actie(k);
+}
+
+void BiljartScherm::openOverlay(std::function<void()> sluit) {
+    sluitOverlay_ = std::move(sluit);
+    setPressCatcher([this] { sluitOverlay(); });
+}
+
+void BiljartScherm::sluitOverlay() {
+    const std::function<void()> sluit = std::move(sluitOverlay_);
+    sluitOverlay_ = nullptr;
+    setPressCatcher({});
+    if (sluit) sluit();
 }
 
 ZoekSlot::~ZoekSlot() {
@@ -56,24 +42,4 @@ ZoekSlot::~ZoekSlot() {
         s_.post(canvas::InputEvent::keyPress(k.key, k.shift, k.ctrl));
     }
     s_.uitgesteldeToetsen.clear();
-}
-
-void BiljartScherm::groterToets(const canvas::KeyEvent& k) {
-    if (!k.ctrl) return;
-    for (double stap : scherm::kZoomStappen) {
-        if (stap > zoom() && fitsOnScreen(stap)) {
-            setZoom(stap);
-            return;
-        }
-    }
-}
-
-void BiljartScherm::kleinerToets(const canvas::KeyEvent& k) {
-    if (!k.ctrl) return;
-    for (auto it = scherm::kZoomStappen.rbegin(); it != scherm::kZoomStappen.rend(); ++it) {
-        if (*it < zoom()) {
-            setZoom(*it);
-            return;
-        }
-    }
 }

@@ -1,22 +1,27 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <span>
 
-#include "biljart_scherm.h"
+#include "canvas/input.h"
 
-// One key of the training view: the names the toolkit gives it, how the help shows it, what it
-// does in the game's language, and its handler. The bindings and the help are both made from
-// this table, so one more key is one more row of it (toetsen.cpp).
+// One key of the window: the names the toolkit gives it, how the help shows it, what it does in
+// the game's language, and what it does. The parts add their keys; the help lists them all.
 struct Toets {
     std::array<const char*, 2> namen;  // the second may be nullptr
     const char* label;
     const char* uitleg;
-    void (BiljartScherm::*actie)(const canvas::KeyEvent&);
+    std::function<void(const canvas::KeyEvent&)> actie;
 };
 
-std::span<const Toets> toetsen();
+// The keys in the order they were added (a deque: the bindings keep pointing at their rows).
+class Toetsen {
+public:
+    const Toets& voegToe(Toets toets) { return rijen_.emplace_back(std::move(toets)); }
+    const std::deque<Toets>& rijen() const { return rijen_; }
 
-// The help overlay's canvas, sized for the table of keys and centred on the table view; added
-// to the window hidden (hulp.cpp).
-canvas::Canvas& voegHulpToe(canvas::Window& venster);
+private:
+    std::deque<Toets> rijen_;
+};

@@ -1,49 +1,45 @@
-// The preview: with P on and no shot rolling, the table shows the track of the shot that a
-// press would play now: at the tip point under the pointer on the cue-ball picture, or else at
-// the Hint's found tip after its first press. It is played silently on a copy of the
-// simulation, launched exactly as mikken launches, so the press then plays the same shot.
-// Worked out anew after any event or timer that changed what it depends on.
-#include "biljart_scherm.h"
+#include "voorbeeld.h"
 
-bool BiljartScherm::drukSpeelt(const Paar& e) const {
-    if (!inKlikCirkel(e)) return false;
-    // Through the cue-ball picture's own press handler, or through the panel's, which plays
-    // the tip points that the tip map's dots (or the Hint's target dot) cover.
-    return boventafel_canvas.topmostAt(e.x, e.y) == halfwit || effectindeweg > 0;
+Voorbeeld::Voorbeeld(BiljartScherm& scherm)
+    : tekening(scherm.tafel_canvas, kVoorbeeldSpoor), scherm_(scherm) {
+    scherm.boventafel_canvas.attach(canvas::CanvasInput::Motion, [this](const canvas::Event& e) {
+        muisOpPaneel = Paar{e.x, e.y};
+    });
+    scherm.boventafel_canvas.attach(canvas::CanvasInput::Leave,
+                                    [this](const canvas::Event&) { muisOpPaneel.reset(); });
+    scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
+    scherm.voegToetsToe(
+        {{"p", nullptr}, "P", "voorbeeld onder de muis aan/uit", [this](const canvas::KeyEvent&) {
+             aan = !aan;
+             bijwerken();
+         }});
 }
 
-std::optional<Paar> BiljartScherm::voorbeeldTip() const {
-    if (!voorbeeldAan || geblokkeerd || zoekend > 0 || hulpOpen || anyButtonHeld()) {
+std::optional<biljart::Slag> Voorbeeld::slag() const {
+    const BiljartScherm& s = scherm_;
+    if (!aan || s.spel.rolt() || s.zoekt() || s.overlayOpen() || s.anyButtonHeld()) {
         return std::nullopt;
     }
-    if (muisOpPaneel && drukSpeelt(*muisOpPaneel)) return muisOpPaneel;
-    if (hint12 && inKlikCirkel(ac)) return ac;
-    return std::nullopt;
+    if (muisOpPaneel) {
+        if (auto slag = s.slagBijDruk(*muisOpPaneel)) return slag;
+    }
+    return s.hintSlag();
 }
 
-void BiljartScherm::voorbeeldBijwerken() {
+void Voorbeeld::bijwerken() {
     // A press ends hovering; the next motion starts it again.
-    if (anyButtonHeld()) muisOpPaneel.reset();
-    const std::optional<Paar> tip = voorbeeldTip();
-    if (!tip) {
-        voorbeeld.wis();
-        voorbeeldVan.reset();
+    if (scherm_.anyButtonHeld()) muisOpPaneel.reset();
+    const std::optional<biljart::Slag> s = slag();
+    if (!s) {
+        tekening.wis();
+        getoond_.reset();
         return;
     }
-    const Paar c = middenHalfwit();
-    const VoorbeeldSchot schot{biljart::standVan(rek), p(),         gele_bal, vaart,
-                               tip->x - c.x,           tip->y - c.y};
-    if (voorbeeldVan == schot) return;
-    Rekenen kopie = rek;
-    kopie.plek(schot.richtpunt, schot.geleBal);
-    kopie.startpositie(schot.vaart, schot.tipX, schot.tipY);
-    auto spoor = std::make_shared<const biljart::Spoor>(biljart::neemSpoorOp(kopie));
+    const Getoond nu{scherm_.spel.stand(), *s};
+    if (getoond_ == nu) return;
+    const Rekenen kopie = scherm_.spel.gelanceerd(*s);
+    auto spoor = std::make_shared<const biljart::Spoor>(scherm_.spel.spoorVan(kopie));
     const long stappen = static_cast<long>(spoor->standen.size());
-    voorbeeld.toon(std::move(spoor), stappen, laken);
-    voorbeeldVan = schot;
-}
-
-void BiljartScherm::voorbeeldToets(const canvas::KeyEvent&) {
-    voorbeeldAan = !voorbeeldAan;
-    voorbeeldBijwerken();
+    tekening.toon(std::move(spoor), stappen, scherm_.tafel.laken);
+    getoond_ = nu;
 }

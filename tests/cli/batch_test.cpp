@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advisors/marge.h"
+#include "advisors/zoeken.h"
 #include "constanten.h"
 #include "jobs.h"
 #include "rekenen.h"
@@ -143,17 +144,22 @@ INSTANTIATE_TEST_SUITE_P(
                "yellow ball is off the table"},
         BadJob{"belowBottom", kShotWith(R"("pos":[208.7,208.7,208.7,376,550.1,208.7],)" + kGood),
                "white ball is off the table"},
-        // Just beyond each cushion line (the bottom one may be passed by one pixel).
+        // On or just beyond each cushion line, where no ball may be placed by hand either (the
+        // bottom one may be passed by less than two pixels).
         BadJob{"justLeft", kShotWith(R"("pos":[46.99,208.7,208.7,254.7,550.1,208.7],)" + kGood),
+               "yellow ball is off the table"},
+        BadJob{"onTheLeftLine", kShotWith(R"("pos":[47,208.7,208.7,254.7,550.1,208.7],)" + kGood),
                "yellow ball is off the table"},
         BadJob{"justRight", kShotWith(R"("pos":[208.7,208.7,208.7,254.7,719.01,208.7],)" + kGood),
                "red ball is off the table"},
         BadJob{"justAbove", kShotWith(R"("pos":[208.7,208.7,208.7,254.7,550.1,46.99],)" + kGood),
                "red ball is off the table"},
-        BadJob{"justBelow", kShotWith(R"("pos":[208.7,208.7,208.7,375.01,550.1,208.7],)" + kGood),
+        BadJob{"justBelow", kShotWith(R"("pos":[208.7,208.7,208.7,376,550.1,208.7],)" + kGood),
                "white ball is off the table"},
         BadJob{"tooClose", kShotWith(R"("pos":[208.7,208.7,208.7,226,550.1,208.7],)" + kGood),
                "closer than 18"},
+        BadJob{"touching", kShotWith(R"("pos":[208.7,208.7,208.7,226.7,550.1,208.7],)" + kGood),
+               "yellow and the white ball are closer than 18"},
         BadJob{"targetNotFlag",
                kShotWith("\"pos\":" + kPos + R"(,"target_red":1,"aim":46.5,"speed":1,"tip":[0,0])"),
                "true or false"},
@@ -245,11 +251,11 @@ TEST(Batch, SearchJobs) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(status, 0);
     Rekenen rek({208.7, 208.7, 208.7, 254.7, 550.1, 208.7});
-    const auto shot = rek.hintdoe(46.5, true);
-    EXPECT_EQ(out[0]["hint"],
-              Json::array({shot.tipX, shot.tipY, shot.geel, shot.vaart, shot.richtpunt}));
+    const auto shot = biljart::hintdoe(rek, biljart::doelVan(true));
+    EXPECT_EQ(out[0]["hint"], Json::array({shot.tip.x, shot.tip.y, !biljart::opRood(shot.doel),
+                                           shot.vaart, shot.richtpunt}));
     EXPECT_EQ(out[1]["codes"].size(), 163u);
-    EXPECT_EQ(out[1]["codes"], Json(rek.effecten(1.0, 46.5, true)));
+    EXPECT_EQ(out[1]["codes"], Json(biljart::effecten(rek, 1.0, 46.5, biljart::doelVan(true))));
 }
 
 // A scoring shot from the start position: the robust Hint's answer there.
@@ -279,8 +285,8 @@ TEST(Batch, MarginJobAnswersTheMarginOfTheShot) {
             kScoringMargin.substr(0, kScoringMargin.size() - 1) + r.extra + "}";
         const Json a = cli::answerLine(line, {}, ok);
         ASSERT_TRUE(ok) << r.name << ": " << a;
-        const biljart::Marge m =
-            biljart::margeVan(Rekenen(biljart::kStartPositie), 16, true, 0.99, 14.75, 0, r.options);
+        const biljart::Marge m = biljart::margeVan(
+            Rekenen(biljart::kStartPositie), {biljart::Bal::rood, 16, 0.99, {14.75, 0}}, r.options);
         EXPECT_EQ(a, (Json{{"margin", m.aandeel}, {"scored", m.raak}, {"samples", m.monsters}}))
             << r.name;
     }
@@ -306,17 +312,19 @@ TEST(Batch, RobustSearchJobsAnswerTheRobustSearches) {
     const biljart::MargeOpties options{.monsters = 4};
 
     Rekenen hintRek(biljart::kStartPositie);
-    const auto hint = biljart::robuusteHint(hintRek, 46.5, true, options);
+    const auto hint = biljart::robuusteHint(hintRek, 46.5, biljart::doelVan(true), options);
     const auto& s = hint.schot;
-    EXPECT_EQ(out[0], (Json{{"hint", Json::array({s.tipX, s.tipY, s.geel, s.vaart, s.richtpunt})},
+    EXPECT_EQ(out[0], (Json{{"hint", Json::array({s.tip.x, s.tip.y, !biljart::opRood(s.doel),
+                                                  s.vaart, s.richtpunt})},
                             {"margin", hint.marge.aandeel}}));
 
     Rekenen mapRek({276, 274, 549, 314, 616, 75});
-    const auto map = biljart::robuusteEffecten(mapRek, 1.0, 81, true, options);
+    const auto map = biljart::robuusteEffecten(mapRek, 1.0, 81, biljart::doelVan(true), options);
     EXPECT_EQ(out[1], (Json{{"codes", map.codes}, {"margins", map.marges}}));
 
     Rekenen aimRek(biljart::kStartPositie);
-    const auto best = biljart::robuustBesteffect(aimRek, 1.0, 46.5, true, options);
+    const auto best =
+        biljart::robuustBesteffect(aimRek, 1.0, 46.5, biljart::doelVan(true), options);
     EXPECT_EQ(out[2], (Json{{"best", Json::array({best.beste.first, best.beste.second})},
                             {"sums", Json::array({best.sommen.first, best.sommen.second})}}));
 }

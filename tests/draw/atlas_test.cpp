@@ -34,7 +34,7 @@ struct Counts {
 Counts searchCounts(const Question& q) {
     Rekenen rek(q.pos);
     const biljart::GeluidUit silent(rek);
-    rek.history(biljart::kVolRaak, q.red);
+    rek.history();
     Counts c;
     for (int a = 0; a < biljart::kRichtAantal; ++a) {
         rek.plek(biljart::kRichtLijst[a], q.red);
@@ -61,7 +61,7 @@ TEST(Atlas, CountsAndBestAimsAreTheSearchsOwn) {
                       atlas.threeCushion[a] + std::count(codes.begin(), codes.end(), 1));
         }
         Rekenen rek(q.pos);
-        EXPECT_EQ(atlas.best, rek.besteffect(q.speed, biljart::kVolRaak, q.red));
+        EXPECT_EQ(atlas.best, biljart::besteffect(rek, q.speed, biljart::doelVan(q.red)));
     }
 }
 

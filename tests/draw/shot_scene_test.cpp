@@ -10,7 +10,7 @@
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 using drawtest::ShotCase;
 
 Rekenen launched(const cli::Json& job) {
@@ -25,7 +25,7 @@ TEST_P(ShotSceneTest, PathsAreTheBallsCentresFromTheLaunchThroughEveryStep) {
     EXPECT_EQ(scene.steps, static_cast<long>(track.standen.size()));
     EXPECT_EQ(scene.begin, track.begin);
     EXPECT_EQ(scene.end, track.standen.back());
-    ASSERT_FALSE(scene.paths[0].empty()) << "the cue ball always moves";
+    ASSERT_FALSE(scene.paths[biljart::index(Bal::wit)].empty()) << "the cue ball always moves";
     for (int b = 0; b < 3; ++b) {
         const auto& path = scene.paths[b];
         bool moved = false;
@@ -125,8 +125,10 @@ TEST(ShotScene, ABallPushedAlongIsMarkedAndCountedAsTouched) {
     ASSERT_EQ(scene.contacts.size(), 3u);
     // The ring where white first pushed yellow, between the two centres of that step.
     const biljart::Stand& at = track.standen[208];
-    EXPECT_EQ(scene.contacts[2].x, (at[0] + at[4]) / 2);
-    EXPECT_EQ(scene.contacts[2].y, (at[1] + at[5]) / 2);
+    const biljart::Punt wit = biljart::punt(at, biljart::Bal::wit);
+    const biljart::Punt geel = biljart::punt(at, biljart::Bal::geel);
+    EXPECT_EQ(scene.contacts[2].x, (wit.x + geel.x) / 2);
+    EXPECT_EQ(scene.contacts[2].y, (wit.y + geel.y) / 2);
     EXPECT_EQ(scene.outcome, "Carom, no three-cushion point: 3 cushions before the second ball");
     EXPECT_EQ(scene.cushions.size(), 3u);
 }

@@ -36,13 +36,14 @@ inline std::vector<ShotCase> shotCases() {
     cases.push_back({"start", shotJob(46.5, true, 1, 0, 0), "No score: the cue ball hit red"});
 
     Rekenen finder(biljart::kStartPositie);
-    const Rekenen::Schot found = finder.hintdoe(biljart::kVolRaak, true);
+    const biljart::Slag found = biljart::hintdoe(finder, biljart::doelVan(true));
     cases.push_back({"threeCushion",
-                     shotJob(found.richtpunt, !found.geel, found.vaart, found.tipX, found.tipY),
+                     shotJob(found.richtpunt, biljart::opRood(found.doel), found.vaart, found.tip.x,
+                             found.tip.y),
                      "Three-cushion point: "});
 
     Rekenen mapper(biljart::kStartPositie);
-    const auto codes = mapper.effecten(1.0, 84, true);
+    const auto codes = biljart::effecten(mapper, 1.0, 84, biljart::doelVan(true));
     for (int i = 0; i < biljart::kTipAantal; ++i) {
         if (codes[i] != 1) continue;
         cases.push_back({"carom",

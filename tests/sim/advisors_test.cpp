@@ -30,40 +30,44 @@ int trialAlone(const Rekenen::Startvector& pos, double aim, bool red, double spe
     return rek.driebander ? 2 : rek.carambole() ? 1 : 0;
 }
 
+// A shot as the finder's grid writes it: tip x, tip y, aim at yellow, speed, aim position.
+biljart::Slag schot(double tipX, double tipY, bool geel, double vaart, double richt) {
+    return {biljart::doelVan(!geel), richt, vaart, {tipX, tipY}};
+}
+
 struct GridAnswer {
-    Rekenen::Schot shot;
+    biljart::Slag shot;
     bool caromBeforePoint = false;
 };
 
 // Every trial of the shot finder's grid in order, each on its own: the first three-cushion
 // trial, else the first carom, else the default.
 GridAnswer hintOracle(const Rekenen::Startvector& pos, bool rg) {
-    std::optional<Rekenen::Schot> carom;
+    std::optional<biljart::Slag> carom;
     const double tipX[] = {0, 14.75};
     for (int spin = 0; spin < 2; ++spin)
         for (bool red : {rg, !rg})
             for (int n = 49; n <= 99; n += 5)
                 for (int a = 11; a <= 81; a += 5) {
                     const int code = trialAlone(pos, a, red, 0.01 * n, tipX[spin], 0);
-                    const Rekenen::Schot shot{tipX[spin], 0, !red, 0.01 * n, double(a)};
+                    const biljart::Slag shot = schot(tipX[spin], 0, !red, 0.01 * n, double(a));
                     if (code == 2) return {shot, carom.has_value()};
                     if (code == 1 && !carom) carom = shot;
                 }
-    return {carom.value_or(Rekenen::Schot{0, 0, true, 0.8, 50}), false};
+    return {carom.value_or(schot(0, 0, true, 0.8, 50)), false};
 }
 
-void expectSameShot(const Rekenen::Schot& a, const Rekenen::Schot& b) {
-    EXPECT_EQ(a.tipX, b.tipX);
-    EXPECT_EQ(a.tipY, b.tipY);
-    EXPECT_EQ(a.geel, b.geel);
+void expectSameShot(const biljart::Slag& a, const biljart::Slag& b) {
+    EXPECT_EQ(a.tip.x, b.tip.x);
+    EXPECT_EQ(a.tip.y, b.tip.y);
+    EXPECT_EQ(a.doel, b.doel);
     EXPECT_EQ(a.vaart, b.vaart);
     EXPECT_EQ(a.richtpunt, b.richtpunt);
 }
 
 // What every search leaves: the balls where they were, at rest, counters clear, the sound
-// on, and the snapshot taken at the call.
-void expectRestoredAfterSearch(const Rekenen& rek, const Rekenen::Startvector& pos, double aim,
-                               bool red) {
+// on, and the snapshot of the positions taken at the call.
+void expectRestoredAfterSearch(const Rekenen& rek, const Rekenen::Startvector& pos) {
     EXPECT_EQ(rek.gx, pos[0]);
     EXPECT_EQ(rek.gy, pos[1]);
     EXPECT_EQ(rek.wx, pos[2]);
@@ -80,8 +84,6 @@ void expectRestoredAfterSearch(const Rekenen& rek, const Rekenen::Startvector& p
     EXPECT_TRUE(rek.geluid);
     EXPECT_EQ(rek.wxt, pos[2]);
     EXPECT_EQ(rek.ryt, pos[5]);
-    EXPECT_EQ(rek.pnt, aim);
-    EXPECT_EQ(rek.gele_bal, red);
 }
 
 struct HintCase {
@@ -97,11 +99,13 @@ class ShotFinder : public testing::TestWithParam<HintCase> {};
 TEST_P(ShotFinder, AnswersLikeTheGridPlayedInOrder) {
     const HintCase& c = GetParam();
     Rekenen rek(c.pos);
-    rek.history(1, !c.red);  // an older snapshot, replaced by the search
-    rek.wvrx = 3;            // left over from earlier: a launch resets it
-    const Rekenen::Schot found = rek.hintdoe(33, c.red);
+    rek.starten({60, 60, 600, 300, 300, 100});
+    rek.history();  // an older snapshot, replaced by the search
+    rek.starten(c.pos);
+    rek.wvrx = 3;  // left over from earlier: a launch resets it
+    const biljart::Slag found = biljart::hintdoe(rek, biljart::doelVan(c.red));
     expectSameShot(found, hintOracle(c.pos, c.red).shot);
-    expectRestoredAfterSearch(rek, c.pos, 33, c.red);
+    expectRestoredAfterSearch(rek, c.pos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ShotFinder,
@@ -116,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, ShotFinder,
 
 TEST(ShotFinder, PositionsAreDecisive) {
     // Guards the fixtures above: each really shows the rule it is named after.
-    expectSameShot(hintOracle(kFirstTrialScores, true).shot, {0, 0, false, 0.49, 11});
-    expectSameShot(hintOracle(kNothingScores, true).shot, {0, 0, true, 0.8, 50});
+    expectSameShot(hintOracle(kFirstTrialScores, true).shot, schot(0, 0, false, 0.49, 11));
+    expectSameShot(hintOracle(kNothingScores, true).shot, schot(0, 0, true, 0.8, 50));
     EXPECT_EQ(trialAlone(kOnlyCaroms, 11, true, 0.49, 0, 0), 1);
     EXPECT_TRUE(hintOracle(kCaromThenPoint, true).caromBeforePoint);
 }
@@ -130,22 +134,22 @@ TEST(ShotFinder, StopsAfterTheFirstThreeCushionTrial) {
     testpos::playToRest(one);
 
     Rekenen rek(kFirstTrialScores);
-    rek.hintdoe(46.5, true);
+    biljart::hintdoe(rek, biljart::doelVan(true));
     EXPECT_EQ(rek.klikken(), one.klikken());
 }
 
 TEST(ShotFinder, FlagAlreadySetRunsNoTrial) {
     Rekenen rek(kFirstTrialScores);
     rek.driebander = true;
-    expectSameShot(rek.hintdoe(46.5, true), {0, 0, true, 0.8, 50});
+    expectSameShot(biljart::hintdoe(rek, biljart::doelVan(true)), schot(0, 0, true, 0.8, 50));
     EXPECT_TRUE(rek.klikken().empty());
-    expectRestoredAfterSearch(rek, kFirstTrialScores, 46.5, true);
+    expectRestoredAfterSearch(rek, kFirstTrialScores);
 }
 
 TEST(TipMap, CodesMatchEachTipPlayedAlone) {
     Rekenen rek(kFirstTrialScores);
     rek.geluid = false;
-    const auto codes = rek.effecten(0.49, 11, true);
+    const auto codes = biljart::effecten(rek, 0.49, 11, biljart::doelVan(true));
     int points = 0;
     for (int i = 0; i < kTipAantal; ++i) {
         EXPECT_EQ(codes[i],
@@ -159,7 +163,7 @@ TEST(TipMap, CodesMatchEachTipPlayedAlone) {
         if (kTipGrid[i].x == 0 && kTipGrid[i].y == 0) centreIndex = i;
     EXPECT_EQ(codes[centreIndex], 2);
     EXPECT_GT(points, 0);
-    expectRestoredAfterSearch(rek, kFirstTrialScores, 11, true);
+    expectRestoredAfterSearch(rek, kFirstTrialScores);
     EXPECT_TRUE(rek.klikken().empty());  // no trial is heard and no end signal
     // The launch direction and ghost point stay those of the aim handed in.
     Rekenen aimed(kFirstTrialScores);
@@ -171,7 +175,7 @@ TEST(TipMap, CodesMatchEachTipPlayedAlone) {
 
 TEST(TipMap, NothingScoresGivesZeros) {
     Rekenen rek(kNothingScores);
-    const auto codes = rek.effecten(0.49, 11, true);
+    const auto codes = biljart::effecten(rek, 0.49, 11, biljart::doelVan(true));
     for (int code : codes) EXPECT_EQ(code, 0);
 }
 
@@ -228,9 +232,10 @@ TEST(BestAim, AimList) {
 TEST(BestAim, NothingScoresEndsWithThreeFullClicks) {
     Rekenen rek(kNothingScores);
     rek.geluid = false;
-    EXPECT_EQ(rek.besteffect(0.49, 40, true), (std::pair<double, double>{47.5, 47.5}));
+    EXPECT_EQ(biljart::besteffect(rek, 0.49, biljart::doelVan(true)),
+              (std::pair<double, double>{47.5, 47.5}));
     EXPECT_EQ(rek.klikken(), (std::vector<double>{1.0, 1.0, 1.0}));
-    expectRestoredAfterSearch(rek, kNothingScores, 40, true);
+    expectRestoredAfterSearch(rek, kNothingScores);
     Rekenen last(kNothingScores);
     last.plek(88, true);
     EXPECT_EQ(rek.u, last.u);
@@ -239,13 +244,13 @@ TEST(BestAim, NothingScoresEndsWithThreeFullClicks) {
 
 TEST(BestAim, CountsAgreeWithTheTipMapOfEveryAim) {
     Rekenen rek(kFirstTrialScores);
-    const auto best = rek.besteffect(0.49, 46.5, true);
+    const auto best = biljart::besteffect(rek, 0.49, biljart::doelVan(true));
     biljart::RichtKeuze keuze;
     for (int aim : biljart::kRichtLijst) {
         Rekenen map(kFirstTrialScores);
         int points = 0;
         int caroms = 0;
-        for (int code : map.effecten(0.49, aim, true)) {
+        for (int code : biljart::effecten(map, 0.49, aim, biljart::doelVan(true))) {
             points += code == 2;
             caroms += code >= 1;
         }
@@ -261,12 +266,13 @@ TEST(Searches, AFailingSearchSwitchesTheSoundOnAgain) {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
     for (int workers : {1, 2}) {
         Rekenen rek = testpos::startPosition();
-        EXPECT_THROW(biljart::effecten(rek, notANumber, 46.5, true, {.werkers = workers}),
-                     biljart::GeenRust)
+        EXPECT_THROW(
+            biljart::effecten(rek, notANumber, 46.5, biljart::Bal::rood, {.werkers = workers}),
+            biljart::GeenRust)
             << workers;
         EXPECT_TRUE(rek.geluid) << workers;
         rek.geluid = true;
-        EXPECT_THROW(biljart::besteffect(rek, notANumber, 46.5, true, {.werkers = workers}),
+        EXPECT_THROW(biljart::besteffect(rek, notANumber, biljart::Bal::rood, {.werkers = workers}),
                      biljart::GeenRust)
             << workers;
         EXPECT_TRUE(rek.geluid) << workers;

@@ -2,6 +2,7 @@
 
 #include "constanten.h"
 #include "rekenen.h"
+#include "slag.h"
 #include "uitspelen.h"
 
 // Standard positions for the simulation tests.
@@ -19,6 +20,11 @@ inline constexpr Rekenen::Startvector kOnlyCaroms = {200, 152, 703, 196, 254, 13
 inline constexpr Rekenen::Startvector kCaromThenPoint = {276, 274, 549, 314, 616, 75};
 
 inline Rekenen startPosition() { return Rekenen(kStart); }
+
+// A stroke as these tests write it: aim position, at red (or yellow), speed, tip x, tip y.
+constexpr biljart::Slag slag(double richt, bool rood, double vaart, double tipX, double tipY) {
+    return {biljart::doelVan(rood), richt, vaart, {tipX, tipY}};
+}
 
 // White, red and yellow placed at the given centres, all at rest, counters clear.
 inline Rekenen placed(double wx, double wy, double rx, double ry, double gx, double gy) {

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "advisors/zoeken.h"
 #include "builders.h"
+#include "slag.h"
 
 namespace {
 
@@ -51,21 +53,22 @@ TEST(Determinism, ShotsEndBitForBitWhereTheyAlwaysHave) {
 
 TEST(Determinism, SearchesAnswerAsTheyAlwaysHave) {
     Rekenen hint = testpos::startPosition();
-    const auto shot = hint.hintdoe(46.5, true);
-    EXPECT_EQ(shot.tipX, 0);
-    EXPECT_FALSE(shot.geel);
+    const auto shot = biljart::hintdoe(hint, biljart::doelVan(true));
+    EXPECT_EQ(shot.tip.x, 0);
+    EXPECT_EQ(shot.doel, biljart::Bal::rood);
     EXPECT_EQ(shot.vaart, 0.01 * 74);
     EXPECT_EQ(shot.richtpunt, 11);
 
     Rekenen map({411, 137, 378, 287, 172, 347});
     std::string codes;
-    for (int c : map.effecten(0.49, 11, true)) codes += char('0' + c);
+    for (int c : biljart::effecten(map, 0.49, 11, biljart::doelVan(true))) codes += char('0' + c);
     EXPECT_EQ(codes, std::string(55, '0') + "22" + std::string(12, '0') + "22" +
                          std::string(12, '0') + "222" + std::string(11, '0') + "22" +
                          std::string(11, '0') + "22" + std::string(51, '0'));
 
     Rekenen best = testpos::startPosition();
-    EXPECT_EQ(best.besteffect(1.0, 46.5, true), (std::pair<double, double>{15, 83}));
+    EXPECT_EQ(biljart::besteffect(best, 1.0, biljart::doelVan(true)),
+              (std::pair<double, double>{15, 83}));
 }
 
 }  // namespace

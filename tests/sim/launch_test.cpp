@@ -20,17 +20,12 @@ TEST(Construction, StartsAtRestAtTheStartPosition) {
     EXPECT_EQ(rek.raaktband + rek.raaktrood + rek.raaktgeel + rek.llk, 0);
     EXPECT_FALSE(rek.roodraaktgeel);
     EXPECT_FALSE(rek.driebander);
-    EXPECT_EQ(rek.wg, 46.0);
-    EXPECT_EQ(rek.wr, 344.4850649883098);
-    EXPECT_EQ(rek.A, (std::array<double, 2>{0, 14.75}));
-    EXPECT_EQ(rek.B, (std::array<double, 2>{0, 0}));
     EXPECT_TRUE(rek.geluid);
     EXPECT_EQ(rek.lengte, 766);
     EXPECT_EQ(rek.breedte, 421);
     EXPECT_EQ(rek.dt, 0.02);
     // Fields that get their value later start at zero.
     EXPECT_EQ(rek.starthoek, 0);
-    EXPECT_EQ(rek.eindx, 0);
     EXPECT_FALSE(rek.eerstepad);
 }
 
@@ -38,18 +33,13 @@ TEST(Construction, StartenSetsOnlyThePositions) {
     Rekenen rek = testpos::placed(300, 300, 400, 300, 200, 200);
     rek.raaktrood = 2;
     rek.wvx = 5;
-    rek.wg = 11;
-    rek.history(60, false);
-    const auto [aim, red] = rek.starten(testpos::kStart);
-    EXPECT_EQ(aim, 46.5);
-    EXPECT_TRUE(red);
+    rek.history();
+    rek.starten(testpos::kStart);
     EXPECT_EQ(rek.wx, 208.7);
     EXPECT_EQ(rek.ry, 208.7);
     EXPECT_EQ(rek.raaktrood, 2);
     EXPECT_EQ(rek.wvx, 5);
-    EXPECT_EQ(rek.wg, 11);
     EXPECT_EQ(rek.wxt, 300);
-    EXPECT_EQ(rek.pnt, 60);
 }
 
 struct TipLaunch {
@@ -128,8 +118,7 @@ TEST(DragLaunch, ShootsAtTheEndPointWithoutSpin) {
         Rekenen rek = testpos::startPosition();
         rek.hr = 99;  // left from an earlier shot
         rek.wvrx = 7;
-        rek.eindpuntlijn(c.endX, c.endY);
-        rek.losbandstartpositie(c.speed);
+        rek.losbandstartpositie(c.speed, c.endX, c.endY);
         EXPECT_NEAR(rek.starthoek, c.angle, 1e-12);
         EXPECT_NEAR(rek.wvx, c.vx, 1e-9);
         EXPECT_NEAR(rek.wvy, c.vy, 1e-9);
@@ -186,16 +175,14 @@ TEST(Counters, Terugzetten2KeepsTheThreeCushionFlag) {
     EXPECT_EQ(rek.hr, 5);
 }
 
-TEST(Snapshot, TerugzettenRestoresPositionsAndReturnsTheAim) {
+TEST(Snapshot, TerugzettenRestoresThePositionsOnly) {
     Rekenen rek = testpos::startPosition();
-    rek.history(60.5, false);
+    rek.history();
     rek.wx = 300;
     rek.ry = 100;
     rek.gx = 500;
     rek.wvx = 7;
-    const auto [aim, red] = rek.terugzetten();
-    EXPECT_EQ(aim, 60.5);
-    EXPECT_FALSE(red);
+    rek.terugzetten();
     EXPECT_EQ(rek.wx, 208.7);
     EXPECT_EQ(rek.ry, 208.7);
     EXPECT_EQ(rek.gx, 208.7);

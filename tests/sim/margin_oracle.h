@@ -15,8 +15,8 @@ namespace testpos {
 inline int strokeAlone(const Rekenen::Startvector& pos, const biljart::Slag& s) {
     if (!(s.vaart > 0 && s.vaart <= biljart::kSnelsteSlag)) return 0;
     Rekenen rek(pos);
-    rek.plek(s.richt, s.rg);
-    rek.startpositie(s.vaart, s.tipX, s.tipY);
+    rek.plek(s.richtpunt, biljart::opRood(s.doel));
+    rek.startpositie(s.vaart, s.tip.x, s.tip.y);
     if (!std::isfinite(rek.wfx) || !std::isfinite(rek.wfy)) return 0;
     playToRest(rek);
     return rek.driebander ? 2 : rek.carambole() ? 1 : 0;
@@ -26,8 +26,10 @@ inline int strokeAlone(const Rekenen::Startvector& pos, const biljart::Slag& s) 
 // deviations, the speed scaled.
 inline biljart::Slag copyOf(const biljart::Slag& s, const biljart::Spreiding& d, int k) {
     const biljart::Afwijking z = biljart::afwijking(k);
-    return {s.richt + d.richt * z.richt, s.rg, s.vaart * (1 + d.vaart * z.vaart),
-            s.tipX + d.tip * z.tipX, s.tipY + d.tip * z.tipY};
+    return {s.doel,
+            s.richtpunt + d.richt * z.richt,
+            s.vaart * (1 + d.vaart * z.vaart),
+            {s.tip.x + d.tip * z.tipX, s.tip.y + d.tip * z.tipY}};
 }
 
 struct CopyCounts {

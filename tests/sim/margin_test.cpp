@@ -88,12 +88,15 @@ void PrintTo(const ShotCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr ShotCase kShots[] = {
     // Three-cushion point; of 64 club copies 7 make the point, 29 at least a carom.
-    {"pointOnYellow", kFirstTrialScores, {11, false, 0.99, 0, 0}, biljart::kClub, 64, 2},
+    {"pointOnYellow", kFirstTrialScores, testpos::slag(11, false, 0.99, 0, 0), biljart::kClub, 64,
+     2},
     // Carom only; 3 of its copies make a point, which counts as a carom.
-    {"caromOnYellow", kFirstTrialScores, {26, false, 0.84, 0, 0}, biljart::kClub, 64, 1},
-    {"caromStartBeginner", kStart, {81, true, 0.84, 0, 0}, biljart::kBeginner, 40, 1},
-    {"pointStartOnYellowStrong", kStart, {11, false, 0.99, 0, 0}, biljart::kSterk, 48, 2},
-    {"startShotScoresNothing", kStart, {46.5, true, 1, 0, 0}, biljart::kClub, 64, 0},
+    {"caromOnYellow", kFirstTrialScores, testpos::slag(26, false, 0.84, 0, 0), biljart::kClub, 64,
+     1},
+    {"caromStartBeginner", kStart, testpos::slag(81, true, 0.84, 0, 0), biljart::kBeginner, 40, 1},
+    {"pointStartOnYellowStrong", kStart, testpos::slag(11, false, 0.99, 0, 0), biljart::kSterk, 48,
+     2},
+    {"startShotScoresNothing", kStart, testpos::slag(46.5, true, 1, 0, 0), biljart::kClub, 64, 0},
 };
 
 class ShotMargin : public testing::TestWithParam<ShotCase> {};
@@ -112,8 +115,7 @@ TEST_P(ShotMargin, IsTheShareOfItsCopiesPlayedOneByOne) {
     const Rekenen rek(c.pos);
     const biljart::Slag& s = c.shot;
     const biljart::Marge m =
-        biljart::margeVan(rek, s.richt, s.rg, s.vaart, s.tipX, s.tipY,
-                          {.spreiding = c.sigma, .monsters = c.samples, .werkers = 1});
+        biljart::margeVan(rek, s, {.spreiding = c.sigma, .monsters = c.samples, .werkers = 1});
     EXPECT_EQ(m.code, c.code);
     EXPECT_EQ(m.raak, testpos::scoredAlone(alone));
     EXPECT_EQ(m.monsters, c.samples);
@@ -125,7 +127,7 @@ TEST_P(ShotMargin, IsTheSameBitsOnAnyNumberOfWorkers) {
     const Rekenen rek(c.pos);
     const biljart::Slag& s = c.shot;
     auto with = [&](int workers) {
-        return biljart::margeVan(rek, s.richt, s.rg, s.vaart, s.tipX, s.tipY,
+        return biljart::margeVan(rek, s,
                                  {.spreiding = c.sigma, .monsters = c.samples, .werkers = workers});
     };
     const biljart::Marge one = with(1);
@@ -143,8 +145,7 @@ TEST_P(ShotMargin, WithoutDeviationsIsOneOrZeroExactly) {
     const biljart::Slag& s = c.shot;
     for (int samples : {1, 64, 333}) {
         const biljart::Marge m =
-            biljart::margeVan(rek, s.richt, s.rg, s.vaart, s.tipX, s.tipY,
-                              {.spreiding = {0, 0, 0}, .monsters = samples, .werkers = 2});
+            biljart::margeVan(rek, s, {.spreiding = {0, 0, 0}, .monsters = samples, .werkers = 2});
         EXPECT_EQ(m.aandeel, c.code == 0 ? 0.0 : 1.0) << samples;
         EXPECT_EQ(m.raak, c.code == 0 ? 0 : samples) << samples;
     }
@@ -162,8 +163,7 @@ TEST(Margin, MoreSamplesOnlyAddCopies) {
     int before = 0;
     for (int samples = 1; samples <= 64; ++samples) {
         const int scored =
-            biljart::margeVan(rek, s.richt, s.rg, s.vaart, s.tipX, s.tipY,
-                              {.spreiding = c.sigma, .monsters = samples, .werkers = 2})
+            biljart::margeVan(rek, s, {.spreiding = c.sigma, .monsters = samples, .werkers = 2})
                 .raak;
         EXPECT_TRUE(scored == before || scored == before + 1) << samples;
         before = scored;
@@ -173,11 +173,12 @@ TEST(Margin, MoreSamplesOnlyAddCopies) {
 TEST(Margin, LeavesTheObjectAsItWas) {
     // A copy is played, not the object: a rolling ball stays rolling, the snapshot stays.
     Rekenen rek(kFirstTrialScores);
-    rek.history(30, true);
+    rek.history();
     rek.rvx = 12;
     rek.raaktband = 2;
     const Rekenen before = rek;
-    const biljart::Marge m = biljart::margeVan(rek, 11, false, 0.99, 0, 0, {.werkers = 2});
+    const biljart::Marge m =
+        biljart::margeVan(rek, testpos::slag(11, false, 0.99, 0, 0), {.werkers = 2});
     EXPECT_GT(m.raak, 0);
     testpos::expectSameState(rek, before);
 }
@@ -190,24 +191,30 @@ TEST(Margin, StrokesWithoutALaunchScoreNothingAndEnd) {
         biljart::Slag slag;
     };
     const Row rows[] = {
-        {"noSlipDirection", {11, false, 0.99, 0, -23.6}}, {"zeroSpeed", {11, false, 0, 0, 0}},
-        {"backwards", {11, false, -0.5, 0, 0}},           {"tooFast", {11, false, 2.01, 0, 0}},
-        {"nanSpeed", {11, false, std::nan(""), 0, 0}},
+        {"noSlipDirection", testpos::slag(11, false, 0.99, 0, -23.6)},
+        {"zeroSpeed", testpos::slag(11, false, 0, 0, 0)},
+        {"backwards", testpos::slag(11, false, -0.5, 0, 0)},
+        {"tooFast", testpos::slag(11, false, 2.01, 0, 0)},
+        {"nanSpeed", testpos::slag(11, false, std::nan(""), 0, 0)},
     };
     for (const Row& r : rows) {
         Rekenen rek(kFirstTrialScores);
-        biljart::legStil(rek, 11, false);
+        biljart::legStil(rek, 11, biljart::doelVan(false));
         EXPECT_EQ(biljart::speelSlag(rek, r.slag), 0) << r.name;
         EXPECT_TRUE(biljart::startEindig(rek)) << r.name;
         EXPECT_EQ(rek.wx, kFirstTrialScores[2]) << r.name;
         EXPECT_EQ(rek.wvx, 0) << r.name;
     }
     // A speed deviation so wide that many copies go backwards or too fast: a number, soon.
-    const biljart::Marge wide = biljart::margeVan(Rekenen(kFirstTrialScores), 11, false, 0.99, 0, 0,
-                                                  {.spreiding = {2, 3, 5}, .werkers = 2});
+    const biljart::Marge wide =
+        biljart::margeVan(Rekenen(kFirstTrialScores), testpos::slag(11, false, 0.99, 0, 0),
+                          {.spreiding = {2, 3, 5}, .werkers = 2});
     EXPECT_GE(wide.aandeel, 0);
     EXPECT_LE(wide.aandeel, 1);
-    EXPECT_EQ(biljart::margeVan(Rekenen(kFirstTrialScores), 11, false, 0.99, 0, -23.6).aandeel, 0);
+    EXPECT_EQ(
+        biljart::margeVan(Rekenen(kFirstTrialScores), testpos::slag(11, false, 0.99, 0, -23.6))
+            .aandeel,
+        0);
 }
 
 TEST(Margin, RefusesOptionsOutOfRange) {
@@ -233,8 +240,9 @@ TEST(Margin, RefusesOptionsOutOfRange) {
     for (const Row& r : rows) {
         if (r.refused) {
             EXPECT_THROW(biljart::controleer(r.opties), std::invalid_argument) << r.name;
-            EXPECT_THROW(biljart::margeVan(Rekenen(kStart), 46.5, true, 1, 0, 0, r.opties),
-                         std::invalid_argument)
+            EXPECT_THROW(
+                biljart::margeVan(Rekenen(kStart), testpos::slag(46.5, true, 1, 0, 0), r.opties),
+                std::invalid_argument)
                 << r.name;
         } else {
             EXPECT_NO_THROW(biljart::controleer(r.opties)) << r.name;

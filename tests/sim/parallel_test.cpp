@@ -48,9 +48,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 // A fresh object at the case's position, as a search finds it.
 Rekenen atCall(const Case& c) {
     Rekenen rek(c.pos);
-    rek.history(1, !c.red);  // an older snapshot, replaced by the search
-    rek.eindpuntlijn(300, 200);
-    rek.wgwrafstand();
+    rek.history();  // an older snapshot, replaced by the search
     if (c.leftovers) {
         rek.rvy = 40;  // red still rolling
         rek.rvry = 40;
@@ -84,16 +82,17 @@ TEST_P(SameAsOneThread, ShotFinderAnswersAndLeavesAsOneThread) {
     const Case& c = GetParam();
     Rekenen one = atCall(c);
     one.geluid = false;  // as the Hint button calls it
-    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, {.werkers = 1});
+    const biljart::Slag expected = biljart::hintdoe(one, biljart::doelVan(c.red), {.werkers = 1});
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
         many.geluid = false;
         const auto sound = many.sound1;
-        const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, {.werkers = threads});
-        EXPECT_EQ(found.tipX, expected.tipX);
-        EXPECT_EQ(found.tipY, expected.tipY);
-        EXPECT_EQ(found.geel, expected.geel);
+        const biljart::Slag found =
+            biljart::hintdoe(many, biljart::doelVan(c.red), {.werkers = threads});
+        EXPECT_EQ(found.tip.x, expected.tip.x);
+        EXPECT_EQ(found.tip.y, expected.tip.y);
+        EXPECT_EQ(found.doel, expected.doel);
         EXPECT_EQ(found.vaart, expected.vaart);
         EXPECT_EQ(found.richtpunt, expected.richtpunt);
         expectSameState(many, one);
@@ -104,12 +103,15 @@ TEST_P(SameAsOneThread, ShotFinderAnswersAndLeavesAsOneThread) {
 TEST_P(SameAsOneThread, TipMapAnswersAndLeavesAsOneThread) {
     const Case& c = GetParam();
     Rekenen one = atCall(c);
-    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1});
+    const auto expected =
+        biljart::effecten(one, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 1});
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
         const auto sound = many.sound1;
-        EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, {.werkers = threads}), expected);
+        EXPECT_EQ(
+            biljart::effecten(many, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = threads}),
+            expected);
         expectSameState(many, one);
         EXPECT_EQ(many.sound1, sound);
     }
@@ -122,12 +124,14 @@ TEST(ParallelSearch, BestAimAnswersAndLeavesAsOneThread) {
     // The long search, on one position only: slow shots that score, with leftovers.
     const Case& c = kCases[1];
     Rekenen one = atCall(c);
-    const auto expected = biljart::besteffect(one, c.speed, c.aim, c.red, {.werkers = 1});
+    const auto expected =
+        biljart::besteffect(one, c.speed, biljart::doelVan(c.red), {.werkers = 1});
     EXPECT_EQ(expected, (std::pair<double, double>{11, 77}));
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
-        EXPECT_EQ(biljart::besteffect(many, c.speed, c.aim, c.red, {.werkers = threads}), expected);
+        EXPECT_EQ(biljart::besteffect(many, c.speed, biljart::doelVan(c.red), {.werkers = threads}),
+                  expected);
         // The end signal is played once, on the object's own sound.
         EXPECT_EQ(many.klikken(), (std::vector<double>{1.0, 1.0, 1.0}));
         expectSameState(many, one);
@@ -138,10 +142,10 @@ TEST(ParallelSearch, ShotFinderWithTheSoundOnIsHeardAsAlways) {
     // A shot finder run with the sound on plays the clicks of every trial, in order.
     const Case c = kCases[5];
     Rekenen one = atCall(c);
-    const Rekenen::Schot expected = biljart::hintdoe(one, c.aim, c.red, {.werkers = 1});
+    const biljart::Slag expected = biljart::hintdoe(one, biljart::doelVan(c.red), {.werkers = 1});
     ASSERT_FALSE(one.klikken().empty());
     Rekenen many = atCall(c);
-    const Rekenen::Schot found = biljart::hintdoe(many, c.aim, c.red, {.werkers = 3});
+    const biljart::Slag found = biljart::hintdoe(many, biljart::doelVan(c.red), {.werkers = 3});
     EXPECT_EQ(found.richtpunt, expected.richtpunt);
     expectSameState(many, one);
 }
@@ -188,10 +192,11 @@ TEST(ParallelSearch, TheVariableChoosesTheWorkers) {
 TEST(ParallelSearch, MembersFollowTheVariable) {
     const Case& c = kCases[7];
     Rekenen one = atCall(c);
-    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1});
+    const auto expected =
+        biljart::effecten(one, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 1});
     ThreadsVariable set("3");
     Rekenen many = atCall(c);
-    EXPECT_EQ(many.effecten(c.speed, c.aim, c.red), expected);
+    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, biljart::doelVan(c.red)), expected);
     expectSameState(many, one);
 }
 
@@ -199,7 +204,7 @@ TEST(ParallelSearch, MembersFollowTheVariable) {
 TEST(Trials, FirstSeesTheCallStateLaterOnesTheStateATrialLeaves) {
     for (int workers : {1, 2, 3}) {
         Rekenen rek = testpos::startPosition();
-        rek.history(46.5, true);
+        rek.history();
         rek.raaktband = 5;
         rek.rvx = 3;
         const auto codes = biljart::speelProeven(
@@ -284,15 +289,18 @@ int threadsInProcess() {
 TEST(WorkerPool, SearchesReuseTheSameThreads) {
     const Case& c = kCases[7];
     Rekenen one = atCall(c);
-    const auto expected = biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1});
+    const auto expected =
+        biljart::effecten(one, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 1});
     Rekenen many = atCall(c);
-    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, {.werkers = 3}), expected);
+    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 3}),
+              expected);
     const int poolThreads = biljart::WerkPool::gedeeld().draden();
     const int processThreads = threadsInProcess();
     EXPECT_GE(poolThreads, 2);
     for (int i = 0; i < 50; ++i) {
         Rekenen again = atCall(c);
-        EXPECT_EQ(biljart::effecten(again, c.speed, c.aim, c.red, {.werkers = 3}), expected);
+        EXPECT_EQ(biljart::effecten(again, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 3}),
+                  expected);
     }
     EXPECT_EQ(biljart::WerkPool::gedeeld().draden(), poolThreads);
     EXPECT_EQ(threadsInProcess(), processThreads);
@@ -312,8 +320,8 @@ TEST(WorkerPool, ASearchThatFailsLeavesThePoolUsable) {
     const Case& c = kCases[7];
     Rekenen one = atCall(c);
     Rekenen many = atCall(c);
-    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, c.red, {.werkers = 3}),
-              biljart::effecten(one, c.speed, c.aim, c.red, {.werkers = 1}));
+    EXPECT_EQ(biljart::effecten(many, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 3}),
+              biljart::effecten(one, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 1}));
     expectSameState(many, one);
     EXPECT_EQ(biljart::WerkPool::gedeeld().draden(), poolThreads);
 }

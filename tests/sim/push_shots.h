@@ -14,7 +14,7 @@
 
 namespace pushtest {
 
-using biljart::Stand;  // white x, y, red x, y, yellow x, y
+using biljart::Stand;  // yellow x, y, white x, y, red x, y
 
 // What happened in a shot, in order: within a step the contact response answers the white
 // ball's cushions first, then white-red, white-yellow and red-yellow; the separation pass
@@ -114,7 +114,7 @@ inline void clamp(double& x, double& y, double& wx, double& wy) {
 }
 
 inline Pushes separate(Stand& s) {
-    double &wx = s[0], &wy = s[1], &rx = s[2], &ry = s[3], &gx = s[4], &gy = s[5];
+    double &gx = s[0], &gy = s[1], &wx = s[2], &wy = s[3], &rx = s[4], &ry = s[5];
     Pushes p;
     for (; tooClose(wx, wy, gx, gy); p.yellow = true) pushAway(wx, wy, gx, gy);
     clamp(gx, gy, wx, wy);
@@ -132,7 +132,8 @@ struct Played {
     Counters end;            // at rest
     std::vector<long> push;  // the step of the first push: yellow, red, red by yellow; 0 none
     long steps = 0;
-    std::uint64_t trace = 0xcbf29ce484222325ULL;  // digest of the positions after every step
+    // Digest of the positions after every step: white x, y, red x, y, yellow x, y.
+    std::uint64_t trace = 0xcbf29ce484222325ULL;
     bool sameAsReplica = true;  // every step's pass moved the balls as the replica does
 };
 
@@ -171,7 +172,9 @@ inline Played stepByHand(Rekenen& rek) {
         p.beforeRest = now;
         rolling = rek.stapTwee();
         p.sameAsReplica = p.sameAsReplica && s == biljart::standVan(rek);
-        for (double x : s) p.trace = replay::mix(p.trace, x);
+        for (double x : {rek.wx, rek.wy, rek.rx, rek.ry, rek.gx, rek.gy}) {
+            p.trace = replay::mix(p.trace, x);
+        }
         if (p.steps >= biljart::kMaxStappen) break;
     }
     p.end = countersOf(rek);

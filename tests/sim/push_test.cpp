@@ -32,8 +32,8 @@ TEST(Push, TheIssuesExampleCountsYellowAndEndsWhereItAlwaysHas) {
     EXPECT_TRUE(rek.carambole());
     // Where it ended before pushes counted, to the bit, and no click for the push.
     EXPECT_EQ(biljart::standVan(rek),
-              (biljart::Stand{0x1.ff19c54263f5bp+8, 0x1.f681fccb9aa11p+7, 0x1.42363d5f2d9fbp+8,
-                              0x1.71371052fc09dp+8, 0x1.ecp+8, 0x1.f8p+7}));
+              (biljart::Stand{0x1.ecp+8, 0x1.f8p+7, 0x1.ff19c54263f5bp+8, 0x1.f681fccb9aa11p+7,
+                              0x1.42363d5f2d9fbp+8, 0x1.71371052fc09dp+8}));
     EXPECT_EQ(rek.klikken(), (std::vector<double>{0.28720667949801043, 0.8518210773612537}));
 }
 

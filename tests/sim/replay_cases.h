@@ -130,13 +130,13 @@ inline Outcome play(const Shot& s) {
         rek.startpositie(s.speed, s.tipX, s.tipY);
     } else {
         rek.plek(biljart::kVolRaak, true);  // the ghost point the drag's first path snaps to
-        rek.eindpuntlijn(s.endX, s.endY);
-        rek.losbandstartpositie(s.speed);
+        rek.losbandstartpositie(s.speed, s.endX, s.endY);
     }
     Outcome o{};
     o.trace = 0xcbf29ce484222325ULL;
     o.steps = static_cast<int>(biljart::speelUit(rek, [&o](const Rekenen& r) {
-        for (double x : biljart::standVan(r)) o.trace = mix(o.trace, x);
+        // White, red, yellow: the order the digests were recorded in.
+        for (double x : {r.wx, r.wy, r.rx, r.ry, r.gx, r.gy}) o.trace = mix(o.trace, x);
     }));
     o.wx = rek.wx;
     o.wy = rek.wy;

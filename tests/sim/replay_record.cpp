@@ -4,7 +4,9 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "advisors/zoeken.h"
 #include "replay_cases.h"
+#include "slag.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ int main() {
     const auto searches = replay::drawSearches();
     for (const replay::Search& s : searches) {
         Rekenen hint(s.pos);
-        const Rekenen::Schot h = hint.hintdoe(s.aim, s.red);
-        std::printf("    {{%a, %a, %s, %a, %a},\n     \"", h.tipX, h.tipY, flag(h.geel), h.vaart,
-                    h.richtpunt);
+        const biljart::Slag h = biljart::hintdoe(hint, biljart::doelVan(s.red));
+        std::printf("    {{%a, %a, %s, %a, %a},\n     \"", h.tip.x, h.tip.y,
+                    flag(!biljart::opRood(h.doel)), h.vaart, h.richtpunt);
         Rekenen map(s.pos);
-        for (int c : map.effecten(h.vaart, h.richtpunt, !h.geel)) std::printf("%d", c);
+        for (int c : biljart::effecten(map, h.vaart, h.richtpunt, h.doel)) std::printf("%d", c);
         std::printf("\"},\n");
     }
     std::printf("};\n\n");
@@ -49,7 +51,7 @@ int main() {
     for (int i = 0; i < replay::kBestAimCount; ++i) {
         const replay::Search& s = searches[i];
         Rekenen best(s.pos);
-        const auto pair = best.besteffect(s.speed, s.aim, s.red);
+        const auto pair = biljart::besteffect(best, s.speed, biljart::doelVan(s.red));
         std::printf("    {%a, %a},\n", pair.first, pair.second);
     }
     std::printf("};\n");

@@ -10,12 +10,23 @@
 #include <string>
 #include <utility>
 
+#include "advisors/zoeken.h"
 #include "replay_cases.h"
+#include "slag.h"
 
 namespace {
 
+// The shot finder's answer as recorded: tip x, tip y, "aim at yellow", speed, aim.
+struct RecordedHint {
+    double tipX;
+    double tipY;
+    bool geel;
+    double vaart;
+    double richtpunt;
+};
+
 struct RecordedSearch {
-    Rekenen::Schot hint;
+    RecordedHint hint;
     const char* codes;
 };
 
@@ -113,24 +124,25 @@ TEST(Replay, SearchesAnswerAsRecorded) {
     for (std::size_t i = 0; i < searches.size(); ++i) {
         const replay::Search& s = searches[i];
         Rekenen hint(s.pos);
-        const Rekenen::Schot h = hint.hintdoe(s.aim, s.red);
-        const Rekenen::Schot& want = kRecordedSearches[i].hint;
-        EXPECT_EQ(h.tipX, want.tipX) << "search " << i;
-        EXPECT_EQ(h.tipY, want.tipY) << "search " << i;
-        EXPECT_EQ(h.geel, want.geel) << "search " << i;
+        const biljart::Slag h = biljart::hintdoe(hint, biljart::doelVan(s.red));
+        const RecordedHint& want = kRecordedSearches[i].hint;
+        EXPECT_EQ(h.tip.x, want.tipX) << "search " << i;
+        EXPECT_EQ(h.tip.y, want.tipY) << "search " << i;
+        EXPECT_EQ(!biljart::opRood(h.doel), want.geel) << "search " << i;
         EXPECT_EQ(h.vaart, want.vaart) << "search " << i;
         EXPECT_EQ(h.richtpunt, want.richtpunt) << "search " << i;
 
         // The tip map of the shot found.
         Rekenen map(s.pos);
         std::string codes;
-        for (int c : map.effecten(h.vaart, h.richtpunt, !h.geel)) codes += char('0' + c);
+        for (int c : biljart::effecten(map, h.vaart, h.richtpunt, h.doel)) codes += char('0' + c);
         EXPECT_EQ(codes, kRecordedSearches[i].codes) << "search " << i;
     }
     for (int i = 0; i < replay::kBestAimCount; ++i) {
         const replay::Search& s = searches[i];
         Rekenen best(s.pos);
-        EXPECT_EQ(best.besteffect(s.speed, s.aim, s.red), kRecordedBest[i]) << "search " << i;
+        EXPECT_EQ(biljart::besteffect(best, s.speed, biljart::doelVan(s.red)), kRecordedBest[i])
+            << "search " << i;
     }
 }
 

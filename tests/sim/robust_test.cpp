@@ -32,15 +32,15 @@ int tipIndex(int x, int y) {
     return -1;
 }
 
-biljart::Marge marginOf(const Rekenen::Startvector& pos, const Rekenen::Schot& s,
+biljart::Marge marginOf(const Rekenen::Startvector& pos, const biljart::Slag& s,
                         const MargeOpties& opties) {
-    return biljart::margeVan(Rekenen(pos), s.richtpunt, !s.geel, s.vaart, s.tipX, s.tipY, opties);
+    return biljart::margeVan(Rekenen(pos), s, opties);
 }
 
-void expectSameShot(const Rekenen::Schot& a, const Rekenen::Schot& b) {
-    EXPECT_EQ(a.tipX, b.tipX);
-    EXPECT_EQ(a.tipY, b.tipY);
-    EXPECT_EQ(a.geel, b.geel);
+void expectSameShot(const biljart::Slag& a, const biljart::Slag& b) {
+    EXPECT_EQ(a.tip.x, b.tip.x);
+    EXPECT_EQ(a.tip.y, b.tip.y);
+    EXPECT_EQ(a.doel, b.doel);
     EXPECT_EQ(a.vaart, b.vaart);
     EXPECT_EQ(a.richtpunt, b.richtpunt);
 }
@@ -49,7 +49,7 @@ void expectSameShot(const Rekenen::Schot& a, const Rekenen::Schot& b) {
 // side spin clear, the snapshot and the aim of the call, the sound on, nothing heard.
 void expectLaidStill(const Rekenen& rek, const Rekenen::Startvector& pos, double aim, bool red) {
     Rekenen expected(pos);
-    expected.history(aim, red);
+    expected.history();
     expected.plek(aim, red);
     EXPECT_EQ(rek.gx, pos[0]);
     EXPECT_EQ(rek.wy, pos[3]);
@@ -65,8 +65,6 @@ void expectLaidStill(const Rekenen& rek, const Rekenen::Startvector& pos, double
     EXPECT_TRUE(rek.geluid);
     EXPECT_TRUE(rek.klikken().empty());
     EXPECT_EQ(rek.wxt, pos[2]);
-    EXPECT_EQ(rek.pnt, aim);
-    EXPECT_EQ(rek.gele_bal, red);
     EXPECT_EQ(rek.starthoek, expected.starthoek);
     EXPECT_EQ(rek.u, expected.u);
     EXPECT_EQ(rek.v, expected.v);
@@ -76,7 +74,7 @@ void expectLaidStill(const Rekenen& rek, const Rekenen::Startvector& pos, double
 // the sound off.
 Rekenen withLeftovers(const Rekenen::Startvector& pos) {
     Rekenen rek(pos);
-    rek.history(1, false);
+    rek.history();
     rek.rvy = 40;
     rek.gvx = -0.5;
     rek.raaktband = 2;
@@ -110,9 +108,10 @@ TEST_P(RobustHint, MarginNeverBelowThePlainShotsMargin) {
     const Position& c = GetParam();
     const MargeOpties opties{.werkers = 2};
     Rekenen plainRek(c.pos);
-    const Rekenen::Schot plain = biljart::hintdoe(plainRek, 46.5, c.red);
+    const biljart::Slag plain = biljart::hintdoe(plainRek, biljart::doelVan(c.red));
     Rekenen rek(c.pos);
-    const biljart::RobuustSchot robust = biljart::robuusteHint(rek, 46.5, c.red, opties);
+    const biljart::RobuustSchot robust =
+        biljart::robuusteHint(rek, 46.5, biljart::doelVan(c.red), opties);
     const biljart::Marge plainMargin = marginOf(c.pos, plain, opties);
     EXPECT_GE(robust.marge.raak, plainMargin.raak);
     EXPECT_GE(robust.marge.aandeel, plainMargin.aandeel);
@@ -133,7 +132,7 @@ TEST_P(RobustHint, AnswersLikeEveryTrialsMarginComputedAlone) {
     std::vector<biljart::Marge> margins;
     int kind = 0;
     for (int i = 0; i < biljart::kHintProeven; ++i) {
-        const Rekenen::Schot s = biljart::hintSchot(grid, biljart::hintProef(i, c.red));
+        const biljart::Slag s = biljart::hintSlag(biljart::hintProef(i, biljart::doelVan(c.red)));
         margins.push_back(marginOf(c.pos, s, opties));
         kind = std::max(kind, margins.back().code);
     }
@@ -148,10 +147,11 @@ TEST_P(RobustHint, AnswersLikeEveryTrialsMarginComputedAlone) {
             ++ties;
         }
     }
-    const Rekenen::Schot expected = biljart::hintSchot(
-        grid, best < 0 ? biljart::kHintStandaard : biljart::hintProef(best, c.red));
+    const biljart::Slag expected = biljart::hintSlag(
+        best < 0 ? biljart::kHintStandaard : biljart::hintProef(best, biljart::doelVan(c.red)));
     Rekenen rek(c.pos);
-    const biljart::RobuustSchot robust = biljart::robuusteHint(rek, 46.5, c.red, {.monsters = 4});
+    const biljart::RobuustSchot robust =
+        biljart::robuusteHint(rek, 46.5, biljart::doelVan(c.red), {.monsters = 4});
     expectSameShot(robust.schot, expected);
     EXPECT_EQ(robust.marge.raak, best < 0 ? 0 : margins[best].raak);
     if (kind > 0) {
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, RobustHint, testing::ValuesIn(kPositions),
 
 TEST(RobustHint, NothingScoresGivesThePlainDefault) {
     Rekenen rek(kNothingScores);
-    const biljart::RobuustSchot robust = biljart::robuusteHint(rek, 40, true);
-    expectSameShot(robust.schot, {0, 0, true, 0.8, 50});
+    const biljart::RobuustSchot robust = biljart::robuusteHint(rek, 40, biljart::doelVan(true));
+    expectSameShot(robust.schot, {biljart::Bal::geel, 50, 0.8, {0, 0}});
     EXPECT_EQ(robust.marge.aandeel, 0);
     EXPECT_EQ(robust.marge.code, 0);
 }
@@ -173,12 +173,12 @@ TEST(RobustHint, NothingScoresGivesThePlainDefault) {
 TEST(RobustSearches, SameAnswersAndStateOnAnyNumberOfWorkers) {
     const MargeOpties one{.monsters = 8, .werkers = 1};
     Rekenen hintOne = withLeftovers(kCaromThenPoint);
-    const auto hint = biljart::robuusteHint(hintOne, 33, true, one);
+    const auto hint = biljart::robuusteHint(hintOne, 33, biljart::doelVan(true), one);
     Rekenen mapOne = withLeftovers(kFirstTrialScores);
-    const auto map = biljart::robuusteEffecten(mapOne, 0.49, 11, true, one);
+    const auto map = biljart::robuusteEffecten(mapOne, 0.49, 11, biljart::doelVan(true), one);
     Rekenen aimOne = withLeftovers(kFirstTrialScores);
-    const auto aim =
-        biljart::robuustBesteffect(aimOne, 0.49, 46.5, true, {.monsters = 2, .werkers = 1});
+    const auto aim = biljart::robuustBesteffect(aimOne, 0.49, 46.5, biljart::doelVan(true),
+                                                {.monsters = 2, .werkers = 1});
     expectLaidStill(hintOne, kCaromThenPoint, 33, true);
     expectLaidStill(mapOne, kFirstTrialScores, 11, true);
     expectLaidStill(aimOne, kFirstTrialScores, 46.5, true);
@@ -186,20 +186,20 @@ TEST(RobustSearches, SameAnswersAndStateOnAnyNumberOfWorkers) {
         SCOPED_TRACE(workers);
         const MargeOpties many{.monsters = 8, .werkers = workers};
         Rekenen hintMany = withLeftovers(kCaromThenPoint);
-        const auto h = biljart::robuusteHint(hintMany, 33, true, many);
+        const auto h = biljart::robuusteHint(hintMany, 33, biljart::doelVan(true), many);
         expectSameShot(h.schot, hint.schot);
         EXPECT_TRUE(testpos::sameBits(h.marge.aandeel, hint.marge.aandeel));
         testpos::expectSameState(hintMany, hintOne);
 
         Rekenen mapMany = withLeftovers(kFirstTrialScores);
-        const auto m = biljart::robuusteEffecten(mapMany, 0.49, 11, true, many);
+        const auto m = biljart::robuusteEffecten(mapMany, 0.49, 11, biljart::doelVan(true), many);
         EXPECT_EQ(m.codes, map.codes);
         for (int i = 0; i < kTipAantal; ++i)
             EXPECT_TRUE(testpos::sameBits(m.marges[i], map.marges[i]));
         testpos::expectSameState(mapMany, mapOne);
 
         Rekenen aimMany = withLeftovers(kFirstTrialScores);
-        const auto a = biljart::robuustBesteffect(aimMany, 0.49, 46.5, true,
+        const auto a = biljart::robuustBesteffect(aimMany, 0.49, 46.5, biljart::doelVan(true),
                                                   {.monsters = 2, .werkers = workers});
         EXPECT_EQ(a.beste, aim.beste);
         EXPECT_TRUE(testpos::sameBits(a.sommen.first, aim.sommen.first));
@@ -211,15 +211,17 @@ TEST(RobustSearches, SameAnswersAndStateOnAnyNumberOfWorkers) {
 TEST(RobustTipMap, CodesOfThePlainMapAndEachTipsOwnMargin) {
     const MargeOpties opties{.spreiding = biljart::kSterk, .monsters = 24, .werkers = 2};
     Rekenen plain(kCaromThenPoint);
-    const auto codes = biljart::effecten(plain, 1.0, 81, true);
+    const auto codes = biljart::effecten(plain, 1.0, 81, biljart::doelVan(true));
     Rekenen rek(kCaromThenPoint);
-    const biljart::RobuusteKaart map = biljart::robuusteEffecten(rek, 1.0, 81, true, opties);
+    const biljart::RobuusteKaart map =
+        biljart::robuusteEffecten(rek, 1.0, 81, biljart::doelVan(true), opties);
     EXPECT_EQ(map.codes, codes);
     int points = 0;
     int caroms = 0;
     for (int i = 0; i < kTipAantal; ++i) {
-        const biljart::Marge own = biljart::margeVan(Rekenen(kCaromThenPoint), 81, true, 1.0,
-                                                     kTipGrid[i].x, kTipGrid[i].y, opties);
+        const biljart::Marge own =
+            biljart::margeVan(Rekenen(kCaromThenPoint),
+                              testpos::slag(81, true, 1.0, kTipGrid[i].x, kTipGrid[i].y), opties);
         EXPECT_EQ(map.marges[i], own.aandeel) << kTipGrid[i].x << "," << kTipGrid[i].y;
         points += codes[i] == 2;
         caroms += codes[i] == 1;
@@ -241,7 +243,8 @@ constexpr std::pair<int, int> kNeighbours[] = {{4, 0}, {-4, 0}, {0, 4}, {0, -4}}
 
 TEST(RobustTipMap, ADotOnTheEdgeOfAScoringRegionHasASmallerMarginThanOneInside) {
     Rekenen rek(kBandOfPoints);
-    const biljart::RobuusteKaart map = biljart::robuusteEffecten(rek, 1.0, kBandAim, true);
+    const biljart::RobuusteKaart map =
+        biljart::robuusteEffecten(rek, 1.0, kBandAim, biljart::doelVan(true));
     auto code = [&map](int x, int y) {
         const int i = tipIndex(x, y);
         return i < 0 ? 0 : map.codes[i];
@@ -293,14 +296,13 @@ TEST(RobustBestAim, AgreesWithEveryTipsCopiesPlayedAlone) {
         int copyPointsOfCaromTips = 0;
         for (int aim : biljart::kRichtLijst) {
             Rekenen map(r.pos);
-            const auto codes = biljart::effecten(map, r.speed, aim, true);
+            const auto codes = biljart::effecten(map, r.speed, aim, biljart::doelVan(true));
             int points = 0;
             int caroms = 0;
             for (int i = 0; i < kTipAantal; ++i) {
                 if (codes[i] == 0) continue;
-                const biljart::Slag tip{static_cast<double>(aim), true, r.speed,
-                                        static_cast<double>(kTipGrid[i].x),
-                                        static_cast<double>(kTipGrid[i].y)};
+                const biljart::Slag tip{biljart::Bal::rood, static_cast<double>(aim), r.speed,
+                                        kTipGrid[i]};
                 const testpos::CopyCounts c = testpos::copiesAlone(r.pos, tip, sigma, kSamples);
                 if (codes[i] == 2) points += c.points;
                 if (codes[i] == 1) copyPointsOfCaromTips += c.points;
@@ -312,8 +314,9 @@ TEST(RobustBestAim, AgreesWithEveryTipsCopiesPlayedAlone) {
         ASSERT_GT(pointTips, 0);
         ASSERT_GT(copyPointsOfCaromTips, 0);
         Rekenen rek(r.pos);
-        const biljart::RobuusteRichting found = biljart::robuustBesteffect(
-            rek, r.speed, 46.5, true, {.spreiding = sigma, .monsters = kSamples, .werkers = 2});
+        const biljart::RobuusteRichting found =
+            biljart::robuustBesteffect(rek, r.speed, 46.5, biljart::doelVan(true),
+                                       {.spreiding = sigma, .monsters = kSamples, .werkers = 2});
         EXPECT_EQ(found.beste, keuze.uitkomst());
         EXPECT_EQ(found.sommen.first, keuze.besteDrie() / double(kSamples));
         EXPECT_EQ(found.sommen.second, keuze.besteCarom() / double(kSamples));
@@ -323,7 +326,8 @@ TEST(RobustBestAim, AgreesWithEveryTipsCopiesPlayedAlone) {
 
 TEST(RobustBestAim, NothingScoresGivesTheDefaultAndNoSignal) {
     Rekenen rek(kNothingScores);
-    const biljart::RobuusteRichting found = biljart::robuustBesteffect(rek, 0.49, 40, true);
+    const biljart::RobuusteRichting found =
+        biljart::robuustBesteffect(rek, 0.49, 40, biljart::doelVan(true));
     EXPECT_EQ(found.beste, (std::pair<double, double>{47.5, 47.5}));
     EXPECT_EQ(found.sommen, (std::pair<double, double>{0, 0}));
     expectLaidStill(rek, kNothingScores, 40, true);

@@ -60,14 +60,6 @@ inline void expectSameState(const Rekenen& a, const Rekenen& b) {
     EXPECT_EQ_FIELD(eerstepad);
     EXPECT_SAME_FIELD(u);
     EXPECT_SAME_FIELD(v);
-    EXPECT_SAME_FIELD(eindx);
-    EXPECT_SAME_FIELD(eindy);
-    EXPECT_SAME_FIELD(wg);
-    EXPECT_SAME_FIELD(wr);
-    EXPECT_SAME_FIELD(A[0]);
-    EXPECT_SAME_FIELD(A[1]);
-    EXPECT_SAME_FIELD(B[0]);
-    EXPECT_SAME_FIELD(B[1]);
     EXPECT_EQ_FIELD(geluid);
     EXPECT_SAME_FIELD(wxt);
     EXPECT_SAME_FIELD(wyt);
@@ -75,8 +67,6 @@ inline void expectSameState(const Rekenen& a, const Rekenen& b) {
     EXPECT_SAME_FIELD(ryt);
     EXPECT_SAME_FIELD(gxt);
     EXPECT_SAME_FIELD(gyt);
-    EXPECT_SAME_FIELD(pnt);
-    EXPECT_EQ_FIELD(gele_bal);
     EXPECT_TRUE(a.verloop() == b.verloop()) << "the course of the last shot";
     EXPECT_EQ(a.klikken(), b.klikken()) << "clicks";
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 using biljart::Kussen;
 using biljart::Spoor;
 using biljart::Stand;
@@ -49,7 +49,7 @@ ByHand byHand(Rekenen rek) {
     return h;
 }
 
-int count(const Spoor& s, BalKleur a, BalKleur b) {
+int count(const Spoor& s, Bal a, Bal b) {
     int n = 0;
     for (const auto& c : s.balContacten) n += c.a == a && c.b == b;
     return n;
@@ -85,9 +85,9 @@ TEST(Spoor, BallContactsCushionsAndTheSecondBall) {
         const Spoor s = biljart::neemSpoorOp(c.rek);
         Rekenen played = c.rek;
         biljart::speelUit(played);
-        EXPECT_EQ(count(s, BalKleur::Wit, BalKleur::Rood), c.whiteRed);
-        EXPECT_EQ(count(s, BalKleur::Wit, BalKleur::Geel), c.whiteYellow);
-        EXPECT_EQ(count(s, BalKleur::Rood, BalKleur::Geel), c.redYellow);
+        EXPECT_EQ(count(s, Bal::wit, Bal::rood), c.whiteRed);
+        EXPECT_EQ(count(s, Bal::wit, Bal::geel), c.whiteYellow);
+        EXPECT_EQ(count(s, Bal::rood, Bal::geel), c.redYellow);
         EXPECT_EQ(static_cast<int>(s.banden.size()), played.raaktband);
         EXPECT_EQ(s.driebander, c.point);
         EXPECT_EQ(s.carambole, played.carambole());
@@ -103,20 +103,20 @@ TEST(Spoor, BallContactsCushionsAndTheSecondBall) {
         for (const auto& contact : s.balContacten) {
             // Where the two balls touched: about a radius from each centre.
             const Stand& at = s.standen[contact.stap - 1];
-            const auto centre = [&at](BalKleur k) {
+            const auto centre = [&at](Bal k) {
                 return std::pair{at[2 * static_cast<int>(k)], at[2 * static_cast<int>(k) + 1]};
             };
-            for (BalKleur k : {contact.a, contact.b}) {
+            for (Bal k : {contact.a, contact.b}) {
                 const auto [x, y] = centre(k);
                 EXPECT_NEAR(std::hypot(contact.x - x, contact.y - y), 9, 1.5);
             }
-            if (contact.a == BalKleur::Rood) {
+            if (contact.a == Bal::rood) {
                 EXPECT_EQ(contact.stap, h.redYellowStep);
             }
         }
         for (const auto& band : s.banden) {
-            EXPECT_EQ(band.x, s.standen[band.stap - 1][0]);
-            EXPECT_EQ(band.y, s.standen[band.stap - 1][1]);
+            EXPECT_EQ(band.x, biljart::punt(s.standen[band.stap - 1], Bal::wit).x);
+            EXPECT_EQ(band.y, biljart::punt(s.standen[band.stap - 1], Bal::wit).y);
         }
     }
 }
@@ -155,8 +155,8 @@ TEST(Spoor, EachCushionOnTheRailTheCueBallTook) {
 }
 
 TEST(Spoor, APushThatCountsIsMarkedAsAContact) {
-    using Contact = std::tuple<long, BalKleur, BalKleur>;
-    constexpr BalKleur W = BalKleur::Wit, R = BalKleur::Rood, G = BalKleur::Geel;
+    using Contact = std::tuple<long, Bal, Bal>;
+    constexpr Bal W = Bal::wit, R = Bal::rood, G = Bal::geel;
     struct Case {
         const char* name;
         Rekenen rek;
@@ -190,9 +190,9 @@ TEST(Spoor, APushThatCountsIsMarkedAsAContact) {
             contacts.push_back({b.stap, b.a, b.b});
             // Where the two balls touched: about a radius from each centre.
             const Stand& at = s.standen[b.stap - 1];
-            for (BalKleur k : {b.a, b.b}) {
-                const int i = 2 * static_cast<int>(k);
-                EXPECT_NEAR(std::hypot(b.x - at[i], b.y - at[i + 1]), 9, 1.5);
+            for (Bal k : {b.a, b.b}) {
+                const biljart::Punt p = biljart::punt(at, k);
+                EXPECT_NEAR(std::hypot(b.x - p.x, b.y - p.y), 9, 1.5);
             }
         }
         EXPECT_EQ(contacts, c.contacts);

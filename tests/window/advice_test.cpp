@@ -22,7 +22,7 @@ TEST_F(AdviceTest, EffectDrawsTheTipMapOverTheCueBall) {
     zetOp(testpos_start(), false, 11, 0.01 * 79);
     klikPaneel(573, 11);
     Rekenen reference(testpos_start());
-    const auto codes = reference.effecten(0.01 * 79, 11, false);
+    const auto codes = biljart::effecten(reference, 0.01 * 79, 11, biljart::doelVan(false));
     const Paar c = halfwitMidden();
     int drawn = 0;
     for (int i = 0; i < biljart::kTipAantal; ++i) {
@@ -158,7 +158,7 @@ TEST_F(AdviceTest, AShotBetweenThePressesStartsTheHintAnew) {
 
 TEST_F(AdviceTest, SecondHintButtonAlternatesAndSearchesAgain) {
     Rekenen reference(testpos_start());
-    const auto best = reference.besteffect(1.0, 46.5, true);
+    const auto best = biljart::besteffect(reference, 1.0, biljart::doelVan(true));
     klikPaneel(573, 30);
     EXPECT_TRUE(s.hint2);
     EXPECT_EQ(s.u, best);
@@ -174,7 +174,7 @@ TEST_F(AdviceTest, SecondHintButtonAlternatesAndSearchesAgain) {
     EXPECT_EQ(s.p(), best.second);
     for (canvas::Handle h : firstMap) EXPECT_FALSE(paneel.exists(h));
     Rekenen mapAtCarom(testpos_start());
-    const auto codes = mapAtCarom.effecten(1.0, best.second, true);
+    const auto codes = biljart::effecten(mapAtCarom, 1.0, best.second, biljart::doelVan(true));
     int scoring = 0;
     for (int code : codes) scoring += code != 0;
     EXPECT_EQ(static_cast<int>(stippen().size()), scoring);

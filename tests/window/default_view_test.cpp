@@ -111,32 +111,32 @@ namespace {
 // coordinates and styles (not the same handles: the parts made and removed items of their own).
 class TrainedAndUntrained : public testing::Test {
 protected:
-    static std::unique_ptr<BiljartScherm> venster() {
-        return std::make_unique<BiljartScherm>(std::make_shared<canvas::ManualClock>(),
-                                               [] { return std::shared_ptr<ClickSound>(); });
+    static std::unique_ptr<TestScherm> venster() {
+        return std::make_unique<TestScherm>(std::make_shared<canvas::ManualClock>(),
+                                            [] { return std::shared_ptr<ClickSound>(); });
     }
-    static void speelUit(BiljartScherm& s) {
+    static void speelUit(TestScherm& s) {
         while (s.geblokkeerd) s.advance(20);
     }
-    static void tipKlik(BiljartScherm& s, double dx, double dy) {
+    static void tipKlik(TestScherm& s, double dx, double dy) {
         const auto c = s.boventafel_canvas.coords(s.halfwit);
         s.dispatchPress(s.boventafel_canvas, canvas::Button::Left, c[0] + dx, c[1] + dy);
         s.dispatchRelease(s.boventafel_canvas, canvas::Button::Left, c[0] + dx, c[1] + dy);
     }
     // The same game for both: a shot, a Hint found, and a look at the table.
-    static void speel(BiljartScherm& s) {
+    static void speel(TestScherm& s) {
         tipKlik(s, 6, -9);
         speelUit(s);
         s.dispatchPress(s.boventafel_canvas, canvas::Button::Left, 503, 49);
         s.dispatchRelease(s.boventafel_canvas, canvas::Button::Left, 503, 49);
     }
 
-    std::unique_ptr<BiljartScherm> gewoon = venster();
-    std::unique_ptr<BiljartScherm> getraind = venster();
+    std::unique_ptr<TestScherm> gewoon = venster();
+    std::unique_ptr<TestScherm> getraind = venster();
 };
 
 TEST_F(TrainedAndUntrained, HaveTheSameItemsOnceEveryPartIsOffAgain) {
-    BiljartScherm& t = *getraind;
+    TestScherm& t = *getraind;
     for (const char* key : {"t", "p", "F1", "escape"}) t.dispatchKey(key);
     t.dispatchKey("plus", false, true);
     const auto c = t.boventafel_canvas.coords(t.halfwit);

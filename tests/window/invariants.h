@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "biljart_scherm.h"
+#include "test_scherm.h"
 
 // What must hold after every event, whatever a player (or a cat on the mouse) does.
 // `extraTableItems`: items the training view may add to the table besides its own fourteen.
-inline void expectSoundState(const BiljartScherm& s, const std::string& when,
+inline void expectSoundState(const TestScherm& s, const std::string& when,
                              std::size_t extraTableItems = 0) {
     SCOPED_TRACE(when);
     const Rekenen& r = s.rek;

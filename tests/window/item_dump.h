@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "biljart_scherm.h"
+#include "test_scherm.h"
 
 // The items of the game's two canvases as text, in drawing order: handle, tag, kind,
 // coordinates and style, after each canvas's background. The renderer draws nothing but
@@ -22,7 +22,7 @@ inline std::string kleur(canvas::Colour c) {
            std::to_string(c.a);
 }
 
-inline std::string beeldNaam(const BiljartScherm& s, const canvas::Image& beeld) {
+inline std::string beeldNaam(const TestScherm& s, const canvas::Image& beeld) {
     const std::pair<const char*, const canvas::Image*> namen[] = {
         {"biljart_image", &s.biljart_image},
         {"schaduw", &s.schaduw},
@@ -49,7 +49,7 @@ inline std::string beeldNaam(const BiljartScherm& s, const canvas::Image& beeld)
     return "(unknown picture)";
 }
 
-inline std::string vorm(const BiljartScherm& s, const canvas::Shape& shape) {
+inline std::string vorm(const TestScherm& s, const canvas::Shape& shape) {
     const auto schaal = [](const canvas::ShapeStyle& st) {
         return " fill=" + (st.fill ? kleur(*st.fill) : "none") +
                " outline=" + (st.outline ? kleur(*st.outline) : "none") +
@@ -76,7 +76,7 @@ inline std::string vorm(const BiljartScherm& s, const canvas::Shape& shape) {
 
 // With `handles` false the handles are left out, for windows that made and removed other
 // items on the way.
-inline std::string dump(const BiljartScherm& s, bool handles = true) {
+inline std::string dump(const TestScherm& s, bool handles = true) {
     std::string out;
     const std::pair<const char*, const canvas::Canvas*> canvases[] = {
         {"panel", &s.boventafel_canvas}, {"table", &s.tafel_canvas}};

@@ -62,7 +62,7 @@ TEST_F(KeysTest, DuringTheDemosSearchFromATimerToo) {
     // The search to come, worked out here: it moves the aim dot.
     Rekenen ref(testpos_start());
     ref.starten({s.rek.gx, s.rek.gy, s.rek.wx, s.rek.wy, s.rek.rx, s.rek.ry});
-    const double richt = ref.hintdoe(s.p(), s.gele_bal).richtpunt;
+    const double richt = biljart::hintdoe(ref, biljart::doelVan(s.gele_bal)).richtpunt;
     ASSERT_NE(richt, s.p());
     s.post(canvas::InputEvent::keyPress("r"));
     s.advance(15000 - 20 * ticks);  // the search comes due with the key waiting
@@ -120,7 +120,7 @@ TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
         }
     }
     std::vector<std::string> verwacht{"TOETSEN"};
-    for (const Toets& t : toetsen()) {
+    for (const Toets& t : s.toetsen().rijen()) {
         verwacht.push_back(t.label);
         verwacht.push_back(t.uitleg);
     }

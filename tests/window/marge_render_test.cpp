@@ -21,15 +21,15 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
     std::shared_ptr<canvas::ManualClock> tweedeKlok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
+    TestScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
 
-    static void klik(BiljartScherm& w, double x, double y) {
+    static void klik(TestScherm& w, double x, double y) {
         w.dispatchPress(w.boventafel_canvas, Button::Left, x, y);
         w.dispatchRelease(w.boventafel_canvas, Button::Left, x, y);
     }
     // At yellow, aim 16 and full speed, where the map has points and caroms of every margin:
     // the point with the largest margin played and taken back (H), then Effect.
-    static void speel(BiljartScherm& w) {
+    static void speel(TestScherm& w) {
         const std::array<double, 6> oud{w.rek.wx, w.rek.wy, w.rek.gx, w.rek.gy, w.rek.rx, w.rek.ry};
         w.rek.starten(kDriebander);
         w.tekenSpel(oud);

@@ -116,9 +116,9 @@ TEST_F(MargeTest, OffAtStartAndMTwiceLeavesTheWindowsItems) {
 
 TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
     Rekenen plainRef(testpos_start());
-    const Rekenen::Schot gewoon = plainRef.hintdoe(kStartRicht, true);
+    const biljart::Slag gewoon = biljart::hintdoe(plainRef, biljart::doelVan(true));
     Rekenen ref(testpos_start());
-    const biljart::RobuustSchot r = biljart::robuusteHint(ref, kStartRicht, true);
+    const biljart::RobuustSchot r = biljart::robuusteHint(ref, kStartRicht, biljart::doelVan(true));
     ASSERT_NE(r.schot.richtpunt, gewoon.richtpunt);  // 16 and 11: the test tells them apart
 
     zetM();
@@ -126,14 +126,14 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
     ASSERT_TRUE(s.hint12);
     EXPECT_EQ(s.p(), r.schot.richtpunt);
     EXPECT_EQ(s.vaart, r.schot.vaart);
-    EXPECT_EQ(s.gele_bal, !r.schot.geel);
+    EXPECT_EQ(s.gele_bal, biljart::opRood(r.schot.doel));
     EXPECT_TRUE(s.gele_bal ? roodDoel() : geelDoel());
     EXPECT_NEAR(paneel.coords(s.roodvk)[0], r.schot.vaart * 83.42 - 8.43, 1e-9);
     const Paar c = halfwitMidden();
-    EXPECT_DOUBLE_EQ(midden(paneel, s.doel).x, c.x + r.schot.tipX);
-    EXPECT_DOUBLE_EQ(midden(paneel, s.doel).y, c.y + r.schot.tipY);
+    EXPECT_DOUBLE_EQ(midden(paneel, s.doel).x, c.x + r.schot.tip.x);
+    EXPECT_DOUBLE_EQ(midden(paneel, s.doel).y, c.y + r.schot.tip.y);
     Rekenen gericht(testpos_start());
-    const auto spook = gericht.plek(r.schot.richtpunt, !r.schot.geel);
+    const auto spook = gericht.plek(r.schot.richtpunt, biljart::opRood(r.schot.doel));
     EXPECT_EQ(tafel.coords(s.rond.handle()), (std::vector<double>(spook.begin(), spook.end())));
     EXPECT_TRUE(s.rek.geluid);
 
@@ -150,8 +150,8 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
 
     // The second press plays that shot, and it scores what its margin counts.
     Rekenen lancering(testpos_start());
-    lancering.plek(r.schot.richtpunt, !r.schot.geel);
-    const Paar tip = tipVan(c, r.schot.tipX, r.schot.tipY);
+    lancering.plek(r.schot.richtpunt, biljart::opRood(r.schot.doel));
+    const Paar tip = tipVan(c, r.schot.tip.x, r.schot.tip.y);
     lancering.startpositie(r.schot.vaart, tip.x, tip.y);
     klikPaneel(503, 49);
     ASSERT_TRUE(s.geblokkeerd);
@@ -182,7 +182,8 @@ TEST_F(MargeTest, APressOnTheTextsIsThePanelsAsWithoutThem) {
 
 TEST_F(MargeTest, TheDemoSearchesRobustlyToo) {
     Rekenen ref(testpos_start());
-    const double richt = biljart::robuusteHint(ref, kStartRicht, true).schot.richtpunt;
+    const double richt =
+        biljart::robuusteHint(ref, kStartRicht, biljart::doelVan(true)).schot.richtpunt;
     zetM();
     klikPaneel(503, 68);
     EXPECT_TRUE(s.hint12);
@@ -194,9 +195,9 @@ TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
     // Here the robust search answers 16 and 19 at yellow, the plain one 69 and 19.
     zetOp(kDriebander, false, kStartRicht, 1.0);
     Rekenen ref(kDriebander);
-    const auto beste = biljart::robuustBesteffect(ref, 1.0, s.p(), false).beste;
+    const auto beste = biljart::robuustBesteffect(ref, 1.0, s.p(), biljart::doelVan(false)).beste;
     Rekenen plainRef(kDriebander);
-    ASSERT_NE(beste.first, plainRef.besteffect(1.0, s.p(), false).first);
+    ASSERT_NE(beste.first, biljart::besteffect(plainRef, 1.0, biljart::doelVan(false)).first);
     ASSERT_NE(beste.first, beste.second);
 
     zetM();
@@ -211,13 +212,15 @@ TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
                                   s.rek.klikken().end()),
               (std::vector<double>{1.0, 1.0, 1.0}));
     Rekenen kaartRef(kDriebander);
-    expectRobusteKaart(biljart::robuusteEffecten(kaartRef, 1.0, beste.first, false));
+    expectRobusteKaart(
+        biljart::robuusteEffecten(kaartRef, 1.0, beste.first, biljart::doelVan(false)));
 
     klikPaneel(573, 30);
     EXPECT_FALSE(s.hint2);
     EXPECT_EQ(s.p(), beste.second);
     Rekenen tweedeRef(kDriebander);
-    expectRobusteKaart(biljart::robuusteEffecten(tweedeRef, 1.0, beste.second, false));
+    expectRobusteKaart(
+        biljart::robuusteEffecten(tweedeRef, 1.0, beste.second, biljart::doelVan(false)));
 }
 
 // Tip maps with many point dots, many carom dots, and both.
@@ -238,7 +241,7 @@ TEST_P(EffectShades, OrderAsTheMargins) {
     zetM();
     klikPaneel(573, 11);
     Rekenen ref(k.pos);
-    expectRobusteKaart(biljart::robuusteEffecten(ref, k.vaart, k.richt, true));
+    expectRobusteKaart(biljart::robuusteEffecten(ref, k.vaart, k.richt, biljart::doelVan(true)));
     EXPECT_EQ(s.effectindeweg, 3);
 }
 
@@ -267,7 +270,8 @@ TEST_P(TipShotMargin, IsTheMarginOfThatShotFromWhereItStarted) {
     const Paar c = halfwitMidden();
     const Paar tip = tipVan(c, x, y);
     Rekenen ref(testpos_start());
-    const biljart::Marge verwacht = biljart::margeVan(ref, 16, true, 0.99, tip.x, tip.y);
+    const biljart::Marge verwacht =
+        biljart::margeVan(ref, {biljart::Bal::rood, 16, 0.99, {tip.x, tip.y}});
     ASSERT_EQ(verwacht.code, 2);
     ASSERT_GT(verwacht.raak, 0);
     klikPaneel(c.x + x, c.y + y);
@@ -292,13 +296,12 @@ TEST_F(MargeTest, ShiftMCyclesTheLevelForTheSearchesAndTheMarginShown) {
     klikPaneel(503, 49);  // the Hint searches at the beginner's level
     Rekenen ref(testpos_start());
     const biljart::RobuustSchot r =
-        biljart::robuusteHint(ref, kStartRicht, true, op(biljart::kBeginner));
+        biljart::robuusteHint(ref, kStartRicht, biljart::doelVan(true), op(biljart::kBeginner));
     EXPECT_EQ(s.p(), r.schot.richtpunt);
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));
 
     const auto margeOp = [&](const biljart::Spreiding& spreiding) {
-        return biljart::margeVan(ref, r.schot.richtpunt, !r.schot.geel, r.schot.vaart, r.schot.tipX,
-                                 r.schot.tipY, op(spreiding));
+        return biljart::margeVan(ref, r.schot, op(spreiding));
     };
     const biljart::Marge sterk = margeOp(biljart::kSterk), club = margeOp(biljart::kClub);
     ASSERT_NE(sterk.raak, club.raak);
@@ -321,7 +324,7 @@ TEST_F(MargeTest, MOffTakesTheTextsAwayAndTheAdviceIsPlainAgain) {
     EXPECT_EQ(tekstenOpPaneel(), 3);  // the counters
     klikPaneel(573, 11);              // Effect: the plain map's red and black
     Rekenen kaartRef(testpos_start());
-    const auto codes = kaartRef.effecten(1.0, 8, true);
+    const auto codes = biljart::effecten(kaartRef, 1.0, 8, biljart::doelVan(true));
     for (int i = 0; i < biljart::kTipAantal; ++i) {
         if (codes[i] == 0) continue;
         const auto& stijl = std::get<canvas::Oval>(paneel.find(s.ba[i])->shape).style;
@@ -332,7 +335,7 @@ TEST_F(MargeTest, MOffTakesTheTextsAwayAndTheAdviceIsPlainAgain) {
     zetOp(testpos_start(), true, kStartRicht, 1.0);
     klikPaneel(503, 49);  // the plain Hint
     Rekenen hintRef(testpos_start());
-    const Rekenen::Schot gewoon = hintRef.hintdoe(kStartRicht, true);
+    const biljart::Slag gewoon = biljart::hintdoe(hintRef, biljart::doelVan(true));
     EXPECT_EQ(s.p(), gewoon.richtpunt);
     EXPECT_EQ(tekstenOpPaneel(), 3);
     EXPECT_FALSE(s.marge.has_value());  // nothing is worked out while it is not shown
@@ -340,8 +343,7 @@ TEST_F(MargeTest, MOffTakesTheTextsAwayAndTheAdviceIsPlainAgain) {
     // On again, the margin of the shot the Hint shows is there at once.
     zetM();
     Rekenen ref(testpos_start());
-    EXPECT_EQ(margeTekst(), alsTekst(biljart::margeVan(ref, gewoon.richtpunt, !gewoon.geel,
-                                                       gewoon.vaart, gewoon.tipX, gewoon.tipY)));
+    EXPECT_EQ(margeTekst(), alsTekst(biljart::margeVan(ref, gewoon)));
 }
 
 // What takes the margin away: a shot that has no aim position or tip, and balls put elsewhere.

@@ -33,7 +33,7 @@ Getekend tekening(const canvas::Canvas& c, const SpoorTekening& t) {
 }
 
 // Every number of the simulation that a shot reads or leaves, and the clicks it made.
-std::vector<double> toestand(const Rekenen& r) {
+std::vector<double> toestand(const TestScherm::Rek& r) {
     return {r.wx,
             r.wy,
             r.wvx,

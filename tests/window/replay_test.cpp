@@ -124,7 +124,7 @@ TEST_F(ReplayTest, AfterAnUndoPlaysTheUndoneShotFromTheRestoredPosition) {
     const Einde na = einde();
     klikPaneel(503, 11);  // H
     const Stand terug = biljart::standVan(s.rek);
-    EXPECT_EQ(terug[0], kDriebander[2]);
+    EXPECT_EQ(biljart::punt(terug, biljart::Bal::wit).x, kDriebander[2]);
     s.dispatchKey("r");
     speelUit();
     EXPECT_EQ(einde(), na);

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "biljart_scherm.h"
+#include "test_scherm.h"
 
 // The game window with a manual clock, a silent simulation and no display. Input goes
 // through the toolkit's dispatch, as a player's mouse would deliver it.
@@ -15,7 +15,7 @@ protected:
     using Button = canvas::Button;
 
     std::shared_ptr<canvas::ManualClock> klok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm s{klok, [] { return std::shared_ptr<ClickSound>(); }};
+    TestScherm s{klok, [] { return std::shared_ptr<ClickSound>(); }};
     canvas::Canvas& tafel = s.tafel_canvas;
     canvas::Canvas& paneel = s.boventafel_canvas;
 
@@ -47,9 +47,9 @@ protected:
     }
     // Puts the balls at a position (yellow x, y, white x, y, red x, y) with their pictures.
     void zetBallen(const Rekenen::Startvector& pos) {
-        const std::array<double, 6> oud{s.rek.wx, s.rek.wy, s.rek.gx, s.rek.gy, s.rek.rx, s.rek.ry};
-        s.rek.starten(pos);
-        s.tekenSpel(oud);
+        const biljart::Stand oud = s.spel.stand();
+        s.spel.rek.starten(pos);
+        s.tafel.tekenSpel(oud, s.spel.stand());
     }
     // The panel set up for a shot at a known position: target, aim position and speed.
     void zetOp(const Rekenen::Startvector& pos, bool opRood, double aim, double speed) {

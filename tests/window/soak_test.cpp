@@ -26,7 +26,7 @@ long residentKiB() {
 
 TEST(Soak, DemoRunsTwoHoursWithoutGrowing) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
     s.dispatchPress(s.boventafel_canvas, canvas::Button::Left, 503, 68);
     s.dispatchRelease(s.boventafel_canvas, canvas::Button::Left, 503, 68);
     ASSERT_TRUE(s.start);

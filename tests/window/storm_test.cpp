@@ -15,7 +15,7 @@ constexpr int kEventsPerSeed = 20000;
 
 class Storm {
 public:
-    Storm(BiljartScherm& s, unsigned seed) : s_(s), rng_(seed) {}
+    Storm(TestScherm& s, unsigned seed) : s_(s), rng_(seed) {}
 
     // Returns a short description of what it did, for the failure message.
     std::string next() {
@@ -112,7 +112,7 @@ private:
         return "none";
     }
 
-    BiljartScherm& s_;
+    TestScherm& s_;
     std::mt19937 rng_;
 };
 
@@ -120,7 +120,7 @@ class InputStorm : public testing::TestWithParam<unsigned> {};
 
 TEST_P(InputStorm, GameStaysSoundAfterEveryEvent) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
     Storm storm(s, GetParam());
     int shots = 0;
     int scored = 0;
@@ -153,7 +153,7 @@ class KeyStorm : public testing::TestWithParam<unsigned> {};
 
 TEST_P(KeyStorm, GameAndTrainingViewStaySoundAfterEveryEvent) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
     Storm storm(s, GetParam());
     std::mt19937 rng(GetParam() + 1000);
     const char* keys[] = {"t", "r", "p", "plus", "minus", "F1", "question", "escape", "x", "m"};
@@ -196,7 +196,7 @@ namespace {
 // shot at the level shown.
 class MargeStorm : public testing::TestWithParam<unsigned> {};
 
-void expectMargeState(const BiljartScherm& s, const std::string& when) {
+void expectMargeState(const TestScherm& s, const std::string& when) {
     SCOPED_TRACE(when);
     const auto tekst = [&s](canvas::Handle h) {
         const canvas::Item* item = s.marge_canvas.find(h);
@@ -223,7 +223,7 @@ void expectMargeState(const BiljartScherm& s, const std::string& when) {
 
 TEST_P(MargeStorm, MarginsStayTrueAfterEveryEvent) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
     Storm storm(s, GetParam());
     std::mt19937 rng(GetParam() + 2000);
     const char* keys[] = {"m", "m", "m", "t", "r", "p", "F1", "escape"};
@@ -250,11 +250,10 @@ TEST_P(MargeStorm, MarginsStayTrueAfterEveryEvent) {
                                              std::to_string(static_cast<int>(s.niveau))
                                        : "";
         if (!nu.empty() && nu != vorige) {
-            const BiljartScherm::PaneelSchot& p = *s.paneelSchot;
+            const Marges::PaneelSchot& p = *s.paneelSchot;
             biljart::MargeOpties opties;
             opties.spreiding = biljart::spreidingVan(s.niveau);
-            const biljart::Marge m =
-                biljart::margeVan(p.stand, p.richtpunt, p.geleBal, p.vaart, p.tipX, p.tipY, opties);
+            const biljart::Marge m = biljart::margeVan(Rekenen(p.van), p.slag, opties);
             ASSERT_EQ(s.marge->raak, m.raak) << when;
             ++getoetst;
         }

@@ -71,7 +71,8 @@ TEST_F(TracksTest, TwoCushionsAtACornerAreNumberedEachOnItsOwnCushion) {
 
     tipKlik(13, 12);
     speelUit();
-    ASSERT_EQ(tafel.coords(s.sporen.pad(0)), pad(gespeeld(ref), 0)) << "not the same shot";
+    const int wit = biljart::index(biljart::Bal::wit);
+    ASSERT_EQ(tafel.coords(s.sporen.pad(wit)), pad(gespeeld(ref), wit)) << "not the same shot";
     std::vector<canvas::Point> cijfers;
     for (canvas::Handle h : s.sporen.items()) {
         if (const auto* t = std::get_if<canvas::Text>(&tafel.find(h)->shape)) {
@@ -170,7 +171,7 @@ TEST_F(TracksTest, AFullSpeedShotCostsThreePathItemsNotThousands) {
 // What takes the tracks away: they no longer start where the balls are.
 struct Weg {
     const char* name;
-    void (*doe)(TrainingTest&, BiljartScherm&);
+    void (*doe)(TrainingTest&, TestScherm&);
 };
 
 void PrintTo(const Weg& w, std::ostream* os) { *os << w.name; }
@@ -200,11 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, TracksGoTest,
     testing::Values(
         Weg{"undo", [](TrainingTest& t,
-                       BiljartScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 11); }},
+                       TestScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 11); }},
         Weg{"reset", [](TrainingTest& t,
-                        BiljartScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 30); }},
+                        TestScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 30); }},
         Weg{"placement",
-            [](TrainingTest& t, BiljartScherm& s) {
+            [](TrainingTest& t, TestScherm& s) {
                 static_cast<TracksGoTest&>(t).sleepRechtsNaar(s.rek.gx, s.rek.gy, {400, 150});
             }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -225,7 +226,7 @@ TEST_F(TracksTest, TheNextShotTakesTheLastShotsTracksAway) {
 // itself showed, from the launch to rest.
 struct Manier {
     const char* name;
-    void (*speel)(TrainingTest&, BiljartScherm&);
+    void (*speel)(TrainingTest&, TestScherm&);
     void (*opzet)(TrainingTest&) = nullptr;
 };
 
@@ -261,21 +262,21 @@ TEST_P(EveryShotTest, IsRecordedAsTheWindowAnimatesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, EveryShotTest,
                          testing::Values(Manier{"tipClick",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     static_cast<EveryShotTest&>(t).tip(9, -7);
                                                 }},
                                          Manier{"dragShot",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     static_cast<EveryShotTest&>(t).sleep(500, 120);
                                                 }},
                                          Manier{"hintSecondPress",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     auto& e = static_cast<EveryShotTest&>(t);
                                                     e.klik(503, 49);
                                                     e.klik(503, 49);
                                                 }},
                                          Manier{"tipMapDot",
-                                                [](TrainingTest& t, BiljartScherm&) {
+                                                [](TrainingTest& t, TestScherm&) {
                                                     auto& e = static_cast<EveryShotTest&>(t);
                                                     e.klik(573, 11);
                                                     e.druk(e.cueBall().x - 12, e.cueBall().y + 8);
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryShotTest,
                                                         kCarambole, 11, 0.49);
                                                 }},
                                          Manier{"demo",
-                                                [](TrainingTest& t, BiljartScherm& s) {
+                                                [](TrainingTest& t, TestScherm& s) {
                                                     static_cast<EveryShotTest&>(t).klik(503, 68);
                                                     s.advance(1000);
                                                 }}),

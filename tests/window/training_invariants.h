@@ -6,14 +6,14 @@
 #include <cmath>
 #include <string>
 
-#include "biljart_scherm.h"
 #include "invariants.h"
 #include "scherm_maten.h"
+#include "test_scherm.h"
 
 // What must hold after every event with the training view in use: the checks of invariants.h,
 // where the table holds the tracks' and the preview's items besides its own fourteen, and the
 // training view's own.
-inline void expectTrainingState(const BiljartScherm& s, const std::string& when) {
+inline void expectTrainingState(const TestScherm& s, const std::string& when) {
     const std::size_t sporen = s.sporen.items().size() + s.voorbeeld.items().size();
     ASSERT_NO_FATAL_FAILURE(expectSoundState(s, when, sporen));
     SCOPED_TRACE(when);

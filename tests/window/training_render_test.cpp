@@ -24,9 +24,9 @@ protected:
     }
     // The same window, untouched by the training view, for comparison.
     std::shared_ptr<canvas::ManualClock> tweedeKlok = std::make_shared<canvas::ManualClock>();
-    BiljartScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
+    TestScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
 
-    void tipKlikOp(BiljartScherm& w, double dx, double dy, bool uitspelen = true) {
+    void tipKlikOp(TestScherm& w, double dx, double dy, bool uitspelen = true) {
         const auto c = w.boventafel_canvas.coords(w.halfwit);
         w.dispatchPress(w.boventafel_canvas, Button::Left, c[0] + dx, c[1] + dy);
         w.dispatchRelease(w.boventafel_canvas, Button::Left, c[0] + dx, c[1] + dy);
@@ -84,18 +84,20 @@ TEST_F(TrainingRender, TracksReadOnTheClothUnderTheBalls) {
     const biljart::Spoor& spoor = *s.sporen.spoor();
     // Along each moving ball's path, away from every ball: its colour, not the cloth.
     const canvas::Colour kleuren[] = {{255, 255, 255}, {210, 0, 40}};
+    const biljart::Bal ballen[] = {biljart::Bal::wit, biljart::Bal::rood};
     for (int bal = 0; bal < 2; ++bal) {
         int op = 0, getest = 0;
         for (std::size_t i = 30; i + 30 < spoor.standen.size(); i += 25) {
             const biljart::Stand& st = spoor.standen[i];
-            const double x = st[2 * bal], y = st[2 * bal + 1];
+            const auto [x, y] = biljart::punt(st, ballen[bal]);
+            const auto [ax, ay] = biljart::punt(st, ballen[1 - bal]);
             bool vrij = true;
             for (const biljart::Stand* b : {&spoor.begin, &spoor.standen.back()}) {
                 for (int k = 0; k < 3; ++k) {
                     vrij = vrij && std::hypot(x - (*b)[2 * k], y - (*b)[2 * k + 1]) > 16;
                 }
             }
-            if (!vrij || std::hypot(x - st[2 * (1 - bal)], y - st[3 - 2 * bal]) < 6) continue;
+            if (!vrij || std::hypot(x - ax, y - ay) < 6) continue;
             ++getest;
             op += rond(shot, x, y, kleuren[bal], 40);
         }
@@ -131,7 +133,7 @@ TEST_F(TrainingRender, ThePreviewIsLighterThanTheTracks) {
     const biljart::Spoor& spoor = *s.voorbeeld.spoor();
     int licht = 0, vol = 0;
     for (std::size_t i = 20; i < 120; i += 10) {
-        const double x = spoor.standen[i][0], y = spoor.standen[i][1];
+        const auto [x, y] = biljart::punt(spoor.standen[i], biljart::Bal::wit);
         // See-through white over the cloth (0, 167, 222): from about (170, 225, 244), to
         // (226, 245, 251) where two segments meet and blend twice.
         licht += rond(shot, x, y, {198, 235, 247}, 30);

@@ -11,7 +11,7 @@ Atlas playAtlas(const Rekenen::Startvector& pos, double speed, bool targetRed,
     biljart::RichtKeuze keuze;
     for (int a = 0; a < biljart::kRichtAantal; ++a) {
         const int aim = biljart::kRichtLijst[a];
-        atlas.codes[a] = biljart::effecten(rek, speed, aim, targetRed, options);
+        atlas.codes[a] = biljart::effecten(rek, speed, aim, biljart::doelVan(targetRed), options);
         for (int code : atlas.codes[a]) {
             atlas.threeCushion[a] += code == 2;
             atlas.carom[a] += code >= 1;

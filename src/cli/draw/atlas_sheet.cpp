@@ -145,7 +145,7 @@ std::unique_ptr<canvas::Window> atlasSheet(const AtlasQuestion& q, const Atlas& 
     canvas::Canvas& table = window->addCanvas(static_cast<int>(kMargin), static_cast<int>(tableTop),
                                               kTableWidth, kTableHeight, kRail);
     addTable(table);
-    addBalls(table, standOf(q.pos));
+    addBalls(table, q.pos);
     if (aimIndex(atlas.best.first) >= 0) addAim(table, q.pos, atlas.best.first, q.targetRed);
     addSummary(sheet, q, atlas, kMargin + kTableWidth + kSummaryGap, tableTop);
     return window;

@@ -86,11 +86,11 @@ Picture tipmap(const Json& job, const JobOptions& options) {
     Rekenen rek(q.pos);
     if (byMargin) {
         const biljart::RobuusteKaart map =
-            biljart::robuusteEffecten(rek, q.speed, q.aim, q.targetRed, margins);
+            biljart::robuusteEffecten(rek, q.speed, q.aim, objectBall(job), margins);
         const TipmapMargins shades{map.marges, modelWords(job, margins)};
         return tipmapSheet(q, map.codes, &shades);
     }
-    return tipmapSheet(q, biljart::effecten(rek, q.speed, q.aim, q.targetRed));
+    return tipmapSheet(q, biljart::effecten(rek, q.speed, q.aim, objectBall(job)));
 }
 
 Picture atlas(const Json& job, const JobOptions& options) {

@@ -10,7 +10,7 @@ namespace cli::draw {
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 
 constexpr double kPathWidth = 2;     // px
 constexpr double kRingRadius = 6;    // px, around a contact of two balls
@@ -29,10 +29,12 @@ canvas::Box around(canvas::Point p, double r) { return {p.x - r, p.y - r, p.x + 
 void addTrack(canvas::Canvas& table, const ShotScene& scene) {
     addTable(table);
     const auto& paths = scene.paths;
-    addFaintBalls(table, scene.begin, !paths[0].empty(), !paths[1].empty(), !paths[2].empty());
+    addFaintBalls(table, scene.begin, !paths[biljart::index(Bal::wit)].empty(),
+                  !paths[biljart::index(Bal::rood)].empty(),
+                  !paths[biljart::index(Bal::geel)].empty());
     // The cue ball's path last, on top where paths cross: it is the one a player studies.
-    for (BalKleur ball : {BalKleur::Geel, BalKleur::Rood, BalKleur::Wit}) {
-        const auto& points = paths[static_cast<int>(ball)];
+    for (Bal ball : {Bal::geel, Bal::rood, Bal::wit}) {
+        const auto& points = paths[biljart::index(ball)];
         if (!points.empty()) {
             table.createPolyline(points, {.colour = pathColour(ball), .width = kPathWidth});
         }
@@ -62,8 +64,7 @@ void addSwatch(canvas::Canvas& caption, double x, double y, double width) {
 
 // One entry of the legend at x: a sample on cloth and its words; answers where the next
 // one may start.
-double legendPath(canvas::Canvas& caption, double x, double y, BalKleur ball,
-                  const std::string& words) {
+double legendPath(canvas::Canvas& caption, double x, double y, Bal ball, const std::string& words) {
     addSwatch(caption, x, y, 30);
     caption.createLine(x + 4, y, x + 26, y, {.colour = pathColour(ball), .width = kPathWidth});
     caption.createText(x + 36, y, words, leftAligned(kSmallFont, kOnRailQuiet));
@@ -76,9 +77,9 @@ void addCaption(canvas::Canvas& caption, const ShotScene& scene) {
     caption.createText(kLeft, 36, scene.details, leftAligned(kTextFont, kOnRailQuiet));
     constexpr double y = 57;
     double x = kLeft;
-    x = legendPath(caption, x, y, BalKleur::Wit, "cue ball");
-    x = legendPath(caption, x, y, BalKleur::Rood, "red");
-    x = legendPath(caption, x, y, BalKleur::Geel, "yellow");
+    x = legendPath(caption, x, y, Bal::wit, "cue ball");
+    x = legendPath(caption, x, y, Bal::rood, "red");
+    x = legendPath(caption, x, y, Bal::geel, "yellow");
     addSwatch(caption, x, y, 20);
     caption.createOval(around({x + 10, y}, kRingRadius),
                        {.fill = std::nullopt, .outline = kRing, .outlineWidth = kRingWidth});
@@ -93,16 +94,16 @@ void addCaption(canvas::Canvas& caption, const ShotScene& scene) {
 
 }  // namespace
 
-canvas::Colour pathColour(BalKleur ball) {
+canvas::Colour pathColour(Bal ball) {
     switch (ball) {
-        case BalKleur::Wit:
+        case Bal::wit:
             return {255, 255, 255};
-        case BalKleur::Rood:
+        case Bal::rood:
             return {215, 25, 45};
-        case BalKleur::Geel:
-            return {255, 214, 0};
+        case Bal::geel:
+            break;
     }
-    return canvas::Colour::black();
+    return {255, 214, 0};
 }
 
 std::unique_ptr<canvas::Window> shotPicture(const ShotScene& scene) {

@@ -11,8 +11,8 @@ namespace cli::draw {
 
 inline constexpr int kCaptionHeight = 72;  // px, under the table
 
-// The colour of each ball's path, in BalKleur order: light enough to read on the blue cloth.
-canvas::Colour pathColour(biljart::BalKleur ball);
+// The colour of each ball's path: light enough to read on the blue cloth.
+canvas::Colour pathColour(biljart::Bal ball);
 
 std::unique_ptr<canvas::Window> shotPicture(const ShotScene& scene);
 

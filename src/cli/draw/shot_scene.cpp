@@ -8,11 +8,11 @@ namespace cli::draw {
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 
-canvas::Point ballAt(const biljart::Stand& s, BalKleur ball) {
-    const int i = 2 * static_cast<int>(ball);
-    return {s[i], s[i + 1]};
+canvas::Point ballAt(const biljart::Stand& s, Bal ball) {
+    const biljart::Punt p = biljart::punt(s, ball);
+    return {p.x, p.y};
 }
 
 // The number's place: pushed out across the line of the cushion taken.
@@ -30,10 +30,10 @@ canvas::Point labelFor(canvas::Point c, biljart::Kussen cushion) {
     return {c.x, biljart::kOnder + kCushionLabelOffset};
 }
 
-bool cueBallMet(const biljart::Spoor& track, BalKleur ball) {
+bool cueBallMet(const biljart::Spoor& track, Bal ball) {
     return std::any_of(
         track.balContacten.begin(), track.balContacten.end(), [ball](const biljart::BalContact& c) {
-            return (c.a == BalKleur::Wit && c.b == ball) || (c.b == BalKleur::Wit && c.a == ball);
+            return (c.a == Bal::wit && c.b == ball) || (c.b == Bal::wit && c.a == ball);
         });
 }
 
@@ -48,8 +48,8 @@ std::string outcomeText(const biljart::Spoor& track) {
         return "Carom, no three-cushion point: " + cushionsText(counted) +
                " before the second ball";
     }
-    const bool red = cueBallMet(track, BalKleur::Rood);
-    const bool yellow = cueBallMet(track, BalKleur::Geel);
+    const bool red = cueBallMet(track, Bal::rood);
+    const bool yellow = cueBallMet(track, Bal::geel);
     const std::string missed = red      ? "hit red, missed yellow"
                                : yellow ? "hit yellow, missed red"
                                         : "missed both object balls";
@@ -63,7 +63,7 @@ ShotScene shotScene(const biljart::Spoor& track, const std::string& how) {
     scene.begin = track.begin;
     scene.end = track.standen.empty() ? track.begin : track.standen.back();
     scene.steps = static_cast<long>(track.standen.size());
-    for (BalKleur ball : {BalKleur::Wit, BalKleur::Rood, BalKleur::Geel}) {
+    for (Bal ball : {Bal::wit, Bal::rood, Bal::geel}) {
         const canvas::Point start = ballAt(track.begin, ball);
         const bool moved =
             std::any_of(track.standen.begin(), track.standen.end(), [&](const biljart::Stand& s) {
@@ -71,7 +71,7 @@ ShotScene shotScene(const biljart::Spoor& track, const std::string& how) {
                 return p.x != start.x || p.y != start.y;
             });
         if (!moved) continue;
-        auto& path = scene.paths[static_cast<int>(ball)];
+        auto& path = scene.paths[biljart::index(ball)];
         path.reserve(track.standen.size() + 1);
         path.push_back(start);
         for (const biljart::Stand& s : track.standen) path.push_back(ballAt(s, ball));

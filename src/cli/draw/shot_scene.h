@@ -19,9 +19,9 @@ struct CushionMark {
 };
 
 struct ShotScene {
-    biljart::Stand begin{};  // white, red, yellow
+    biljart::Stand begin{};
     biljart::Stand end{};
-    // Every ball's centre at the launch and after every step, in BalKleur order; empty for a
+    // Every ball's centre at the launch and after every step, in the balls' order; empty for a
     // ball that never moved.
     std::array<std::vector<canvas::Point>, 3> paths;
     std::vector<canvas::Point> contacts;  // where two balls touched

@@ -25,26 +25,31 @@ void addTable(canvas::Canvas& table) {
 }
 
 void addBalls(canvas::Canvas& table, const biljart::Stand& stand) {
+    using biljart::Bal;
     const Pictures& p = pictures();
-    for (int b = 0; b < 3; ++b) {
-        table.createPicture(stand[2 * b] + kShadowOffset, stand[2 * b + 1] + kShadowOffset,
-                            p.shadow);
+    const biljart::Punt w = biljart::punt(stand, Bal::wit), r = biljart::punt(stand, Bal::rood),
+                        g = biljart::punt(stand, Bal::geel);
+    for (const biljart::Punt& b : {w, r, g}) {
+        table.createPicture(b.x + kShadowOffset, b.y + kShadowOffset, p.shadow);
     }
-    table.createPicture(stand[0], stand[1], p.white);
-    table.createPicture(stand[2], stand[3], p.red);
-    table.createPicture(stand[4], stand[5], p.yellow);
+    table.createPicture(w.x, w.y, p.white);
+    table.createPicture(r.x, r.y, p.red);
+    table.createPicture(g.x, g.y, p.yellow);
 }
 
 void addFaintBalls(canvas::Canvas& table, const biljart::Stand& stand, bool white, bool red,
                    bool yellow) {
+    using biljart::Bal;
     const Pictures& p = pictures();
     const canvas::PictureStyle faint{.scale = 1, .opacity = kFaintBall};
-    if (white) table.createPicture({stand[0], stand[1], p.white, faint});
-    if (red) table.createPicture({stand[2], stand[3], p.red, faint});
-    if (yellow) table.createPicture({stand[4], stand[5], p.yellow, faint});
+    const biljart::Punt w = biljart::punt(stand, Bal::wit), r = biljart::punt(stand, Bal::rood),
+                        g = biljart::punt(stand, Bal::geel);
+    if (white) table.createPicture({w.x, w.y, p.white, faint});
+    if (red) table.createPicture({r.x, r.y, p.red, faint});
+    if (yellow) table.createPicture({g.x, g.y, p.yellow, faint});
 }
 
-void addAim(canvas::Canvas& table, const Rekenen::Startvector& pos, double aim, bool targetRed) {
+void addAim(canvas::Canvas& table, const biljart::Stand& pos, double aim, bool targetRed) {
     Rekenen rek(pos);
     const auto box = rek.plek(aim, targetRed);
     table.createOval({box[0], box[1], box[2], box[3]});

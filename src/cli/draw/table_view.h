@@ -10,15 +10,10 @@ namespace cli::draw {
 inline constexpr int kTableWidth = 766;   // px
 inline constexpr int kTableHeight = 421;  // px
 
-// A start position (yellow, white, red) in the order of a stand (white, red, yellow).
-inline biljart::Stand standOf(const Rekenen::Startvector& pos) {
-    return {pos[2], pos[3], pos[4], pos[5], pos[0], pos[1]};
-}
-
 // The table picture and the spot marks, fixed where the game puts them.
 void addTable(canvas::Canvas& table);
 
-// The three balls at a stand (white, red, yellow), with their shadows as the game draws them.
+// The three balls at a stand, with their shadows as the game draws them.
 void addBalls(canvas::Canvas& table, const biljart::Stand& stand);
 
 // The three balls faint and without shadows: where they started.
@@ -26,6 +21,6 @@ void addFaintBalls(canvas::Canvas& table, const biljart::Stand& stand, bool whit
                    bool yellow);
 
 // The ghost ball and the aim line of `aim` at the object ball, as the game shows an aim.
-void addAim(canvas::Canvas& table, const Rekenen::Startvector& pos, double aim, bool targetRed);
+void addAim(canvas::Canvas& table, const biljart::Stand& pos, double aim, bool targetRed);
 
 }  // namespace cli::draw

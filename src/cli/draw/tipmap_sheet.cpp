@@ -91,7 +91,7 @@ std::unique_ptr<canvas::Window> tipmapSheet(const TipmapQuestion& q,
     canvas::Canvas& table = window->addCanvas(static_cast<int>(tableLeft()), tableTop, kTableWidth,
                                               kTableHeight, kRail);
     addTable(table);
-    addBalls(table, standOf(q.pos));
+    addBalls(table, q.pos);
     addAim(table, q.pos, q.aim, q.targetRed);
 
     const int three = static_cast<int>(std::count(codes.begin(), codes.end(), 2));

@@ -8,11 +8,11 @@
 
 namespace biljart {
 
-std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double aim, bool rg,
+std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double aim, Bal doel,
                                      const ZoekOpties& opties) {
     const GeluidUit stil(rek);
-    rek.history(aim, rg);
-    rek.plek(aim, rg);
+    rek.history();
+    rek.plek(aim, opRood(doel));
     std::array<int, kTipAantal> codes{};
     if (opties.werkers <= 1) {
         for (int i = 0; i < kTipAantal; ++i) {
@@ -34,9 +34,10 @@ namespace {
 
 // Plays every tip at every aim of the list and offers each aim's counts to `keuze`, in list
 // order.
-void zoekBesteRichting(Rekenen& rek, double vaart, double aim, bool rg, const ZoekOpties& opties,
+void zoekBesteRichting(Rekenen& rek, double vaart, Bal doel, const ZoekOpties& opties,
                        RichtKeuze& keuze) {
-    rek.history(aim, rg);
+    const bool rg = opRood(doel);
+    rek.history();
     if (opties.werkers <= 1) {
         for (int p : kRichtLijst) {
             rek.plek(p, rg);
@@ -87,12 +88,12 @@ void zoekBesteRichting(Rekenen& rek, double vaart, double aim, bool rg, const Zo
 
 }  // namespace
 
-std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, bool rg,
+std::pair<double, double> besteffect(Rekenen& rek, double vaart, Bal doel,
                                      const ZoekOpties& opties) {
     RichtKeuze keuze;
     {
         const GeluidUit stil(rek);
-        zoekBesteRichting(rek, vaart, aim, rg, opties, keuze);
+        zoekBesteRichting(rek, vaart, doel, opties, keuze);
     }
     // Three overlapping full-volume clicks tell the player the long search is over.
     rek.sound1->setVolume(1.0);
@@ -103,11 +104,3 @@ std::pair<double, double> besteffect(Rekenen& rek, double vaart, double aim, boo
 }
 
 }  // namespace biljart
-
-std::array<int, biljart::kTipAantal> Rekenen::effecten(double vaart, double aim, bool rg) {
-    return biljart::effecten(*this, vaart, aim, rg);
-}
-
-std::pair<double, double> Rekenen::besteffect(double vaart, double aim, bool rg) {
-    return biljart::besteffect(*this, vaart, aim, rg);
-}

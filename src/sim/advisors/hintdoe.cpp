@@ -17,21 +17,21 @@ namespace {
 
 // Plays one trial of the grid; the three-cushion flag stays as the trial left it.
 int speelHintProef(Rekenen& rek, const HintProef& p) {
-    rek.plek(p.richt, p.doelRood);
-    return speelProefMetVlag(rek, 0.01 * p.snelheid, rek.A[p.spin], rek.B[p.spin]);
+    lanceer(rek, hintSlag(p));
+    return speelGelanceerd(rek);
 }
 
 }  // namespace
 
-Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opties) {
-    rek.history(aim, rg);
+Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties) {
+    rek.history();
     HintProef gevonden = kHintStandaard;
 
     // A run that finds the flag already set plays no trial at all.
     if (opties.werkers <= 1 || rek.driebander) {
         bool caromOnthouden = false;
         for (int i = 0; i < kHintProeven && !rek.driebander; ++i) {
-            const HintProef p = hintProef(i, rg);
+            const HintProef p = hintProef(i, doel);
             const int code = speelHintProef(rek, p);
             if (code == 2 || (code == 1 && !caromOnthouden)) gevonden = p;
             caromOnthouden = caromOnthouden || code == 1;
@@ -43,11 +43,11 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opti
         std::vector<std::vector<double>> klikken(rek.geluid ? kHintProeven : 0);
         const auto codes = speelProeven(
             rek, kHintProeven, opties.werkers,
-            [rg, &klikken](Rekenen& kopie, int i) {
-                if (klikken.empty()) return speelHintProef(kopie, hintProef(i, rg));
+            [doel, &klikken](Rekenen& kopie, int i) {
+                if (klikken.empty()) return speelHintProef(kopie, hintProef(i, doel));
                 const auto opname = std::make_shared<RecordingClickSound>();
                 kopie.sound1 = opname;
-                const int code = speelHintProef(kopie, hintProef(i, rg));
+                const int code = speelHintProef(kopie, hintProef(i, doel));
                 klikken[i] = std::move(opname->plays);
                 return code;
             },
@@ -68,15 +68,13 @@ Rekenen::Schot hintdoe(Rekenen& rek, double aim, bool rg, const ZoekOpties& opti
             }
         }
         if (punt >= 0) {
-            gevonden = hintProef(punt, rg);
+            gevonden = hintProef(punt, doel);
         } else if (carom >= 0) {
-            gevonden = hintProef(carom, rg);
+            gevonden = hintProef(carom, doel);
         }
     }
     rek.driebander = false;
-    return hintSchot(rek, gevonden);
+    return hintSlag(gevonden);
 }
 
 }  // namespace biljart
-
-Rekenen::Schot Rekenen::hintdoe(double aim, bool rg) { return biljart::hintdoe(*this, aim, rg); }

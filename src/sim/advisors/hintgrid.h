@@ -1,9 +1,14 @@
 #pragma once
 
-#include "rekenen.h"
+#include <array>
+
+#include "slag.h"
 
 // The shot finder's grid of trials, shared by the plain finder and the robust one.
 namespace biljart {
+
+// The tips of the two spin settings: through the centre, and 14.75 panel px right of it.
+inline constexpr std::array<Tip, 2> kSpinTips = {Tip{0, 0}, Tip{14.75, 0}};
 
 // The grid, outermost first: spin setting (2), object ball (the target, then the other),
 // speed 49, 54, ..., 99 (11), aim position 11, 16, ..., 81 (15).
@@ -15,22 +20,23 @@ constexpr int kHintProeven = 2 * kPerSpin;
 
 struct HintProef {
     int spin;
-    bool doelRood;
+    Bal doel;
     int snelheid;  // speed setting in hundredths
     int richt;     // aim position
 };
 
-inline HintProef hintProef(int i, bool rg) {
-    return {i / kPerSpin, i / kPerBal % 2 == 0 ? rg : !rg, 49 + 5 * (i / kRichtpunten % kSnelheden),
-            11 + 5 * (i % kRichtpunten)};
+constexpr Bal andereDoelbal(Bal doel) { return doel == Bal::rood ? Bal::geel : Bal::rood; }
+
+inline HintProef hintProef(int i, Bal doel) {
+    return {i / kPerSpin, i / kPerBal % 2 == 0 ? doel : andereDoelbal(doel),
+            49 + 5 * (i / kRichtpunten % kSnelheden), 11 + 5 * (i % kRichtpunten)};
 }
 
 // The answer when no trial scores.
-constexpr HintProef kHintStandaard = {0, false, 80, 50};
+constexpr HintProef kHintStandaard = {0, Bal::geel, 80, 50};
 
-inline Rekenen::Schot hintSchot(const Rekenen& rek, const HintProef& p) {
-    return {rek.A[p.spin], rek.B[p.spin], !p.doelRood, 0.01 * p.snelheid,
-            static_cast<double>(p.richt)};
+inline Slag hintSlag(const HintProef& p) {
+    return {p.doel, static_cast<double>(p.richt), 0.01 * p.snelheid, kSpinTips[p.spin]};
 }
 
 }  // namespace biljart

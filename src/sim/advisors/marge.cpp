@@ -6,13 +6,11 @@
 
 namespace biljart {
 
-Marge margeVan(const Rekenen& rek, double aim, bool rg, double vaart, double tipX, double tipY,
-               const MargeOpties& opties) {
+Marge margeVan(const Rekenen& rek, const Slag& slag, const MargeOpties& opties) {
     controleer(opties);
     Rekenen werk = rek;
     werk.geluid = false;
-    legStil(werk, aim, rg);
-    const Slag slag{aim, rg, vaart, tipX, tipY};
+    legStil(werk, slag.richtpunt, slag.doel);
     Marge marge;
     marge.monsters = opties.monsters;
     marge.code = speelSlag(werk, slag);

@@ -23,16 +23,15 @@ struct Marge {
     int code = 0;        // the shot itself: 2 three-cushion point, 1 carom, 0 nothing
 };
 
-// The margin of the shot from the balls where `rek` has them, played on copies: `rek` is not
-// changed. The shot is aimed and launched as a search's trial is, from the balls at rest.
-Marge margeVan(const Rekenen& rek, double aim, bool rg, double vaart, double tipX, double tipY,
-               const MargeOpties& opties = {});
+// The margin of the stroke from the balls where `rek` has them, played on copies: `rek` is not
+// changed. The stroke is aimed and launched as a search's trial is, from the balls at rest.
+Marge margeVan(const Rekenen& rek, const Slag& slag, const MargeOpties& opties = {});
 
 // The robust searches. Every trial starts from the balls at rest where `rek` has them (the plain
 // searches' first trial plays with whatever else the object held), and a speed above
 // kSnelsteSlag scores nothing. Each leaves `rek` as legStil (advisors/verstoord.h) puts it for
 // the aim and target handed in: the snapshot of the balls where they lay, every ball there and
-// at rest, counters, flag and side spin clear, the aim values of plek(pnt, rg); the sound on,
+// at rest, counters, flag and side spin clear, the aim values of plek(pnt, doel); the sound on,
 // switched off while it runs. None plays a click, not even the best-aim search's end signal: a
 // caller that wants it plays it.
 
@@ -40,17 +39,17 @@ Marge margeVan(const Rekenen& rek, double aim, bool rg, double vaart, double tip
 // does, those that score a carom) the one with the largest margin, the earlier trial among
 // equals. When nothing scores, the plain finder's default with margin 0.
 struct RobuustSchot {
-    Rekenen::Schot schot;
+    Slag schot;
     Marge marge;
 };
-RobuustSchot robuusteHint(Rekenen& rek, double pnt, bool rg, const MargeOpties& opties = {});
+RobuustSchot robuusteHint(Rekenen& rek, double pnt, Bal doel, const MargeOpties& opties = {});
 
 // Every tip of the grid: its code as in the tip map, and its margin.
 struct RobuusteKaart {
     std::array<int, kTipAantal> codes{};
     std::array<double, kTipAantal> marges{};
 };
-RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double pnt, bool rg,
+RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double pnt, Bal doel,
                                const MargeOpties& opties = {});
 
 // The best-aim search by margins: for the three-cushion aim the sum of the margins of the tips
@@ -61,7 +60,7 @@ struct RobuusteRichting {
     std::pair<double, double> beste;
     std::pair<double, double> sommen;
 };
-RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double pnt, bool rg,
+RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double pnt, Bal doel,
                                    const MargeOpties& opties = {});
 
 }  // namespace biljart

@@ -4,11 +4,6 @@
 
 namespace biljart {
 
-int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY) {
-    rek.startpositie(vaart, tipX, tipY);
-    return speelGelanceerd(rek);
-}
-
 int speelGelanceerd(Rekenen& rek) {
     speelUit(rek);
     rek.terugzetten();
@@ -18,7 +13,8 @@ int speelGelanceerd(Rekenen& rek) {
 }
 
 int speelProef(Rekenen& rek, double vaart, double tipX, double tipY) {
-    const int code = speelProefMetVlag(rek, vaart, tipX, tipY);
+    rek.startpositie(vaart, tipX, tipY);
+    const int code = speelGelanceerd(rek);
     rek.driebander = false;
     return code;
 }

@@ -8,11 +8,8 @@ namespace biljart {
 
 int speelProef(Rekenen& rek, double vaart, double tipX, double tipY);
 
-// The same, but the three-cushion flag stays as the trial left it: the shot finder stops on it.
-int speelProefMetVlag(Rekenen& rek, double vaart, double tipX, double tipY);
-
-// The same for a trial already launched: play to rest, balls back, counters clear; the flag
-// stays.
+// The same for a trial already launched: play to rest, balls back, counters clear; the
+// three-cushion flag stays as the trial left it (the shot finder stops on it).
 int speelGelanceerd(Rekenen& rek);
 
 // Switches the sound off for the time of a search and on again when it ends, however it ends:

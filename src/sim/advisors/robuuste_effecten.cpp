@@ -15,31 +15,28 @@ namespace {
 
 // Trial i plays tip i % 163 at aim richten[i / 163].
 template <std::size_t N>
-std::vector<int> speelTips(Rekenen& werk, const std::array<double, N>& richten, bool rg,
+std::vector<int> speelTips(Rekenen& werk, const std::array<double, N>& richten, Bal doel,
                            double vaart, int werkers) {
     return speelProeven(
         werk, static_cast<int>(N) * kTipAantal, werkers,
-        [&richten, rg, vaart](Rekenen& kopie, int i) {
-            const Tip& tip = kTipGrid[i % kTipAantal];
-            return speelSlag(kopie, {richten[i / kTipAantal], rg, vaart, static_cast<double>(tip.x),
-                                     static_cast<double>(tip.y)});
+        [&richten, doel, vaart](Rekenen& kopie, int i) {
+            return speelSlag(kopie,
+                             {doel, richten[i / kTipAantal], vaart, kTipGrid[i % kTipAantal]});
         },
         false);
 }
 
 // The tellingen of every trial that scores, in trial order; those that score nothing count 0.
 template <std::size_t N>
-std::vector<Telling> telScorende(Rekenen& werk, const std::array<double, N>& richten, bool rg,
+std::vector<Telling> telScorende(Rekenen& werk, const std::array<double, N>& richten, Bal doel,
                                  double vaart, const std::vector<int>& codes,
                                  const MargeOpties& opties) {
     std::vector<int> scorend;
     std::vector<Slag> slagen;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         if (codes[i] == 0) continue;
-        const Tip& tip = kTipGrid[i % kTipAantal];
         scorend.push_back(static_cast<int>(i));
-        slagen.push_back({richten[i / kTipAantal], rg, vaart, static_cast<double>(tip.x),
-                          static_cast<double>(tip.y)});
+        slagen.push_back({doel, richten[i / kTipAantal], vaart, kTipGrid[i % kTipAantal]});
     }
     const std::vector<Telling> geteld = telKopieen(werk, slagen, opties);
     std::vector<Telling> tellingen(codes.size());
@@ -49,15 +46,15 @@ std::vector<Telling> telScorende(Rekenen& werk, const std::array<double, N>& ric
 
 }  // namespace
 
-RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double aim, bool rg,
+RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double aim, Bal doel,
                                const MargeOpties& opties) {
     controleer(opties);
     const GeluidUit stil(rek);
-    legStil(rek, aim, rg);
+    legStil(rek, aim, doel);
     Rekenen werk = rek;
     const std::array<double, 1> richten = {aim};
-    const std::vector<int> codes = speelTips(werk, richten, rg, vaart, opties.werkers);
-    const std::vector<Telling> tellingen = telScorende(werk, richten, rg, vaart, codes, opties);
+    const std::vector<int> codes = speelTips(werk, richten, doel, vaart, opties.werkers);
+    const std::vector<Telling> tellingen = telScorende(werk, richten, doel, vaart, codes, opties);
     RobuusteKaart kaart;
     for (int i = 0; i < kTipAantal; ++i) {
         kaart.codes[i] = codes[i];
@@ -67,16 +64,16 @@ RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double aim, bool rg,
     return kaart;
 }
 
-RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double aim, bool rg,
+RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double aim, Bal doel,
                                    const MargeOpties& opties) {
     controleer(opties);
     const GeluidUit stil(rek);
-    legStil(rek, aim, rg);
+    legStil(rek, aim, doel);
     Rekenen werk = rek;
     std::array<double, kRichtAantal> richten{};
     for (int a = 0; a < kRichtAantal; ++a) richten[a] = kRichtLijst[a];
-    const std::vector<int> codes = speelTips(werk, richten, rg, vaart, opties.werkers);
-    const std::vector<Telling> tellingen = telScorende(werk, richten, rg, vaart, codes, opties);
+    const std::vector<int> codes = speelTips(werk, richten, doel, vaart, opties.werkers);
+    const std::vector<Telling> tellingen = telScorende(werk, richten, doel, vaart, codes, opties);
 
     // The sums are kept as whole counts of copies, so equal sums compare equal exactly.
     RichtKeuze keuze;

@@ -10,37 +10,26 @@
 
 namespace biljart {
 
-namespace {
-
-Slag slagVan(const Rekenen& rek, const HintProef& p) {
-    return {static_cast<double>(p.richt), p.doelRood, 0.01 * p.snelheid, rek.A[p.spin],
-            rek.B[p.spin]};
-}
-
-}  // namespace
-
-RobuustSchot robuusteHint(Rekenen& rek, double aim, bool rg, const MargeOpties& opties) {
+RobuustSchot robuusteHint(Rekenen& rek, double aim, Bal doel, const MargeOpties& opties) {
     controleer(opties);
     const GeluidUit stil(rek);
-    legStil(rek, aim, rg);
+    legStil(rek, aim, doel);
     Rekenen werk = rek;
 
     const auto codes = speelProeven(
         werk, kHintProeven, opties.werkers,
-        [&rek, rg](Rekenen& kopie, int i) {
-            return speelSlag(kopie, slagVan(rek, hintProef(i, rg)));
-        },
+        [doel](Rekenen& kopie, int i) { return speelSlag(kopie, hintSlag(hintProef(i, doel))); },
         false);
     int soort = 0;  // the best kind that any trial scores
     for (int code : codes) soort = code > soort ? code : soort;
-    if (soort == 0) return {hintSchot(rek, kHintStandaard), {0, 0, opties.monsters, 0}};
+    if (soort == 0) return {hintSlag(kHintStandaard), {0, 0, opties.monsters, 0}};
 
     std::vector<int> kandidaten;
     std::vector<Slag> slagen;
     for (int i = 0; i < kHintProeven; ++i) {
         if (codes[i] != soort) continue;
         kandidaten.push_back(i);
-        slagen.push_back(slagVan(rek, hintProef(i, rg)));
+        slagen.push_back(hintSlag(hintProef(i, doel)));
     }
     const std::vector<Telling> tellingen = telKopieen(werk, slagen, opties);
 
@@ -56,7 +45,7 @@ RobuustSchot robuusteHint(Rekenen& rek, double aim, bool rg, const MargeOpties& 
     }
     const Marge marge{static_cast<double>(besteRaak) / opties.monsters, besteRaak, opties.monsters,
                       soort};
-    return {hintSchot(rek, hintProef(kandidaten[beste], rg)), marge};
+    return {hintSlag(hintProef(kandidaten[beste], doel)), marge};
 }
 
 }  // namespace biljart

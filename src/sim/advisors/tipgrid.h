@@ -2,16 +2,13 @@
 
 #include <array>
 
+#include "slag.h"
+
 // The tip offsets that the tip map and the best-aim search try, in panel pixels from the
 // centre of the cue-ball picture (x right, y down): every pair of multiples of 4 from -28 to
 // 24 within a radius of sqrt(832), ordered by x, then y. Index i means the same tip for the
 // searches and for the dots the window draws.
 namespace biljart {
-
-struct Tip {
-    int x;
-    int y;
-};
 
 constexpr int kTipAantal = 163;
 
@@ -20,7 +17,7 @@ constexpr std::array<Tip, kTipAantal> maakTipGrid() {
     int i = 0;
     for (int x = -28; x <= 24; x += 4) {
         for (int y = -28; y <= 24; y += 4) {
-            if (x * x + y * y <= 832) grid[i++] = {x, y};
+            if (x * x + y * y <= 832) grid[i++] = {static_cast<double>(x), static_cast<double>(y)};
         }
     }
     return grid;

@@ -10,9 +10,10 @@ namespace biljart {
 
 Slag verstoord(const Slag& slag, const Spreiding& spreiding, int k) {
     const Afwijking z = afwijking(k);
-    return {slag.richt + spreiding.richt * z.richt, slag.rg,
-            slag.vaart * (1 + spreiding.vaart * z.vaart), slag.tipX + spreiding.tip * z.tipX,
-            slag.tipY + spreiding.tip * z.tipY};
+    return {slag.doel,
+            slag.richtpunt + spreiding.richt * z.richt,
+            slag.vaart * (1 + spreiding.vaart * z.vaart),
+            {slag.tip.x + spreiding.tip * z.tipX, slag.tip.y + spreiding.tip * z.tipY}};
 }
 
 bool startEindig(const Rekenen& rek) {
@@ -26,8 +27,7 @@ int speelSlag(Rekenen& rek, const Slag& slag) {
     // A deviation as large as the speed itself would send the ball backwards, and one many
     // times it might not come to rest within the step cap: no player's stroke does either.
     if (!(slag.vaart > 0 && slag.vaart <= kSnelsteSlag)) return 0;
-    rek.plek(slag.richt, slag.rg);
-    rek.startpositie(slag.vaart, slag.tipX, slag.tipY);
+    lanceer(rek, slag);
     if (!startEindig(rek)) {
         naProef(rek);
         return 0;
@@ -37,13 +37,13 @@ int speelSlag(Rekenen& rek, const Slag& slag) {
     return code;
 }
 
-void legStil(Rekenen& rek, double aim, bool rg) {
-    rek.history(aim, rg);
+void legStil(Rekenen& rek, double aim, Bal doel) {
+    rek.history();
     naProef(rek);
     rek.hr = 0;
     rek.llk = 0;
     rek.eerstepad = false;
-    rek.plek(aim, rg);
+    rek.plek(aim, opRood(doel));
 }
 
 std::vector<Telling> telKopieen(Rekenen& werk, const std::vector<Slag>& slagen,

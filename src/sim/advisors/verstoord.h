@@ -4,19 +4,11 @@
 
 #include "advisors/foutmodel.h"
 #include "rekenen.h"
+#include "slag.h"
 
 // The perturbed copies of a shot, played silently on the worker pool: what every margin and
 // every robust search is made of.
 namespace biljart {
-
-// One stroke as the player means it.
-struct Slag {
-    double richt;  // aim position
-    bool rg;       // object ball: true red, false yellow
-    double vaart;  // speed setting
-    double tipX;   // panel px
-    double tipY;   // panel px
-};
 
 // The stroke of sample k: aim and tip moved by the sample's deviates times the deviations,
 // the speed scaled by (1 + deviation * deviate). With every deviation zero it is `slag` itself,
@@ -27,15 +19,15 @@ Slag verstoord(const Slag& slag, const Spreiding& spreiding, int k);
 // (e.g. 0, -23.6) gives a division by zero.
 bool startEindig(const Rekenen& rek);
 
-// Plays `slag` as the searches play a trial: plek, then launch, play to rest, balls back,
+// Plays `slag` as the searches play a trial: aim and launch (lanceer), play to rest, balls back,
 // counters clear (speelProef). A stroke without forward speed, faster than kSnelsteSlag or with
 // an undefined launch scores nothing and is not played. Answers 2, 1 or 0, as speelProef.
 int speelSlag(Rekenen& rek, const Slag& slag);
 
 // Puts `rek` where the margins and the robust searches start and end: the snapshot taken of
-// the balls where they lie (aim and target as given), every ball at rest, counters, flag, side
-// spin and the first-path state clear, and the aim values of plek(aim, rg).
-void legStil(Rekenen& rek, double aim, bool rg);
+// the balls where they lie, every ball at rest, counters, flag, side spin and the first-path
+// state clear, and the aim values of plek(aim, doel).
+void legStil(Rekenen& rek, double aim, Bal doel);
 
 // How many of a stroke's perturbed copies scored a three-cushion point, and how many scored at
 // least a carom.

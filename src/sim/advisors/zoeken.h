@@ -6,16 +6,22 @@
 #include "advisors/parallel.h"
 #include "advisors/tipgrid.h"
 #include "rekenen.h"
+#include "slag.h"
 
-// The searches with options chosen by the caller; the members of Rekenen of the same names use
-// the default options. One worker plays every trial on `rek` itself, in order; more give the
-// same answers, play the same clicks and leave `rek` in the same state.
+// The searches: many silent trial shots from where the balls lie, each put back afterwards.
+// `doel` is the object ball aimed at now (red or yellow). One worker plays every trial on `rek`
+// itself, in order; more give the same answers, play the same clicks and leave `rek` in the
+// same state.
 namespace biljart {
 
-Rekenen::Schot hintdoe(Rekenen& rek, double pnt, bool rg, const ZoekOpties& opties = {});
-std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double pnt, bool rg,
+// The shot finder: the first of its grid's trials that scores a three-cushion point, else the
+// first carom, else a fixed default. Heard while the sound is on.
+Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties = {});
+// The tip map: every tip of the grid at aim position `pnt`; 2 three-cushion point, 1 carom, 0.
+std::array<int, kTipAantal> effecten(Rekenen& rek, double vaart, double pnt, Bal doel,
                                      const ZoekOpties& opties = {});
-std::pair<double, double> besteffect(Rekenen& rek, double vaart, double pnt, bool rg,
+// The best-aim search: (best three-cushion aim, best carom aim); ends with three full clicks.
+std::pair<double, double> besteffect(Rekenen& rek, double vaart, Bal doel,
                                      const ZoekOpties& opties = {});
 
 }  // namespace biljart

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <variant>
+
+#include "ballen.h"
+#include "constanten.h"
+#include "rekenen.h"
+#include "slag.h"
+
+// What the game model tells its listeners. Balls are named by colour; every position list is in
+// the balls' order (biljart::Stand).
+namespace spel {
+
+using biljart::Bal;
+using biljart::Slag;
+using biljart::Sleepschot;
+using biljart::Stand;
+
+// What was played: a stroke from the panel, or a drag shot from the table. A stroke's object
+// ball is a colour.
+using Gespeeld = std::variant<Slag, Sleepschot>;
+
+// Who played it. Only the player's own shots are his: the demo plays shots by itself, and a
+// replay shows a shot again.
+enum class Bron { speler, demo, herhaling };
+
+// What a shot scored, by role: `raaktgeel` counts the contacts with the object ball that is not
+// red (yellow while white plays), `roodraaktgeel` whether red and that ball met.
+struct Uitslag {
+    int raaktband = 0;
+    int raaktrood = 0;
+    int raaktgeel = 0;
+    bool roodraaktgeel = false;
+    bool carambole = false;
+    bool driebander = false;
+};
+
+// The drag shot: its end point, and the distances from the cue ball to the two object balls
+// that tell which of them the drag line reaches, measured when a drag starts from a position
+// whose ghost ball is shown.
+struct Sleep {
+    biljart::Punt eind{};
+    double wg = 46.0;               // px, cue ball to the other object ball (at the start position)
+    double wr = 344.4850649883098;  // px, cue ball to red
+};
+
+// The aim and object ball that belong to the undo's snapshot of the positions. Every shot and
+// every search takes the snapshot, so an undo after a search puts back where it started.
+struct Ongedaan {
+    double richtpunt = biljart::kVolRaak;
+    Bal doel = Bal::rood;
+};
+
+// A shot as it was launched: what was played, with which cue ball, by whom, from where, and
+// the whole state right after the launch, so that it can be played again to the bit.
+struct Lancering {
+    Gespeeld gespeeld;
+    Bal stootbal;
+    Stand van;  // where the balls lay before it
+    Bron bron;
+    Rekenen toestand;  // the simulation right after the launch
+    Ongedaan ongedaan;
+    Sleep sleep;
+};
+
+struct StapGezet {
+    long stap;  // 1 for the first step of the shot
+    const Rekenen& rek;
+};
+
+struct SchotKlaar {
+    Gespeeld gespeeld;
+    Bal stootbal;
+    Stand van;
+    Stand naar;  // where the balls came to rest
+    Bron bron;
+    long stappen;
+    Uitslag uitslag;
+};
+
+// Balls put somewhere other than by a shot: by hand, back by the undo, or to the start.
+enum class Plaatsing { hand, terug, reset };
+
+struct BallenGeplaatst {
+    Plaatsing hoe;
+};
+
+}  // namespace spel

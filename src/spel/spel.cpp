@@ -1,0 +1,246 @@
+#include "spel.h"
+
+#include <cmath>
+
+#include "advisors/zoeken.h"
+#include "uitspelen.h"
+
+namespace spel {
+
+using biljart::Stand;
+
+Spel::Spel(const Stand& start, std::shared_ptr<ClickSound> geluid)
+    : rek(start, std::move(geluid)), startpositie(start) {
+    rek.history();
+    klaar.luister([this](const SchotKlaar& k) { telling.tel(k); });
+}
+
+Stand Spel::stand() const { return rollen.kleuren(biljart::standVan(rek)); }
+
+void Spel::kiesStootbal(Bal kleur) {
+    if (rolt() || kleur == Bal::rood || kleur == rollen.stootbal) return;
+    const Stand nu = stand();
+    rollen.stootbal = kleur;
+    rek.starten(rollen.velden(nu));
+    if (richten.doel == kleur) richten.doel = rollen.tweede();
+}
+
+Punt Spel::bal(Bal kleur) const { return biljart::punt(stand(), kleur); }
+
+bool Spel::plaats(Bal kleur, Punt p) {
+    if (rolt() || !biljart::magLiggen(stand(), kleur, p)) return false;
+    switch (rollen.veld(kleur)) {
+        case Bal::wit:
+            rek.wx = p.x;
+            rek.wy = p.y;
+            break;
+        case Bal::geel:
+            rek.gx = p.x;
+            rek.gy = p.y;
+            break;
+        case Bal::rood:
+            rek.rx = p.x;
+            rek.ry = p.y;
+            break;
+    }
+    geplaatst.meld({Plaatsing::hand});
+    return true;
+}
+
+std::array<double, 4> Spel::spookbal(double richtpunt) {
+    return rek.plek(richtpunt, biljart::opRood(richten.doel));
+}
+
+std::array<double, 4> Spel::richtlijn() const { return rek.lijnplek(); }
+
+void Spel::meetAfstanden() {
+    sleep.wg =
+        std::sqrt((rek.wx - rek.gx) * (rek.wx - rek.gx) + (rek.wy - rek.gy) * (rek.wy - rek.gy));
+    sleep.wr =
+        std::sqrt((rek.wx - rek.rx) * (rek.wx - rek.rx) + (rek.wy - rek.ry) * (rek.wy - rek.ry));
+}
+
+Bereik Spel::sleepNaar(Punt p) {
+    sleep.eind = p;
+    const double wx = rek.wx;
+    const double wy = rek.wy;
+    const double D = std::sqrt((p.x - wx) * (p.x - wx) + (p.y - wy) * (p.y - wy));
+    // A drag point on the cue ball's centre has no direction: nothing is within reach.
+    if (D == 0) return {};
+
+    // Signed distance from a ball's centre to the point of the drag ray at `afstand` from the
+    // cue ball, or nothing when a ball there would not overlap it.
+    auto bereik = [&](double bx, double by, double afstand, double& mis) {
+        const double reachX = wx + afstand * (p.x - wx) / D;
+        const double reachY = wy + afstand * (p.y - wy) / D;
+        const double s = (reachX - bx) * (reachX - bx) + (reachY - by) * (reachY - by);
+        if (!(s < biljart::kRaakAfstand2)) return false;
+        mis = std::sqrt(s);
+        if ((by - wy) * (p.x - wx) - (p.y - wy) * (bx - wx) > 0) mis = -mis;
+        return true;
+    };
+    double mg = 0;
+    double mr = 0;
+    const bool tweede = bereik(rek.gx, rek.gy, sleep.wg, mg);
+    const bool rood = bereik(rek.rx, rek.ry, sleep.wr, mr);
+    if (tweede && rood) {
+        return sleep.wg < sleep.wr ? Bereik{rollen.tweede(), mg} : Bereik{Bal::rood, mr};
+    }
+    if (tweede) return {rollen.tweede(), mg};
+    if (rood) return {Bal::rood, mr};
+    return {};
+}
+
+Slag Spel::naarVelden(Slag slag) const {
+    slag.doel = rollen.veld(slag.doel);
+    return slag;
+}
+
+void Spel::begin(Gespeeld gespeeld, const Stand& van, Bron bron) {
+    lopend_ = Lopend{gespeeld, van, bron, 0};
+    begonnen.meld(Lancering{std::move(gespeeld), rollen.stootbal, van, bron, rek, ongedaan, sleep});
+}
+
+void Spel::zoekSnapshot() { ongedaan = {richten.richtpunt(), richten.doel}; }
+
+void Spel::speel(const Slag& slag, Bron bron) {
+    if (rolt()) return;
+    const Stand van = stand();
+    rek.history();
+    ongedaan = {slag.richtpunt, slag.doel};
+    biljart::lanceer(rek, naarVelden(slag));
+    begin(slag, van, bron);
+}
+
+void Spel::speelSleep(Bron bron) {
+    if (rolt()) return;
+    const Stand van = stand();
+    rek.history();
+    // A drag shot has no aim position: the undo puts back aim 0 with the object ball.
+    ongedaan = {0, richten.doel};
+    const biljart::Sleepschot schot{sleep.eind, richten.vaart};
+    biljart::lanceer(rek, schot);
+    begin(schot, van, bron);
+}
+
+void Spel::herhaal(const Lancering& lancering) {
+    if (rolt()) return;
+    rek = lancering.toestand;
+    ongedaan = lancering.ongedaan;
+    sleep = lancering.sleep;
+    rollen.stootbal = lancering.stootbal;
+    begin(lancering.gespeeld, lancering.van, Bron::herhaling);
+}
+
+bool Spel::stap() {
+    rek.stapEen();
+    const bool rollend = rek.stapTwee();
+    if (lopend_) {
+        ++lopend_->stappen;
+        gestapt.meld({lopend_->stappen, rek});
+    }
+    return rollend;
+}
+
+Uitslag Spel::neemUitslag() {
+    const Uitslag uitslag{rek.raaktband,     rek.raaktrood,   rek.raaktgeel,
+                          rek.roodraaktgeel, rek.carambole(), rek.driebander};
+    rek.beurt();
+    return uitslag;
+}
+
+Uitslag Spel::rondAf() {
+    const Uitslag uitslag = neemUitslag();
+    if (!lopend_) return uitslag;
+    const Lopend lopend = std::move(*lopend_);
+    lopend_.reset();
+    klaar.meld({lopend.gespeeld, rollen.stootbal, lopend.van, stand(), lopend.bron, lopend.stappen,
+                uitslag});
+    return uitslag;
+}
+
+double Spel::terug() {
+    rek.terugzetten();
+    richten.doel = ongedaan.doel;
+    geplaatst.meld({Plaatsing::terug});
+    return ongedaan.richtpunt;
+}
+
+void Spel::reset() {
+    rek.starten(rollen.velden(startpositie));
+    richten.doel = Bal::rood;
+    neemUitslag();
+    geplaatst.meld({Plaatsing::reset});
+    telling.wis();
+}
+
+Slag Spel::zoekSchot() {
+    Slag slag;
+    std::optional<biljart::Marge> marge;
+    const Bal doel = rollen.veld(richten.doel);
+    zoekSnapshot();
+    if (!robuust) {
+        slag = biljart::hintdoe(rek, doel);
+    } else {
+        // The robust search switches the sound on as it ends; a caller that holds it off keeps it
+        // off, as around the plain search.
+        const bool geluid = rek.geluid;
+        const biljart::RobuustSchot r =
+            biljart::robuusteHint(rek, richten.richtpunt(), doel, *robuust);
+        rek.geluid = geluid;
+        slag = r.schot;
+        marge = r.marge;
+    }
+    slag.doel = rollen.kleur(slag.doel);
+    gevonden.meld({slag, stand(), marge});
+    return slag;
+}
+
+TipKaart Spel::tipKaart() {
+    const Bal doel = rollen.veld(richten.doel);
+    zoekSnapshot();
+    TipKaart kaart;
+    if (!robuust) {
+        kaart.codes = biljart::effecten(rek, richten.vaart, richten.richtpunt(), doel);
+        return kaart;
+    }
+    const biljart::RobuusteKaart robuusteKaart =
+        biljart::robuusteEffecten(rek, richten.vaart, richten.richtpunt(), doel, *robuust);
+    kaart.codes = robuusteKaart.codes;
+    kaart.marges = robuusteKaart.marges;
+    return kaart;
+}
+
+std::pair<double, double> Spel::besteRichtingen() {
+    const Bal doel = rollen.veld(richten.doel);
+    zoekSnapshot();
+    if (!robuust) return biljart::besteffect(rek, richten.vaart, doel);
+    const auto beste =
+        biljart::robuustBesteffect(rek, richten.vaart, richten.richtpunt(), doel, *robuust);
+    // The plain search ends with three full-volume clicks, so the player hears the long search
+    // end; the robust one plays none of its own.
+    rek.sound1->setVolume(1.0);
+    rek.sound1->play();
+    rek.sound1->play();
+    rek.sound1->play();
+    return beste.beste;
+}
+
+biljart::Marge Spel::margeVan(const Stand& van, const Slag& slag,
+                              const biljart::MargeOpties& opties) const {
+    // Every margin starts from the balls at rest where they lay: a silent simulation there is the
+    // same start as the game's own at that moment.
+    return biljart::margeVan(Rekenen(rollen.velden(van)), naarVelden(slag), opties);
+}
+
+Rekenen Spel::gelanceerd(const Slag& slag) const {
+    Rekenen kopie = rek;
+    biljart::lanceer(kopie, naarVelden(slag));
+    return kopie;
+}
+
+biljart::Spoor Spel::spoorVan(const Rekenen& gelanceerd) const {
+    return rollen.kleuren(biljart::neemSpoorOp(gelanceerd));
+}
+
+}  // namespace spel

@@ -1,0 +1,181 @@
+#pragma once
+
+// The game model: everything the game is, without a window. It owns the simulation (the cue ball
+// in its white ball's fields, see Rollen), the aim settings the panel shows, the drag shot in
+// progress, the snapshot the undo puts back, the counters, and which ball a player strikes.
+// Its operations are the game's: place a ball, set the aim, play a stroke or a drag shot, step
+// the shot, end it, undo, reset, and the advisors' searches.
+//
+// It tells its listeners what happened, in this order for a shot:
+//   begonnen  a shot was launched: what was played, by whom, from where, and the state right
+//             after the launch (tracks, replay, margins of the shot played);
+//   gestapt   after every step of it (tracks grow, the window moves the pictures);
+//   klaar     it came to rest and was ended: what it scored (the counters below count it);
+//   geplaatst balls were put somewhere by hand, back by the undo, or to the start (tracks and
+//             margins forget what no longer starts where the balls are);
+//   gevonden  the shot finder found a shot (the margins show its margin).
+// The window's views and parts listen; the model never calls them.
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "advisors/foutmodel.h"
+#include "advisors/marge.h"
+#include "advisors/proef.h"
+#include "advisors/tipgrid.h"
+#include "ballen.h"
+#include "gebeurtenissen.h"
+#include "klik.h"
+#include "rekenen.h"
+#include "rollen.h"
+#include "signaal.h"
+#include "slag.h"
+#include "spoor.h"
+#include "telling.h"
+
+namespace spel {
+
+using biljart::Punt;
+
+// The aim the panel sets: the object ball, the aim dot on the slider and the speed. The aim
+// position is the dot's centre; the dot is kept by its two edges, as it is moved, so the position
+// is the same number the panel's dot stands at.
+struct Richten {
+    Bal doel = Bal::rood;
+    double stipLinks = 42;   // panel px, the aim dot's left edge; 42 .. 51 is a full-ball hit
+    double stipRechts = 51;  // panel px
+    double vaart = 1;        // speed setting
+
+    double richtpunt() const { return (stipLinks + stipRechts) / 2; }
+    void schuif(double ds) {
+        stipLinks += ds;
+        stipRechts += ds;
+    }
+};
+
+// The object ball a drag line reaches (none, or the nearer of two), and how far off its centre the
+// line passes, signed by side.
+struct Bereik {
+    std::optional<Bal> bal;
+    double mis = 0;
+};
+
+// A shot the shot finder found, where it starts, and its margin when the search knows it.
+struct Gevonden {
+    Slag slag;
+    Stand van;
+    std::optional<biljart::Marge> marge;
+};
+
+// The tip map: each grid tip's code (2 point, 1 carom, 0) and, from a robust search, its margin.
+struct TipKaart {
+    std::array<int, biljart::kTipAantal> codes{};
+    std::optional<std::array<double, biljart::kTipAantal>> marges;
+};
+
+class Spel {
+public:
+    // Without a sound the simulation is silent and records its clicks.
+    explicit Spel(const Stand& start = biljart::kStartPositie,
+                  std::shared_ptr<ClickSound> geluid = nullptr);
+    Spel(const Spel&) = delete;
+    Spel& operator=(const Spel&) = delete;
+
+    Rekenen rek;
+    Rollen rollen;
+    Richten richten;
+    Sleep sleep;
+    Ongedaan ongedaan;
+    Stand startpositie = biljart::kStartPositie;  // where a reset puts the balls
+    // Robust advice: the searches prefer forgiving shots at this error model; none: plain.
+    std::optional<biljart::MargeOpties> robuust;
+
+    Signaal<const Lancering&> begonnen;
+    Signaal<const StapGezet&> gestapt;
+    Signaal<const SchotKlaar&> klaar;
+    Signaal<const BallenGeplaatst&> geplaatst;
+    Signaal<const Gevonden&> gevonden;
+
+    // The counters of caroms, three-cushion points and turns: the first listener of `klaar`.
+    Telling telling;
+
+    // --- balls (by colour) ---
+    Stand stand() const;
+    Punt bal(Bal kleur) const;
+    // Puts a ball by hand where it may lie (biljart::magLiggen); false, with nothing changed,
+    // where it may not or while a shot is running.
+    bool plaats(Bal kleur, Punt p);
+
+    // --- aim ---
+    // Aims at the object ball with `richtpunt` (not necessarily the dot's): the ghost ball's box
+    // x0, y0, x1, y1, and the aim line from the cue ball's centre to the ghost ball's.
+    std::array<double, 4> spookbal(double richtpunt);
+    std::array<double, 4> richtlijn() const;
+    // The stroke the panel has set up, with this tip.
+    Slag slag(biljart::Tip tip) const {
+        return {richten.doel, richten.richtpunt(), richten.vaart, tip};
+    }
+    Bal stootbal() const { return rollen.stootbal; }
+    // The ball the next stroke strikes; the balls stay where they lie. An object ball that is
+    // now the cue ball gives its place to the other one.
+    void kiesStootbal(Bal kleur);
+
+    // --- drag ---
+    void meetAfstanden();
+    // The drag line now ends at `p`: which object ball it reaches.
+    Bereik sleepNaar(Punt p);
+
+    // --- shots ---
+    bool rolt() const { return lopend_.has_value(); }
+    // Takes the undo's snapshot and launches; nothing while a shot is running.
+    void speel(const Slag& slag, Bron bron);
+    void speelSleep(Bron bron);  // towards sleep.eind at the panel's speed
+    // Puts the game back as it was right after that launch and plays it again.
+    void herhaal(const Lancering& lancering);
+    // One step of the running shot; false once it has come to rest.
+    bool stap();
+    // Ends the shot that has come to rest: what it scored; its counters clear for the next.
+    Uitslag rondAf();
+    // What the simulation's counters hold now, cleared for the next shot.
+    Uitslag neemUitslag();
+
+    // --- undo and reset ---
+    // The balls and the object ball back from the snapshot; answers the snapshot's aim.
+    double terug();
+    // A new game: the balls to the start position, red the object ball, the counters at 0.
+    void reset();
+
+    // --- advice ---
+    // The searches' trials are never heard: hold this around a search.
+    [[nodiscard]] biljart::GeluidUit stil() { return biljart::GeluidUit(rek); }
+    Slag zoekSchot();
+    TipKaart tipKaart();
+    std::pair<double, double> besteRichtingen();
+
+    // The margin of `slag` played from `van`, where the balls lay (the balls now are not moved).
+    biljart::Marge margeVan(const Stand& van, const Slag& slag,
+                            const biljart::MargeOpties& opties) const;
+
+    // --- looking ahead ---
+    // A copy of the simulation launched with `slag` from where the balls lie.
+    Rekenen gelanceerd(const Slag& slag) const;
+    // The track of a launched simulation, in colours.
+    biljart::Spoor spoorVan(const Rekenen& gelanceerd) const;
+
+private:
+    struct Lopend {
+        Gespeeld gespeeld;
+        Stand van;
+        Bron bron;
+        long stappen = 0;
+    };
+    void begin(Gespeeld gespeeld, const Stand& van, Bron bron);
+    // Every search takes the undo's snapshot, with the aim and object ball it searched at.
+    void zoekSnapshot();
+    Slag naarVelden(Slag slag) const;
+
+    std::optional<Lopend> lopend_;
+};
+
+}  // namespace spel

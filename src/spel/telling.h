@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gebeurtenissen.h"
+#include "signaal.h"
+
+// The game's three counters: caroms (the cue ball touched both other balls), three-cushion
+// points, and turns (every shot that is no carom). A replay shows a shot again and counts
+// nothing; every other shot counts, whoever played it.
+namespace spel {
+
+class Telling {
+public:
+    enum class Teller { caramboles, driebanders, beurten };
+
+    int caramboles = 0;
+    int driebanders = 0;
+    int beurten = 0;
+
+    // Each counter that changed, in the order above.
+    Signaal<Teller> gewijzigd;
+
+    void tel(const SchotKlaar& klaar);
+    void tel(const Uitslag& uitslag);
+    // All three back to 0, each announced.
+    void wis();
+};
+
+}  // namespace spel

@@ -1,0 +1,134 @@
+#include "marges.h"
+
+#include <cmath>
+#include <string>
+#include <variant>
+
+namespace {
+
+// The margin's texts, in the counters' font, centred in the panel right of the buttons.
+constexpr double kTekstX = (scherm::kBreedte - scherm::kVrijLinks) / 2.0;  // px, on its canvas
+constexpr double kMargeY = 15;        // px, the first counter's row
+constexpr double kNiveauY = 37;       // px, the second counter's row
+constexpr double kLettergrootte = 8;  // points
+
+// The dots' shades, straight from margin 0 to margin 1: a point stays red however fragile, and a
+// carom, black when fragile, keeps a black rim when forgiving, so the kind reads as in the plain
+// map. The same scales as the tool's robust tip-map pictures, so a shade means one margin in both.
+constexpr canvas::Colour kPuntBroos{90, 0, 0};  // three-cushion point, margin 0
+constexpr canvas::Colour kPuntRuim{255, 70, 70};
+constexpr canvas::Colour kCaromBroos{0, 0, 0};  // carom only, margin 0
+constexpr canvas::Colour kCaromRuim{190, 190, 190};
+
+const char* naam(biljart::Niveau niveau) {
+    switch (niveau) {
+        case biljart::Niveau::sterk:
+            return "sterk";
+        case biljart::Niveau::beginner:
+            return "beginner";
+        case biljart::Niveau::club:
+            break;
+    }
+    return "club";
+}
+
+// Club, beginner, strong, and round again: from the default to the player who needs it more.
+biljart::Niveau volgend(biljart::Niveau niveau) {
+    switch (niveau) {
+        case biljart::Niveau::club:
+            return biljart::Niveau::beginner;
+        case biljart::Niveau::beginner:
+            return biljart::Niveau::sterk;
+        case biljart::Niveau::sterk:
+            break;
+    }
+    return biljart::Niveau::club;
+}
+
+canvas::ShapeStyle stip(int code, double marge) {
+    canvas::ShapeStyle stijl;
+    const canvas::Colour kleur = code == 2 ? canvas::mix(kPuntBroos, kPuntRuim, marge)
+                                           : canvas::mix(kCaromBroos, kCaromRuim, marge);
+    stijl.fill = kleur;
+    stijl.outline = code == 2 ? kleur : canvas::Colour::black();
+    return stijl;
+}
+
+}  // namespace
+
+Marges::Marges(BiljartScherm& scherm)
+    : vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
+                            scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
+      scherm_(scherm) {
+    scherm.setShown(vlak, false);
+    scherm.setTakesPointer(vlak, false);
+    scherm.margeStip = stip;
+    spel::Spel& spel = scherm.spel;
+    spel.begonnen.luister([this](const spel::Lancering& b) {
+        if (b.bron == spel::Bron::herhaling) return;
+        if (const auto* slag = std::get_if<biljart::Slag>(&b.gespeeld)) {
+            onthoud({b.van, *slag});
+        } else {
+            vergeet();  // a drag shot has no aim position or tip to stray from
+        }
+    });
+    spel.gevonden.luister([this](const spel::Gevonden& g) { onthoud({g.van, g.slag}, g.marge); });
+    spel.geplaatst.luister([this](const spel::BallenGeplaatst& g) {
+        if (g.hoe != spel::Plaatsing::terug) vergeet();
+    });
+    scherm.voegToetsToe({{"m", nullptr},
+                         "M",
+                         "robuust advies, marge (Shift+M: niveau)",
+                         [this](const canvas::KeyEvent& k) { toets(k); }});
+}
+
+biljart::MargeOpties Marges::opties() const {
+    biljart::MargeOpties o;
+    o.spreiding = biljart::spreidingVan(niveau);
+    return o;
+}
+
+void Marges::onthoud(PaneelSchot schot, std::optional<biljart::Marge> bekend) {
+    paneelSchot = std::move(schot);
+    toon(bekend);
+}
+
+void Marges::vergeet() {
+    if (!paneelSchot) return;
+    paneelSchot.reset();
+    toon();
+}
+
+void Marges::toon(std::optional<biljart::Marge> bekend) {
+    marge.reset();
+    if (aan && paneelSchot) {
+        marge =
+            bekend ? *bekend : scherm_.spel.margeVan(paneelSchot->van, paneelSchot->slag, opties());
+    }
+    vlak.remove(margeTekst);
+    vlak.remove(niveauTekst);
+    margeTekst = niveauTekst = 0;
+    scherm_.setShown(vlak, aan);
+    if (!aan) return;
+    canvas::TextStyle stijl;
+    stijl.font = {"Serif", kLettergrootte, canvas::Weight::Bold};
+    stijl.colour = canvas::Colour::white();
+    if (marge) {
+        const long procent = std::lround(100 * marge->aandeel);
+        margeTekst =
+            vlak.createText(kTekstX, kMargeY, "Marge: " + std::to_string(procent) + "%", stijl);
+    }
+    niveauTekst = vlak.createText(kTekstX, kNiveauY, std::string("Niveau: ") + naam(niveau), stijl);
+}
+
+void Marges::toets(const canvas::KeyEvent& k) {
+    if (k.shift) {
+        // The level only means something while the margins show.
+        if (!aan) return;
+        niveau = volgend(niveau);
+    } else {
+        aan = !aan;
+    }
+    scherm_.spel.robuust = aan ? std::optional<biljart::MargeOpties>(opties()) : std::nullopt;
+    toon();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "biljart_scherm.h"
+#include "deel.h"
+#include "spoor_tekening.h"
+
+// Tracks of the last shot (T): each ball's path, a ring where two balls met, the cue ball's
+// cushions numbered on the cushion. Every launch is played once more, silently, on a copy:
+// shots are deterministic, so that copy's track is the shot the window animates, and after k
+// steps the first k steps of it are drawn. The track is kept until the next shot, an undo, a
+// reset or a ball placed by hand.
+class Sporen : public Deel {
+public:
+    explicit Sporen(BiljartScherm& scherm);
+
+    SpoorTekening tekening;
+    bool aan = false;
+    // The last shot's track still starts where the balls were: no undo, reset or placement since.
+    bool geldig = false;
+    long stap = 0;  // steps of the last shot taken so far
+    std::shared_ptr<const biljart::Spoor> spoor;
+
+private:
+    void toets();
+
+    BiljartScherm& scherm_;
+};

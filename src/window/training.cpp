@@ -1,0 +1,20 @@
+// The parts of the window, one line each; the help comes last and lists the keys of all.
+#include "training.h"
+
+#include <memory>
+
+#include "herhaling.h"
+#include "hulp.h"
+#include "marges.h"
+#include "sporen.h"
+#include "voorbeeld.h"
+#include "zoom.h"
+
+void voegTrainingToe(BiljartScherm& s) {
+    s.delen.push_back(std::make_unique<Sporen>(s));
+    s.delen.push_back(std::make_unique<Herhaling>(s));
+    s.delen.push_back(std::make_unique<Voorbeeld>(s));
+    s.delen.push_back(std::make_unique<Marges>(s));
+    s.delen.push_back(std::make_unique<Zoom>(s));
+    s.delen.push_back(std::make_unique<Hulp>(s));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class BiljartScherm;
+
+// Adds the window's parts, each off at start and switched by its key.
+void voegTrainingToe(BiljartScherm& scherm);

@@ -1,0 +1,262 @@
+// The game model played without a window: a shot's events in order and with their content, the
+// three counters as the window has always counted them, undo and reset, and what a search does
+// to the undo.
+#include "spel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "uitspelen.h"
+
+namespace {
+
+using biljart::Bal;
+using biljart::Slag;
+using biljart::Stand;
+using spel::Bron;
+using spel::Spel;
+
+constexpr Stand kStart = biljart::kStartPositie;
+// Red at aim 11, speed 0.49, centre tip: a three-cushion point here, a carom only there.
+constexpr Stand kDriebander = {411, 137, 378, 287, 172, 347};
+constexpr Stand kCarambole = {200, 152, 703, 196, 254, 134};
+constexpr Slag kLangzaamRood{Bal::rood, 11, 0.49, {0, 0}};
+constexpr Slag kStartSlag{Bal::rood, biljart::kVolRaak, 1, {0, 0}};
+
+// Plays a launched shot to rest through the model, as the window's ticks do.
+long speelUit(Spel& spel) {
+    long stappen = 0;
+    while (spel.stap()) ++stappen;
+    spel.rondAf();
+    return stappen + 1;
+}
+
+// Everything a listener hears, in order.
+struct Logboek {
+    std::vector<std::string> volgorde;
+    std::vector<spel::Lancering> begonnen;
+    std::vector<long> stappen;
+    std::vector<Stand> standen;
+    std::vector<spel::SchotKlaar> klaar;
+    std::vector<spel::Plaatsing> geplaatst;
+
+    explicit Logboek(Spel& spel) {
+        spel.begonnen.luister([this](const spel::Lancering& l) {
+            volgorde.push_back("begonnen");
+            begonnen.push_back(l);
+        });
+        spel.gestapt.luister([this](const spel::StapGezet& s) {
+            if (volgorde.empty() || volgorde.back() != "gestapt") volgorde.push_back("gestapt");
+            stappen.push_back(s.stap);
+            standen.push_back(biljart::standVan(s.rek));
+        });
+        spel.klaar.luister([this](const spel::SchotKlaar& k) {
+            volgorde.push_back("klaar");
+            klaar.push_back(k);
+        });
+        spel.geplaatst.luister([this](const spel::BallenGeplaatst& g) {
+            volgorde.push_back("geplaatst");
+            geplaatst.push_back(g.hoe);
+        });
+    }
+};
+
+TEST(Spel, AShotTellsItsListenersWhatWasPlayedEachStepAndWhatItScored) {
+    Spel spel;
+    Logboek log(spel);
+    // The same shot on the simulation alone.
+    Rekenen alleen(kStart);
+    biljart::lanceer(alleen, kStartSlag);
+    const Rekenen gelanceerd = alleen;
+    std::vector<Stand> standen;
+    const long stappen = biljart::speelUit(alleen, standen);
+
+    spel.speel(kStartSlag, Bron::speler);
+    EXPECT_TRUE(spel.rolt());
+    EXPECT_EQ(speelUit(spel), stappen);
+    EXPECT_FALSE(spel.rolt());
+
+    EXPECT_EQ(log.volgorde, (std::vector<std::string>{"begonnen", "gestapt", "klaar"}));
+    ASSERT_EQ(log.begonnen.size(), 1u);
+    const spel::Lancering& l = log.begonnen[0];
+    EXPECT_EQ(std::get<Slag>(l.gespeeld), kStartSlag);
+    EXPECT_EQ(l.van, kStart);
+    EXPECT_EQ(l.bron, Bron::speler);
+    EXPECT_EQ(l.stootbal, Bal::wit);
+    EXPECT_EQ(l.toestand.wvx, gelanceerd.wvx);
+    EXPECT_EQ(l.toestand.wvy, gelanceerd.wvy);
+    EXPECT_EQ(l.toestand.starthoek, gelanceerd.starthoek);
+    EXPECT_EQ(l.toestand.u, gelanceerd.u);
+
+    ASSERT_EQ(static_cast<long>(log.stappen.size()), stappen);
+    for (long i = 0; i < stappen; ++i) EXPECT_EQ(log.stappen[i], i + 1);
+    EXPECT_EQ(log.standen, standen);
+
+    ASSERT_EQ(log.klaar.size(), 1u);
+    const spel::SchotKlaar& k = log.klaar[0];
+    EXPECT_EQ(k.van, kStart);
+    EXPECT_EQ(k.naar, standen.back());
+    EXPECT_EQ(k.stappen, stappen);
+    EXPECT_EQ(k.bron, Bron::speler);
+    EXPECT_EQ(k.uitslag.raaktband, alleen.raaktband);
+    EXPECT_EQ(k.uitslag.raaktrood, alleen.raaktrood);
+    EXPECT_EQ(k.uitslag.raaktgeel, alleen.raaktgeel);
+    EXPECT_EQ(k.uitslag.carambole, alleen.carambole());
+    EXPECT_EQ(k.uitslag.driebander, alleen.driebander);
+    // The simulation's counters are clear for the next shot.
+    EXPECT_EQ(spel.rek.raaktrood + spel.rek.raaktgeel + spel.rek.raaktband, 0);
+}
+
+TEST(Spel, NothingStartsUnderARunningShot) {
+    Spel spel;
+    spel.speel(kStartSlag, Bron::speler);
+    const Rekenen tijdens = spel.rek;
+    spel.speel(kLangzaamRood, Bron::speler);
+    spel.speelSleep(Bron::speler);
+    EXPECT_FALSE(spel.plaats(Bal::geel, {400, 300}));
+    EXPECT_EQ(spel.rek.wvx, tijdens.wvx);
+    EXPECT_EQ(spel.rek.gx, tijdens.gx);
+}
+
+// The counters after each step of a game, as the window has always shown them.
+struct Zet {
+    enum class Soort { schot, terug, reset } soort;
+    Stand stand;  // where a shot starts
+    Slag slag;
+    int caramboles, driebanders, beurten;
+};
+
+struct Partij {
+    const char* name;
+    std::vector<Zet> zetten;
+};
+
+void PrintTo(const Partij& p, std::ostream* os) { *os << p.name; }
+
+class Telling : public testing::TestWithParam<Partij> {};
+
+TEST_P(Telling, CountsCaromsPointsAndTurnsAsTheWindowAlwaysHas) {
+    Spel spel;
+    int stap = 0;
+    Stand laatsteBegin{};
+    for (const Zet& z : GetParam().zetten) {
+        SCOPED_TRACE(stap++);
+        switch (z.soort) {
+            case Zet::Soort::schot:
+                spel.rek.starten(z.stand);
+                laatsteBegin = z.stand;
+                spel.speel(z.slag, Bron::speler);
+                speelUit(spel);
+                break;
+            case Zet::Soort::terug:
+                spel.terug();
+                EXPECT_EQ(spel.stand(), laatsteBegin);
+                break;
+            case Zet::Soort::reset:
+                spel.reset();
+                EXPECT_EQ(spel.stand(), kStart);
+                break;
+        }
+        EXPECT_EQ(spel.telling.caramboles, z.caramboles);
+        EXPECT_EQ(spel.telling.driebanders, z.driebanders);
+        EXPECT_EQ(spel.telling.beurten, z.beurten);
+    }
+}
+
+using S = Zet::Soort;
+INSTANTIATE_TEST_SUITE_P(
+    Games, Telling,
+    testing::Values(Partij{"startShotIsATurn", {{S::schot, kStart, kStartSlag, 0, 0, 1}}},
+                    Partij{"caromIsNoTurn", {{S::schot, kCarambole, kLangzaamRood, 1, 0, 0}}},
+                    Partij{"pointIsACarom", {{S::schot, kDriebander, kLangzaamRood, 1, 1, 0}}},
+                    Partij{"undoKeepsTheCounts",
+                           {{S::schot, kDriebander, kLangzaamRood, 1, 1, 0},
+                            {S::terug, {}, {}, 1, 1, 0},
+                            {S::schot, kStart, kStartSlag, 1, 1, 1},
+                            {S::terug, {}, {}, 1, 1, 1}}},
+                    Partij{"resetStartsAgain",
+                           {{S::schot, kCarambole, kLangzaamRood, 1, 0, 0},
+                            {S::schot, kStart, kStartSlag, 1, 0, 1},
+                            {S::reset, {}, {}, 0, 0, 0},
+                            {S::schot, kDriebander, kLangzaamRood, 1, 1, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Spel, TheCountersAnnounceEachChangeInTheirOrder) {
+    Spel spel;
+    std::vector<spel::Telling::Teller> gehoord;
+    spel.telling.gewijzigd.luister([&](spel::Telling::Teller t) { gehoord.push_back(t); });
+    spel.rek.starten(kDriebander);
+    spel.speel(kLangzaamRood, Bron::speler);
+    speelUit(spel);
+    using T = spel::Telling::Teller;
+    EXPECT_EQ(gehoord, (std::vector<T>{T::caramboles, T::driebanders}));
+    gehoord.clear();
+    spel.reset();
+    EXPECT_EQ(gehoord, (std::vector<T>{T::caramboles, T::driebanders, T::beurten}));
+}
+
+TEST(Spel, AReplayCountsNothingAndPlaysTheShotAgainToTheBit) {
+    Spel spel;
+    std::optional<spel::Lancering> laatste;
+    spel.begonnen.luister([&](const spel::Lancering& l) {
+        if (l.bron != Bron::herhaling) laatste = l;
+    });
+    spel.rek.starten(kDriebander);
+    spel.speel(kLangzaamRood, Bron::speler);
+    speelUit(spel);
+    const Stand einde = spel.stand();
+    spel.terug();
+    ASSERT_TRUE(laatste);
+    spel.herhaal(*laatste);
+    speelUit(spel);
+    EXPECT_EQ(spel.stand(), einde);
+    EXPECT_EQ(spel.telling.driebanders, 1);
+    EXPECT_EQ(spel.telling.caramboles, 1);
+}
+
+TEST(Spel, UndoPutsBackTheBallsAndTheObjectBallOfTheLastShot) {
+    Spel spel;
+    spel.rek.starten(kDriebander);
+    spel.speel(kLangzaamRood, Bron::speler);
+    speelUit(spel);
+    spel.richten.doel = Bal::geel;
+    EXPECT_EQ(spel.terug(), 11);
+    EXPECT_EQ(spel.stand(), kDriebander);
+    EXPECT_EQ(spel.richten.doel, Bal::rood);
+    // A drag shot has no aim position: its undo answers 0.
+    spel.speelSleep(Bron::speler);
+    speelUit(spel);
+    EXPECT_EQ(spel.terug(), 0);
+}
+
+TEST(Spel, ASearchTakesTheUndosSnapshotAsEverySearchHas) {
+    Spel spel;
+    spel.rek.starten(kDriebander);
+    spel.speel(kLangzaamRood, Bron::speler);
+    speelUit(spel);
+    const Stand na = spel.stand();
+    spel.richten.doel = Bal::geel;
+    spel.richten.schuif(30);  // aim 76.5
+    spel.tipKaart();
+    // An undo after the search puts back where the search started, not the shot.
+    spel.richten.doel = Bal::rood;
+    EXPECT_EQ(spel.terug(), 76.5);
+    EXPECT_EQ(spel.richten.doel, Bal::geel);
+    EXPECT_EQ(spel.stand(), na);
+}
+
+TEST(Spel, PlacingABallFollowsTheRuleAndIsAnnounced) {
+    Spel spel;
+    Logboek log(spel);
+    EXPECT_FALSE(spel.plaats(Bal::rood, {208.7, 240}));  // on white
+    EXPECT_FALSE(spel.plaats(Bal::rood, {47, 200}));     // on the cushion line
+    EXPECT_TRUE(log.geplaatst.empty());
+    EXPECT_TRUE(spel.plaats(Bal::rood, {400, 300}));
+    EXPECT_EQ(spel.bal(Bal::rood), (biljart::Punt{400, 300}));
+    EXPECT_EQ(log.geplaatst, (std::vector<spel::Plaatsing>{spel::Plaatsing::hand}));
+}
+
+}  // namespace

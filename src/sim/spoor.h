@@ -47,8 +47,8 @@ struct Spoor {
     int geteldeBanden() const;
 };
 
-// Plays the shot that `gelanceerd` has just been launched with to rest, on a copy whose clicks
-// are only counted, and records its track. `gelanceerd` itself is not changed, so the copy
+// Plays the shot that `gelanceerd` has just been launched with to rest, on a silent copy, and
+// records its track. `gelanceerd` itself is not changed, so the copy
 // plays exactly the shot the object would play.
 Spoor neemSpoorOp(const Rekenen& gelanceerd);
 

@@ -7,6 +7,11 @@
 // (a ball too slow to move, a step without contacts, a clamp that cannot move a ball) and
 // compares squared distances where that decides exactly as the root would. Every shortcut
 // gives the same bits as the full formulas; the replay test holds a large set of shots to that.
+//
+// Each step is numbered in the shot's course, where the contact response notes its cushions
+// and contacts and the separation pass the first push of each pair of balls. A ball pushed
+// along without a contact of the two counts as touched at its first push: at rest, where only
+// the counters are worked out again and no ball moves.
 #include <cmath>
 
 #include "constanten.h"
@@ -171,6 +176,7 @@ static_assert(kOnder + kBalStraal == kBreedte - kBandBreedte);
 }  // namespace
 
 void Rekenen::stapEen() {
+    verloop_.volgendeStap();
     EventVector ev{kDt,
                    bandTijd(wx, wvx, kLinks, kRechts),
                    bandTijd(wy, wvy, kBoven, kOnder),
@@ -218,19 +224,28 @@ void Rekenen::stapEen() {
 }
 
 bool Rekenen::stapTwee() {
-    while (teDichtbij(wx, wy, gx, gy)) duwWeg(wx, wy, gx, gy);
+    // Each loop tests as `while` does; a pass that pushes is noted in the shot's course.
+    if (teDichtbij(wx, wy, gx, gy)) {
+        do duwWeg(wx, wy, gx, gy);
+        while (teDichtbij(wx, wy, gx, gy));
+        verloop_.duw(Gebeurtenis::WitDuwtGeel, tellers());
+    }
     klem(gx, gy, wx, wy);
 
-    while (teDichtbij(wx, wy, rx, ry)) duwWeg(wx, wy, rx, ry);
+    if (teDichtbij(wx, wy, rx, ry)) {
+        do duwWeg(wx, wy, rx, ry);
+        while (teDichtbij(wx, wy, rx, ry));
+        verloop_.duw(Gebeurtenis::WitDuwtRood, tellers());
+    }
     klem(rx, ry, wx, wy);
 
     // The clamp just above left red inside all four lines: only a push takes it out again.
-    bool geduwd = false;
-    while (teDichtbij(gx, gy, rx, ry)) {
-        duwWeg(gx, gy, rx, ry);
-        geduwd = true;
+    if (teDichtbij(gx, gy, rx, ry)) {
+        do duwWeg(gx, gy, rx, ry);
+        while (teDichtbij(gx, gy, rx, ry));
+        verloop_.duw(Gebeurtenis::GeelDuwtRood, tellers());
+        klem(rx, ry, wx, wy);
     }
-    if (geduwd) klem(rx, ry, wx, wy);
 
     if (std::fabs(wvx) + std::fabs(wvy) + std::fabs(gvx) + std::fabs(gvy) + std::fabs(rvx) +
             std::fabs(rvy) <
@@ -238,6 +253,7 @@ bool Rekenen::stapTwee() {
         wvx = wvy = wvrx = wvry = wfx = wfy = 0;
         rvx = rvy = rvrx = rvry = rfx = rfy = 0;
         gvx = gvy = gvrx = gvry = gfx = gfy = 0;
+        if (verloop_.telNog()) telDuwenMee();
         return false;
     }
     return true;

@@ -7,6 +7,7 @@ set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_richten.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/verloop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/proef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/werkpool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/parallel.cpp

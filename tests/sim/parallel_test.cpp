@@ -126,7 +126,7 @@ TEST(ParallelSearch, BestAimAnswersAndLeavesAsOneThread) {
     Rekenen one = atCall(c);
     const auto expected =
         biljart::besteffect(one, c.speed, biljart::doelVan(c.red), {.werkers = 1});
-    EXPECT_EQ(expected, (std::pair<double, double>{11, 76}));
+    EXPECT_EQ(expected, (std::pair<double, double>{11, 77}));
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);

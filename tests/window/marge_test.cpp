@@ -140,7 +140,7 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
     EXPECT_TRUE(s.rek.geluid);
 
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));
-    EXPECT_EQ(margeTekst(), "Marge: 52%");  // 33 of 64 near misses, rounded as shown
+    EXPECT_EQ(margeTekst(), "Marge: 53%");  // 34 of 64 near misses, rounded as shown
     const auto& t = std::get<canvas::Text>(s.marge_canvas.find(s.margeTekst)->shape);
     EXPECT_EQ(t.style.font.family, "Serif");
     EXPECT_EQ(t.style.font.size, 8);
@@ -194,11 +194,11 @@ TEST_F(MargeTest, TheDemoSearchesRobustlyToo) {
 }
 
 TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
-    // Here the robust search answers 9 and 23 at yellow, the plain one 8 and 8.
-    zetOp(kCarambole, false, kStartRicht, 1.0);
-    Rekenen ref(kCarambole);
+    // Here the robust search answers 16 and 19 at yellow, the plain one 69 and 19.
+    zetOp(kDriebander, false, kStartRicht, 1.0);
+    Rekenen ref(kDriebander);
     const auto beste = biljart::robuustBesteffect(ref, 1.0, s.p(), biljart::doelVan(false)).beste;
-    Rekenen plainRef(kCarambole);
+    Rekenen plainRef(kDriebander);
     ASSERT_NE(beste.first, biljart::besteffect(plainRef, 1.0, biljart::doelVan(false)).first);
     ASSERT_NE(beste.first, beste.second);
 
@@ -213,14 +213,14 @@ TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
     EXPECT_EQ(std::vector<double>(s.rek.klikken().begin() + static_cast<long>(eerder),
                                   s.rek.klikken().end()),
               (std::vector<double>{1.0, 1.0, 1.0}));
-    Rekenen kaartRef(kCarambole);
+    Rekenen kaartRef(kDriebander);
     expectRobusteKaart(
         biljart::robuusteEffecten(kaartRef, 1.0, beste.first, biljart::doelVan(false)));
 
     klikPaneel(573, 30);
     EXPECT_FALSE(s.hint2);
     EXPECT_EQ(s.p(), beste.second);
-    Rekenen tweedeRef(kCarambole);
+    Rekenen tweedeRef(kDriebander);
     expectRobusteKaart(
         biljart::robuusteEffecten(tweedeRef, 1.0, beste.second, biljart::doelVan(false)));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -276,6 +277,33 @@ TEST(WorkerPool, ASearchThatFailsLeavesThePoolUsable) {
               biljart::effecten(one, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 1}));
     expectSameState(many, one);
     EXPECT_EQ(biljart::WerkPool::gedeeld().draden(), poolThreads);
+}
+
+TEST(WorkerPool, AfterAnIdleSpellTheSecondWorkerStillTakesTrials) {
+    // Idle far longer than a pool thread looks for work: it sleeps, and the next search must
+    // wake it.
+    constexpr auto kIdle = biljart::WerkPool::kRondKijken * 500;
+    // Trial 0 waits until another trial has begun, which a woken thread does meanwhile; only
+    // where none is woken does it wait this long, and the calling thread plays the rest after.
+    constexpr auto kAtMost = std::chrono::seconds(10);
+    Rekenen rek = testpos::startPosition();
+    for (int spell = 0; spell < 3; ++spell) {
+        std::this_thread::sleep_for(kIdle);
+        std::thread::id player[2];
+        std::atomic<bool> secondBegun{false};
+        biljart::speelProeven(
+            rek, 2, 2,
+            [&](Rekenen&, int i) {
+                player[i] = std::this_thread::get_id();
+                if (i == 1) secondBegun = true;
+                const auto until = std::chrono::steady_clock::now() + kAtMost;
+                while (i == 0 && !secondBegun && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                return 0;
+            },
+            false);
+        ASSERT_NE(player[0], player[1]) << "idle spell " << spell;
+    }
 }
 
 TEST(WorkerPool, RunsEveryTaskOnceAndPassesOnAFailure) {

@@ -17,7 +17,8 @@ namespace {
 
 using testpos::sameBits;
 
-// Under the sanitizers a shot takes many times as long: fewer copies there.
+// Under the sanitizers a shot takes several times as long, and every search plays its 7,172 tips
+// or 660 trials before any copy: fewer copies there, and one row in ten.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
@@ -30,6 +31,7 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 constexpr int kMostSamples = kSanitized ? 8 : biljart::kStandaardMonsters;
+constexpr int kEveryNthRow = kSanitized ? 10 : 1;
 
 constexpr int kRandomPositions = 50;
 constexpr std::uint32_t kSeed = 20250523;
@@ -64,7 +66,9 @@ std::vector<Row> rows() {
         const int samples = std::min(kMostSamples, kSampleCounts[d.below(5)]);
         rows.push_back({"random" + std::to_string(i), c, level, samples});
     }
-    return rows;
+    std::vector<Row> kept;
+    for (std::size_t i = 0; i < rows.size(); i += kEveryNthRow) kept.push_back(rows[i]);
+    return kept;
 }
 
 class CountingOnlyWhatMatters : public testing::TestWithParam<Row> {

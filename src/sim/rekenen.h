@@ -36,13 +36,6 @@ public:
     // Time step.
     void stapEen();
     bool stapTwee();
-    double kleinsteT(EventVector& ev) const;
-    void pasSnelheidAan(int ij, double x, double vx, double y, double vy, double delT, double vrx,
-                        double vry, double fx, double fy);
-    static int Teken(double d);
-    double tx(double x, double vx) const;
-    double ty(double y, double vy) const;
-    double txy(double dx, double dy, double dvx, double dvy) const;
 
     // Contacts.
     void snelheidVerandering(const EventVector& ev);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace biljart {
 
@@ -25,6 +26,32 @@ double binnen(Kussen k, Punt p) {
 }  // namespace
 
 double opKwart(double x) { return std::round(4 * x) / 4; }
+
+std::string kwartTekst(double x) {
+    const long kwarten = std::lround(4 * std::max(0.0, x));
+    static constexpr const char* kDelen[] = {"", "¼", "½", "¾"};
+    const long heel = kwarten / 4;
+    const char* deel = kDelen[kwarten % 4];
+    if (heel == 0 && *deel != '\0') return deel;
+    return std::to_string(heel) + deel;
+}
+
+std::array<Punt, kDiamantAantal> diamantStippen() {
+    std::array<Punt, kDiamantAantal> stippen{};
+    std::size_t i = 0;
+    constexpr double midden = kLijst / 2;
+    for (int k = 1; k < kLangeDelen; ++k) {
+        const double x = kVlakLinks + k * kDiamant;
+        stippen[i++] = {x, midden};
+        stippen[i++] = {x, kBreedte - midden};
+    }
+    for (int k = 1; k < kKorteDelen; ++k) {
+        const double y = kVlakBoven + k * kDiamant;
+        stippen[i++] = {midden, y};
+        stippen[i++] = {kLengte - midden, y};
+    }
+    return stippen;
+}
 
 Punt raakpunt(Kussen k, Punt voor, Punt na) {
     const double in = std::max(0.0, binnen(k, voor));

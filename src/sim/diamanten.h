@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "ballen.h"
 #include "constanten.h"
 #include "verloop.h"
@@ -40,6 +43,15 @@ constexpr double lezing(Kussen k, Punt p) {
 
 // To the nearest quarter (diamond, or tip).
 double opKwart(double x);
+
+// A count to the nearest quarter as players write it: "1½", "¾", "2".
+std::string kwartTekst(double x);
+
+// Where the diamonds sit: in the middle of the frame around the cushions, on the lines that
+// divide the rails. Table px, in the table view's picture.
+constexpr double kLijst = 21;  // px, the frame's width from the table picture's edge
+constexpr int kDiamantAantal = 2 * (kLangeDelen - 1) + 2 * (kKorteDelen - 1);
+std::array<Punt, kDiamantAantal> diamantStippen();
 
 // The cue ball's centre when it touched cushion `k` in a step that took it from `voor` to `na`:
 // along the rail, as far from `voor` as the way in is of the way in and out across the rail. The

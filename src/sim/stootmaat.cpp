@@ -13,7 +13,7 @@ namespace biljart {
 namespace {
 
 constexpr double kMiddenTip = 0.125;  // tips: closer to the centre is the centre
-constexpr double kRecht = 1e-9;       // ball diameters: closer to the centre line is straight
+constexpr double kRecht = 1e-6;       // ball diameters: closer to the centre line is straight
 
 Punt plaats(const Rekenen& rek, Bal b) {
     switch (b) {
@@ -97,20 +97,6 @@ Stootmaat stootmaatVan(const Rekenen& gelanceerd, const Sleepschot& schot) {
 
 namespace biljart {
 
-namespace {
-
-// A count of quarters as players write it: "1½", "¾", "2".
-std::string inKwarten(double x) {
-    const long kwarten = std::lround(4 * x);
-    static constexpr const char* kDelen[] = {"", "¼", "½", "¾"};
-    const long heel = kwarten / 4;
-    const char* deel = kDelen[kwarten % 4];
-    if (heel == 0 && *deel != '\0') return deel;
-    return std::to_string(heel) + deel;
-}
-
-}  // namespace
-
 std::string raakTekst(const std::optional<Raak>& raak) {
     if (!raak || raak->fractie <= 0) return "mis";
     const Raak r = *raak;
@@ -120,14 +106,14 @@ std::string raakTekst(const std::optional<Raak>& raak) {
     if (r.fractie < 1.0 / 8) {
         fractie = "dun";
     } else {
-        fractie = inKwarten(r.fractie) + " bal";
+        fractie = kwartTekst(r.fractie) + " bal";
     }
     return fractie + (r.zijde == Zijde::links ? " links" : " rechts");
 }
 
 std::string tipTekst(const Tipmaat& tip) {
     if (tip.klok == 0) return "midden";
-    return std::to_string(tip.klok) + " uur, " + inKwarten(tip.tips) + " tip";
+    return std::to_string(tip.klok) + " uur, " + kwartTekst(tip.tips) + " tip";
 }
 
 std::string stootTekst(const Stootmaat& maat) {

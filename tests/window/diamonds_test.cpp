@@ -28,6 +28,14 @@ protected:
         return tekst;
     }
     std::string patroon;
+    // The panel set up for the three-cushion point at aim 11 on red, and the same shot launched
+    // on the simulation alone.
+    Rekenen driebander() {
+        zetOp(kDriebander, true, 11, 1.0);
+        Rekenen ref(kDriebander);
+        biljart::lanceer(ref, biljart::Slag{biljart::Bal::rood, 11, 1.0, {}});
+        return ref;
+    }
 };
 
 TEST_F(DiamondsTest, OffAtStartAndOffAgainLeavesTheTableAsItWas) {
@@ -86,10 +94,7 @@ TEST_F(DiamondsTest, TheStrokeLineFollowsTheSliderTheWheelAndTheTip) {
 
 TEST_F(DiamondsTest, AfterAShotTheStrokePlayedAndItsPattern) {
     s.dispatchKey("d");
-    zetOp(kDriebander, true, 11, 1.0);
-    Rekenen ref(kDriebander);
-    ref.plek(11, true);
-    ref.startpositie(1.0, 0, 0);
+    const Rekenen ref = driebander();
     const biljart::Slag slag{biljart::Bal::rood, 11, 1.0, {}};
     patroon = biljart::patroon(biljart::neemSpoorOp(ref));
     ASSERT_FALSE(patroon.empty());
@@ -110,10 +115,7 @@ TEST_F(DiamondsTest, AfterAShotTheStrokePlayedAndItsPattern) {
 TEST_F(DiamondsTest, TrackCushionsCarryTheirDiamondReadings) {
     s.dispatchKey("t");
     s.dispatchKey("d");
-    zetOp(kDriebander, true, 11, 1.0);
-    Rekenen ref(kDriebander);
-    ref.plek(11, true);
-    ref.startpositie(1.0, 0, 0);
+    const Rekenen ref = driebander();
     std::vector<std::string> verwacht;
     int nummer = 0;
     for (const biljart::BandLezing& l : biljart::bandLezingen(biljart::neemSpoorOp(ref))) {

@@ -37,7 +37,7 @@ std::vector<BandLezing> bandLezingen(const Spoor& spoor) {
     return lezingen;
 }
 
-std::string patroon(const Spoor& spoor) {
+std::string patroon(const Spoor& spoor, const std::array<Bal, 3>& kleuren) {
     std::string tekst;
     const auto voegToe = [&tekst](const std::string& deel) {
         tekst += tekst.empty() ? deel : " · " + deel;
@@ -55,7 +55,7 @@ std::string patroon(const Spoor& spoor) {
             bool& al = c.b == Bal::rood ? rood : geel;
             if (al) continue;
             al = true;
-            voegToe(naamNederlands(c.b));
+            voegToe(naamNederlands(kleuren[index(c.b)]));
             if (rood && geel) return true;
         }
         return false;

@@ -1,5 +1,6 @@
 #include "diamant_weergave.h"
 
+#include <array>
 #include <variant>
 
 #include "diamanten.h"
@@ -16,6 +17,15 @@ const canvas::Colour kDiamantKleur{232, 226, 208};
 constexpr double kLezingBoven = 16;  // px, a ball's reading above its centre
 const canvas::Colour kLezingKleur{255, 236, 150};
 
+// A stroke's object ball in the simulation's fields; a drag shot has none.
+biljart::Slag inVelden(const spel::Spel& spel, biljart::Slag slag) {
+    slag.doel = spel.rollen.veld(slag.doel);
+    return slag;
+}
+const biljart::Sleepschot& inVelden(const spel::Spel&, const biljart::Sleepschot& schot) {
+    return schot;
+}
+
 }  // namespace
 
 DiamantWeergave::DiamantWeergave(BiljartScherm& scherm) : regel(scherm), scherm_(scherm) {
@@ -26,13 +36,17 @@ DiamantWeergave::DiamantWeergave(BiljartScherm& scherm) : regel(scherm), scherm_
             komendPatroon_.clear();
             return;
         }
+        // The launched simulation plays the cue ball as white: the stroke and the track are
+        // read in its fields, the pattern names the balls in colours.
         const std::string stoot = std::visit(
-            [&b](const auto& s) {
-                return biljart::stootTekst(biljart::stootmaatVan(b.toestand, s));
+            [&b, &spel](const auto& s) {
+                return biljart::stootTekst(biljart::stootmaatVan(b.toestand, inVelden(spel, s)));
             },
             b.gespeeld);
         gespeeld_ = Gespeeld{opzet(), stoot};
-        komendPatroon_ = biljart::patroon(spel.spoorVan(b.toestand));
+        std::array<biljart::Bal, 3> kleuren{};
+        for (biljart::Bal v : biljart::kBallen) kleuren[biljart::index(v)] = spel.rollen.kleur(v);
+        komendPatroon_ = biljart::patroon(biljart::neemSpoorOp(b.toestand), kleuren);
         patroon_.clear();
     });
     spel.klaar.luister([this](const spel::SchotKlaar&) { patroon_ = komendPatroon_; });
@@ -89,11 +103,13 @@ std::string DiamantWeergave::stootNu() const {
     const std::optional<Paar>& muis = scherm_.deel<Voorbeeld>().muisOpPaneel;
     if (muis && !scherm_.anyButtonHeld()) {
         if (const auto slag = scherm_.schot.slagBijDruk(*muis)) {
-            return biljart::stootTekst(biljart::stootmaatVan(spel.gelanceerd(*slag), *slag));
+            return biljart::stootTekst(
+                biljart::stootmaatVan(spel.gelanceerd(*slag), inVelden(spel, *slag)));
         }
     }
     const biljart::Slag slag = spel.slag({});
-    const biljart::Stootmaat maat = biljart::stootmaatVan(spel.gelanceerd(slag), slag);
+    const biljart::Stootmaat maat =
+        biljart::stootmaatVan(spel.gelanceerd(slag), inVelden(spel, slag));
     return biljart::raakTekst(maat.raak) + " · kracht " + std::to_string(maat.kracht);
 }
 

@@ -112,6 +112,26 @@ TEST_F(DiamondsTest, AfterAShotTheStrokePlayedAndItsPattern) {
     EXPECT_NE(regels().back(), patroon);
 }
 
+// With yellow as the cue ball (white and yellow exchanged) the same shot has the same stroke,
+// and its pattern names white where it named yellow.
+TEST_F(DiamondsTest, YellowAsTheCueBallNamesTheBallsInColours) {
+    s.dispatchKey("d");
+    Rekenen ref = driebander();
+    patroon = biljart::patroon(biljart::neemSpoorOp(ref));
+    ASSERT_NE(patroon.find("geel"), std::string::npos);
+    tipKlik();
+    speelUit();
+    const std::string stootWit = stoot();
+    s.spel.kiesStootbal(biljart::Bal::geel);
+    ref = driebander();  // in the simulation's fields: the cue ball where white stood
+    tipKlik();
+    speelUit();
+    EXPECT_EQ(stoot(), stootWit);
+    std::string verwacht = patroon;
+    verwacht.replace(verwacht.find("geel"), 4, "wit");
+    EXPECT_EQ(regels().back(), verwacht);
+}
+
 TEST_F(DiamondsTest, TrackCushionsCarryTheirDiamondReadings) {
     s.dispatchKey("t");
     s.dispatchKey("d");

@@ -57,7 +57,7 @@ DiamantWeergave::DiamantWeergave(BiljartScherm& scherm) : regel(scherm), scherm_
     scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
     scherm.toetsen.voegToe({{"d", nullptr},
                             "D",
-                            "diamanten, stoot, patroon (Shift+D: ballen)",
+                            "diamanten en stoot (Shift+D: ballen)",
                             [this](const canvas::KeyEvent& k) { toets(k); }});
 }
 

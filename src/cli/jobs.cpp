@@ -3,6 +3,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,14 +35,18 @@ Json traceRow(const biljart::Stand& s) {
 // stroke `maat` it was played with and its pattern.
 Json playToRest(Rekenen& rek, const biljart::Stootmaat& maat, bool trace, bool units) {
     checkLaunch(rek);
-    biljart::SpoorOpname opname(rek);
+    // The track only when the answer shows it: the plain answer stays as light as it was.
+    std::optional<biljart::SpoorOpname> opname;
+    if (trace || units) opname.emplace(rek);
     long count = 0;
     try {
-        count = biljart::speelUit(rek, [&opname](const Rekenen& r) { opname.naStap(r); });
+        count = biljart::speelUit(rek, [&opname](const Rekenen& r) {
+            if (opname) opname->naStap(r);
+        });
     } catch (const biljart::GeenRust& e) {
         throw JobError(e.what());
     }
-    const biljart::Spoor track = std::move(opname).klaar(rek);
+    const biljart::Spoor track = opname ? std::move(*opname).klaar(rek) : biljart::Spoor{};
     Json answer = {{"white", point(rek.wx, rek.wy)},
                    {"red", point(rek.rx, rek.ry)},
                    {"yellow", point(rek.gx, rek.gy)},

@@ -74,6 +74,7 @@ Json jobFor(const std::string& op, const Flags& f) {
     Json job = {{"op", op},     {"pos", f.pos},     {"target_red", f.target == "red"},
                 {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
                 {"end", f.to},  {"trace", f.trace}};
+    if (f.units) job["units"] = true;
     if (f.robust) job["robust"] = true;
     if (!f.level.empty()) job["level"] = f.level;
     if (!f.sigma.empty()) job["sigma"] = f.sigma;

@@ -21,6 +21,7 @@ struct Flags {
     std::vector<double> tip = {0, 0};
     std::vector<double> to = {0, 0};
     bool trace = false;
+    bool units = false;
     std::string out;
     // The error model; only those given go into the job, so that its own checks and defaults
     // apply.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "jobs_advice.h"
 #include "launch.h"
 #include "rekenen.h"
+#include "spoor.h"
+#include "stootmaat.h"
 #include "uitspelen.h"
+#include "units_json.h"
 
 namespace cli {
 
@@ -27,16 +31,22 @@ Json traceRow(const biljart::Stand& s) {
     return Json::array({w.x, w.y, r.x, r.y, g.x, g.y});
 }
 
-// Steps a launched shot to rest and answers with its outcome.
-Json playToRest(Rekenen& rek, bool trace) {
+// Steps a launched shot to rest and answers with its outcome; in the player's units also the
+// stroke `maat` it was played with and its pattern.
+Json playToRest(Rekenen& rek, const biljart::Stootmaat& maat, bool trace, bool units) {
     checkLaunch(rek);
-    std::vector<biljart::Stand> standen;
+    // The track only when the answer shows it: the plain answer stays as light as it was.
+    std::optional<biljart::SpoorOpname> opname;
+    if (trace || units) opname.emplace(rek);
     long count = 0;
     try {
-        count = trace ? biljart::speelUit(rek, standen) : biljart::speelUit(rek);
+        count = biljart::speelUit(rek, [&opname](const Rekenen& r) {
+            if (opname) opname->naStap(r);
+        });
     } catch (const biljart::GeenRust& e) {
         throw JobError(e.what());
     }
+    const biljart::Spoor track = opname ? std::move(*opname).klaar(rek) : biljart::Spoor{};
     Json answer = {{"white", point(rek.wx, rek.wy)},
                    {"red", point(rek.rx, rek.ry)},
                    {"yellow", point(rek.gx, rek.gy)},
@@ -52,8 +62,12 @@ Json playToRest(Rekenen& rek, bool trace) {
                    {"clicks", rek.klikken()}};
     if (trace) {
         Json rows = Json::array();
-        for (const biljart::Stand& stand : standen) rows.push_back(traceRow(stand));
+        for (const biljart::Stand& stand : track.standen) rows.push_back(traceRow(stand));
         answer["trace"] = std::move(rows);
+    }
+    if (units) {
+        answer["stroke"] = strokeJson(maat);
+        addPattern(answer, track);
     }
     return answer;
 }
@@ -64,24 +78,32 @@ bool traced(const Json& job, const JobOptions& options) {
     return optionalFlag(job, "trace") || options.trace;
 }
 
+bool inUnits(const Json& job, const JobOptions& options) {
+    return optionalFlag(job, "units") || options.units;
+}
+
 Json shot(const Json& job, const JobOptions& options) {
     Rekenen rek = launchedShot(job);
-    return playToRest(rek, traced(job, options));
+    return playToRest(rek, biljart::stootmaatVan(rek, stroke(job)), traced(job, options),
+                      inUnits(job, options));
 }
 
 Json drag(const Json& job, const JobOptions& options) {
     Rekenen rek = launchedDrag(job);
-    return playToRest(rek, traced(job, options));
+    return playToRest(rek, biljart::stootmaatVan(rek, dragShot(job)), traced(job, options),
+                      inUnits(job, options));
 }
 
 std::map<std::string, Runner>& runners() {
     static std::map<std::string, Runner> table = {
         {"shot", shot},
         {"drag", drag},
-        {"hint", [](const Json& job, const JobOptions& o) { return hint(job, o.searches); }},
+        {"hint", [](const Json& job,
+                    const JobOptions& o) { return hint(job, o.searches, inUnits(job, o)); }},
         {"tipmap", [](const Json& job, const JobOptions& o) { return tipmap(job, o.searches); }},
         {"bestaim", [](const Json& job, const JobOptions& o) { return bestaim(job, o.searches); }},
-        {"margin", [](const Json& job, const JobOptions& o) { return margin(job, o.searches); }},
+        {"margin", [](const Json& job,
+                      const JobOptions& o) { return margin(job, o.searches, inUnits(job, o)); }},
     };
     return table;
 }

@@ -26,6 +26,10 @@ struct JobOptions {
     // Shot and drag jobs also answer the positions after every step, as if the job itself
     // said "trace": true.
     bool trace = false;
+    // Shot, drag, hint and margin jobs also answer the stroke in the player's units, and shot
+    // and drag jobs the shot's pattern and its cushions in diamonds, as if the job itself said
+    // "units": true.
+    bool units = false;
     // Off: search jobs (hint, tipmap, bestaim, margin) are checked in full but not run, and
     // answer {"skipped": ...}. For harnesses that feed thousands of jobs and cannot wait for a
     // best-aim search each.

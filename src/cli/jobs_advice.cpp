@@ -7,6 +7,8 @@
 #include "launch.h"
 #include "rekenen.h"
 #include "slag.h"
+#include "stootmaat.h"
+#include "units_json.h"
 
 namespace cli {
 
@@ -21,18 +23,26 @@ Json shotArray(const biljart::Slag& s) {
 
 }  // namespace
 
-Json hint(const Json& job, bool run) {
+Json hint(const Json& job, bool run, bool units) {
     Rekenen rek(position(job));
     const double aim = number(job, "aim");
     const biljart::Bal target = objectBall(job);
     biljart::MargeOpties options;
     const bool byMargin = robust(job, options);
     if (!run) return skipped();
+    Json answer;
+    biljart::Slag found;
     if (byMargin) {
-        const biljart::RobuustSchot found = biljart::robuusteHint(rek, aim, target, options);
-        return {{"hint", shotArray(found.schot)}, {"margin", found.marge.aandeel}};
+        const biljart::RobuustSchot robuust = biljart::robuusteHint(rek, aim, target, options);
+        found = robuust.schot;
+        answer = {{"hint", shotArray(found)}, {"margin", robuust.marge.aandeel}};
+    } else {
+        found = biljart::hintdoe(rek, target);
+        answer = {{"hint", shotArray(found)}};
     }
-    return {{"hint", shotArray(biljart::hintdoe(rek, target))}};
+    // The search moves the balls in its trials: the stroke is read from the job's position.
+    if (units) answer["stroke"] = strokeJson(Rekenen(position(job)), found);
+    return answer;
 }
 
 Json tipmap(const Json& job, bool run) {
@@ -68,7 +78,7 @@ Json bestaim(const Json& job, bool run) {
     return {{"best", Json::array({best.first, best.second})}};
 }
 
-Json margin(const Json& job, bool run) {
+Json margin(const Json& job, bool run, bool units) {
     Rekenen rek(position(job));
     const biljart::Slag slag = stroke(job);
     const biljart::MargeOpties options = marginOptions(job);
@@ -78,7 +88,9 @@ Json margin(const Json& job, bool run) {
     checkLaunch(launched);
     if (!run) return skipped();
     const biljart::Marge m = biljart::margeVan(rek, slag, options);
-    return {{"margin", m.aandeel}, {"scored", m.raak}, {"samples", m.monsters}};
+    Json answer = {{"margin", m.aandeel}, {"scored", m.raak}, {"samples", m.monsters}};
+    if (units) answer["stroke"] = strokeJson(biljart::stootmaatVan(launched, slag));
+    return answer;
 }
 
 }  // namespace cli

@@ -13,13 +13,17 @@ Rekenen launchedShot(const Json& job) {
     return rek;
 }
 
+biljart::Sleepschot dragShot(const Json& job) {
+    const auto end = pair(job, "end");
+    return {{end[0], end[1]}, speed(job)};
+}
+
 Rekenen launchedDrag(const Json& job) {
     Rekenen rek(position(job));
-    const auto end = pair(job, "end");
-    const double s = speed(job);
+    const biljart::Sleepschot schot = dragShot(job);
     // The ghost point of the window's start-up aim: the first-path snap reads it.
     rek.plek(biljart::kVolRaak, true);
-    biljart::lanceer(rek, biljart::Sleepschot{{end[0], end[1]}, s});
+    biljart::lanceer(rek, schot);
     return rek;
 }
 

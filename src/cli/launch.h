@@ -2,6 +2,7 @@
 
 #include "jobs.h"
 #include "rekenen.h"
+#include "slag.h"
 
 // The launch of a shot or drag job, as the window would launch it: the jobs play it to rest,
 // the pictures record its track. Both read and check every field they need; the launch itself
@@ -11,7 +12,10 @@ namespace cli {
 // At "pos": plek("aim", "target_red"), then startpositie("speed", "tip").
 Rekenen launchedShot(const Json& job);
 
-// At "pos": the window's start-up aim, then the drag shot towards "end" at "speed".
+// The drag shot towards "end" at "speed".
+biljart::Sleepschot dragShot(const Json& job);
+
+// At "pos": the window's start-up aim, then the drag shot.
 Rekenen launchedDrag(const Json& job);
 
 // Some tip offsets at some speeds leave the launch without a slip direction (a division by a

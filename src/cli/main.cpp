@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
     cli::addErrorModel(margin->app, margin->flags);
     Command* hint = add("hint", "find a scoring shot", FlagSet::Hint);
     cli::addRobust(hint->app, hint->flags);
+    for (Command* c : {shot, drag, margin, hint}) {
+        c->app->add_flag("--units", c->flags.units,
+                         "also answer the stroke in a player's units (and a shot's pattern)");
+    }
     Command* tipmap =
         add("tipmap", "which cue-tip points score at this aim and speed", FlagSet::Search);
     cli::addRobust(tipmap->app, tipmap->flags);
@@ -111,6 +115,9 @@ int main(int argc, char** argv) {
     auto* batch =
         app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
     batch->add_flag("--trace", batchTrace, "shot and drag jobs also answer their step trace");
+    bool batchUnits = false;
+    batch->add_flag("--units", batchUnits,
+                    "shot, drag, hint and margin jobs also answer the stroke in a player's units");
 
     try {
         app.parse(argc, argv);
@@ -121,7 +128,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (batch->parsed()) return cli::runBatch(std::cin, std::cout, {.trace = batchTrace});
+    if (batch->parsed())
+        return cli::runBatch(std::cin, std::cout, {.trace = batchTrace, .units = batchUnits});
 
     for (const auto& command : commands) {
         if (!command->app->parsed()) continue;

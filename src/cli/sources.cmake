@@ -5,4 +5,5 @@ set(BILJART_CLI_JOB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/job_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/launch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tipmap_picture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/units_json.cpp
 )

@@ -8,6 +8,9 @@ set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/slag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verloop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diamanten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stootmaat.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/patroon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/proef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/werkpool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/parallel.cpp

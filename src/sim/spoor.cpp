@@ -30,25 +30,20 @@ int Spoor::geteldeBanden() const {
     return n;
 }
 
-Spoor neemSpoorOp(const Rekenen& gelanceerd) {
-    Rekenen kopie = gelanceerd;
-    kopie.sound1 = std::make_shared<SilentClickSound>();
+SpoorOpname::SpoorOpname(const Rekenen& gelanceerd) { spoor_.begin = standVan(gelanceerd); }
 
-    Spoor spoor;
-    spoor.begin = standVan(kopie);
-    // Every step's cushions, contacts and first pushes; whether a push counts is known at rest.
-    std::vector<std::pair<long, Gebeurtenis>> gebeurd;
-    long stap = 0;
-    speelUit(kopie, [&](const Rekenen& r) {
-        ++stap;
-        spoor.standen.push_back(standVan(r));
-        for (Gebeurtenis g : r.verloop().dezeStap()) gebeurd.push_back({stap, g});
-    });
+void SpoorOpname::naStap(const Rekenen& r) {
+    spoor_.standen.push_back(standVan(r));
+    const long stap = static_cast<long>(spoor_.standen.size());
+    for (Gebeurtenis g : r.verloop().dezeStap()) gebeurd_.push_back({stap, g});
+}
 
-    const Verloop& verloop = kopie.verloop();
+Spoor SpoorOpname::klaar(const Rekenen& inRust) && {
+    Spoor& spoor = spoor_;
+    const Verloop& verloop = inRust.verloop();
     bool rood = false;
     bool geel = false;
-    for (const auto& [bij, g] : gebeurd) {
+    for (const auto& [bij, g] : gebeurd_) {
         if (!verloop.telt(g)) continue;
         const Stand& s = spoor.standen[bij - 1];
         if (isBand(g)) {
@@ -64,9 +59,17 @@ Spoor neemSpoorOp(const Rekenen& gelanceerd) {
         geel = geel || (a == Bal::wit && b == Bal::geel);
         if (spoor.tweedeBalStap == 0 && rood && geel) spoor.tweedeBalStap = bij;
     }
-    spoor.carambole = kopie.carambole();
-    spoor.driebander = kopie.driebander;
-    return spoor;
+    spoor.carambole = inRust.carambole();
+    spoor.driebander = inRust.driebander;
+    return std::move(spoor_);
+}
+
+Spoor neemSpoorOp(const Rekenen& gelanceerd) {
+    Rekenen kopie = gelanceerd;
+    kopie.sound1 = std::make_shared<SilentClickSound>();
+    SpoorOpname opname(kopie);
+    speelUit(kopie, [&opname](const Rekenen& r) { opname.naStap(r); });
+    return std::move(opname).klaar(kopie);
 }
 
 }  // namespace biljart

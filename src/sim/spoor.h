@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "rekenen.h"
@@ -45,6 +46,20 @@ struct Spoor {
     // How many of the cue ball's cushions count towards the point: those up to its second
     // object ball, or all of them when it never got there.
     int geteldeBanden() const;
+};
+
+// Records the track of a shot while it is played: made at the launch, told after every step,
+// finished at rest.
+class SpoorOpname {
+public:
+    explicit SpoorOpname(const Rekenen& gelanceerd);
+    void naStap(const Rekenen& rek);
+    Spoor klaar(const Rekenen& inRust) &&;
+
+private:
+    Spoor spoor_;
+    // Every step's cushions, contacts and first pushes; whether a push counts is known at rest.
+    std::vector<std::pair<long, Gebeurtenis>> gebeurd_;
 };
 
 // Plays the shot that `gelanceerd` has just been launched with to rest, on a silent copy, and

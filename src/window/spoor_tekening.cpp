@@ -4,11 +4,17 @@
 #include <string>
 
 #include "constanten.h"
+#include "diamanten.h"
+#include "patroon.h"
 #include "scherm_maten.h"
 
 namespace {
 
 using biljart::Kussen;
+
+constexpr double kLezingGrootte = 8;  // points, a diamond reading beside a cushion's number
+constexpr double kLezingAfstand = 8;  // px, from the number's middle to the reading
+const canvas::Colour kLezingKleur{255, 236, 150};
 
 // The middle of that cushion's band beside the centre, where its number is read.
 canvas::Point opKussen(Kussen k, double x, double y) {
@@ -39,6 +45,7 @@ void SpoorTekening::toon(std::shared_ptr<const biljart::Spoor> spoor, long stapp
     wis();
     spoor_ = std::move(spoor);
     boven_ = onder;
+    onder_ = onder;
     // White's path lowest, then red's, then yellow's, as the tracks have always lain.
     for (biljart::Bal bal : {biljart::Bal::wit, biljart::Bal::rood, biljart::Bal::geel}) {
         const biljart::Punt begin = biljart::punt(spoor_->begin, bal);
@@ -51,11 +58,25 @@ void SpoorTekening::toon(std::shared_ptr<const biljart::Spoor> spoor, long stapp
 
 void SpoorTekening::plaatsCijfers() {
     cijferPlekken_.clear();
+    cijferKussens_.clear();
     const int geteld = spoor_->geteldeBanden();
     for (int i = 0; i < geteld; ++i) {
         const biljart::BandContact& b = spoor_->banden[i];
         cijferPlekken_.push_back(opKussen(b.kussen, b.x, b.y));
+        cijferKussens_.push_back(b.kussen);
     }
+    lezingTeksten_.clear();
+    for (const biljart::BandLezing& l : biljart::bandLezingen(*spoor_)) {
+        lezingTeksten_.push_back(biljart::kwartTekst(l.diamant));
+    }
+}
+
+void SpoorTekening::zetLezingen(bool aan) {
+    lezingen_ = aan;
+    if (!spoor_) return;
+    const std::shared_ptr<const biljart::Spoor> spoor = spoor_;
+    const long stappen = getekend_;
+    toon(spoor, stappen, onder_);
 }
 
 void SpoorTekening::groei(long stappen) {
@@ -89,6 +110,16 @@ void SpoorTekening::groei(long stappen) {
         stijl.font = {"Serif", stijl_.cijferGrootte, canvas::Weight::Bold};
         stijl.colour = stijl_.cijfer;
         maak(canvas::Text{plek.x, plek.y, std::to_string(cijfers_ + 1), stijl});
+        if (!lezingen_) continue;
+        stijl.font.size = kLezingGrootte;
+        stijl.colour = kLezingKleur;
+        if (biljart::isLang(cijferKussens_[cijfers_])) {
+            stijl.anchor = canvas::Anchor::West;
+            maak(canvas::Text{plek.x + kLezingAfstand, plek.y, lezingTeksten_[cijfers_], stijl});
+        } else {
+            maak(
+                canvas::Text{plek.x, plek.y + kLezingAfstand + 2, lezingTeksten_[cijfers_], stijl});
+        }
     }
 }
 
@@ -102,4 +133,6 @@ void SpoorTekening::wis() {
     ringen_ = 0;
     cijfers_ = 0;
     cijferPlekken_.clear();
+    cijferKussens_.clear();
+    lezingTeksten_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -33,6 +34,10 @@ public:
     // Draws on up to step `stappen`; fewer than already drawn changes nothing.
     void groei(long stappen);
     void wis();
+    // With readings, each cushion's number has its diamond reading beside it (on a long rail
+    // after it, on a short rail under it); a track shown is drawn again with or without them.
+    void zetLezingen(bool aan);
+    bool lezingen() const { return lezingen_; }
 
     bool getoond() const { return spoor_ != nullptr; }
     const biljart::Spoor* spoor() const { return spoor_.get(); }
@@ -53,6 +58,10 @@ private:
     std::array<canvas::Handle, 3> paden_{};
     std::vector<canvas::Handle> items_;
     std::vector<canvas::Point> cijferPlekken_;  // where each counted cushion's number goes
+    std::vector<std::string> lezingTeksten_;    // and its diamond reading
+    std::vector<biljart::Kussen> cijferKussens_;
+    bool lezingen_ = false;
+    canvas::Handle onder_ = 0;  // the item the drawing lies on
     long getekend_ = 0;
     std::size_t ringen_ = 0;
     std::size_t cijfers_ = 0;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "diamant_weergave.h"
 #include "herhaling.h"
 #include "hulp.h"
 #include "marges.h"
@@ -16,5 +17,6 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<Voorbeeld>(s));
     s.delen.push_back(std::make_unique<Marges>(s));
     s.delen.push_back(std::make_unique<Zoom>(s));
+    s.delen.push_back(std::make_unique<DiamantWeergave>(s));  // after the tracks it labels
     s.delen.push_back(std::make_unique<Hulp>(s));
 }

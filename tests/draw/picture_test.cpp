@@ -9,6 +9,7 @@
 
 #include "atlas_sheet.h"
 #include "constanten.h"
+#include "diamanten.h"
 #include "draw_job.h"
 #include "files.h"
 #include "launch.h"
@@ -184,6 +185,17 @@ TEST_P(ShotPicture, ContactsAreRingedAndCushionsNumberedOnTheCushion) {
     for (int y = 421 + 4; y < 421 + 26; ++y)
         for (int x = 0; x < 400; ++x) light += near(image.pixel(x, y), Colour{236, 236, 236}, 20);
     EXPECT_GT(light, 150);
+}
+
+// Every diamond on the frame, in its mother-of-pearl on the dark frame.
+TEST_P(ShotPicture, TheFrameCarriesTheDiamonds) {
+    TempDir dir;
+    const canvas::Image image = drawn(GetParam().job, what(), dir);
+    for (const biljart::Punt& d : biljart::diamantStippen()) {
+        EXPECT_TRUE(near(at(image, d.x, d.y), Colour{232, 226, 208}, 12)) << d.x << "," << d.y;
+        // Small: a diamond's width away the frame is bare.
+        EXPECT_FALSE(near(at(image, d.x + 5, d.y), Colour{232, 226, 208}, 60)) << d.x;
+    }
 }
 
 // Where the segments a0-a1 and b0-b1 cross, if they do.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "constanten.h"
+#include "diamanten.h"
+#include "jobs.h"
 #include "launch.h"
 #include "shots.h"
 #include "spoor.h"
@@ -83,6 +85,23 @@ TEST_P(ShotSceneTest, CaptionSaysWhatTheShotScoredAndHowItWasPlayed) {
     EXPECT_EQ(scene.outcome.rfind(GetParam().outcome, 0), 0u) << scene.outcome;
     EXPECT_EQ(scene.details,
               std::to_string(track.standen.size()) + " steps  \u00b7  aim 46.5 at red");
+}
+
+// The numbered cushions carry the tool's diamond readings, and the strip the tool's pattern.
+TEST_P(ShotSceneTest, CushionsCarryTheirDiamondReadingsAndTheStripThePattern) {
+    cli::Json job = GetParam().job;
+    job["units"] = true;
+    const cli::Json answer = cli::runJob(job);
+    const biljart::Spoor track = biljart::neemSpoorOp(launched(GetParam().job));
+    const cli::draw::ShotScene scene = cli::draw::shotScene(track, "how", "the stroke");
+    ASSERT_EQ(scene.cushions.size(), answer["cushions"].size());
+    for (std::size_t i = 0; i < scene.cushions.size(); ++i) {
+        EXPECT_EQ(scene.cushions[i].diamond,
+                  biljart::kwartTekst(answer["cushions"][i]["diamond"].get<double>()))
+            << i;
+    }
+    EXPECT_EQ(scene.pattern, answer["pattern"]);
+    EXPECT_EQ(scene.stroke, "the stroke");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotSceneTest, testing::ValuesIn(drawtest::shotCases()),

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "canvas/offscreen.h"
+#include "diamanten.h"
+#include "scherm_maten.h"
 #include "training_fixture.h"
 
 namespace {
@@ -120,6 +122,38 @@ TEST_F(TrainingRender, TracksReadOnTheClothUnderTheBalls) {
         }
     }
     // The balls lie over the tracks at rest too.
+    ballenOngemoeid(shot, zonder);
+}
+
+// D: the diamonds read on the frame and the stroke line on the panel's free part; nothing else
+// of the panel changes, and the table only at the diamonds and the balls' readings (Shift+D).
+TEST_F(TrainingRender, UnitsDrawDiamondsAndTheStrokeLineAndCoverNothingElse) {
+    s.dispatchKey("d", true);
+    const canvas::Surface shot = canvas::renderToSurface(s);
+    const canvas::Surface zonder = canvas::renderToSurface(gewoon);
+    for (const biljart::Punt& d : biljart::diamantStippen()) {
+        EXPECT_TRUE(rond(shot, d.x, d.y, {232, 226, 208}, 20)) << d.x << "," << d.y;
+        EXPECT_FALSE(rond(zonder, d.x, d.y, {232, 226, 208}, 60)) << d.x << "," << d.y;
+    }
+    // The line, white on the panel's blue, right of the buttons and below the margin's rows.
+    int wit = 0;
+    for (int y = 0; y < kTafel; ++y) {
+        for (int x = 0; x < 766; ++x) {
+            const bool vrij = x >= scherm::kVrijLinks && y >= 40;
+            if (!vrij) {
+                ASSERT_EQ(shot.pixel(x, y), zonder.pixel(x, y)) << x << "," << y;
+                continue;
+            }
+            const canvas::Colour p = shot.pixel(x, y);
+            wit += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    }
+    EXPECT_GT(wit, 40);
+    // Each ball's reading in the 30 px above it; the balls themselves as they were.
+    const biljart::Stand st = biljart::standVan(s.rek);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GT(verschil(shot, zonder, st[2 * k], st[2 * k + 1] - 16, 5), 5) << "ball " << k;
+    }
     ballenOngemoeid(shot, zonder);
 }
 

@@ -15,6 +15,7 @@
 #include "sheet.h"
 #include "shot_picture.h"
 #include "spoor.h"
+#include "stootmaat.h"
 #include "tipmap_sheet.h"
 #include "uitspelen.h"
 #include "words.h"
@@ -48,7 +49,8 @@ Picture shot(const Json& job, const JobOptions&) {
                             ballName(flag(job, "target_red")) + "  \u00b7  speed " +
                             numberText(speed(job)) + "  \u00b7  tip " + numberText(tip[0]) + ", " +
                             numberText(tip[1]);
-    return shotPicture(shotScene(track(launched), how));
+    return shotPicture(shotScene(
+        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, stroke(job)))));
 }
 
 Picture drag(const Json& job, const JobOptions&) {
@@ -56,7 +58,8 @@ Picture drag(const Json& job, const JobOptions&) {
     const auto end = pair(job, "end");
     const std::string how = "drag shot towards " + numberText(end[0]) + ", " + numberText(end[1]) +
                             "  \u00b7  speed " + numberText(speed(job));
-    return shotPicture(shotScene(track(launched), how));
+    return shotPicture(shotScene(
+        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, dragShot(job)))));
 }
 
 // How a robust map's near misses were made, in the sheet's words.

@@ -47,6 +47,15 @@ void addTrack(canvas::Canvas& table, const ShotScene& scene) {
         table.createOval(around(m.label, kNumberRadius), kNumberDisc);
         table.createText(m.label.x, m.label.y, std::to_string(m.number),
                          centred(kNumberFont, kInk));
+        // The diamond reading beside its number: along a long rail after it, on a short rail
+        // under it.
+        if (m.label.y == m.centre.y) {
+            table.createText(m.label.x, m.label.y + kNumberRadius + 7, m.diamond,
+                             centred(kNumberFont, kOnRail));
+        } else {
+            table.createText(m.label.x + kNumberRadius + 3, m.label.y, m.diamond,
+                             leftAligned(kNumberFont, kOnRail));
+        }
     }
     addBalls(table, scene.end);
 }
@@ -75,6 +84,15 @@ void addCaption(canvas::Canvas& caption, const ShotScene& scene) {
     constexpr double kLeft = 14;  // px
     caption.createText(kLeft, 15, scene.outcome, leftAligned(kHeadingFont, kOnRail));
     caption.createText(kLeft, 36, scene.details, leftAligned(kTextFont, kOnRailQuiet));
+    // The same shot as a player writes it, ending at the right of the two lines.
+    const double right = kTableWidth - kLeft;
+    const auto atRight = [&](double y, const std::string& words, const canvas::Font& font,
+                             canvas::Colour colour) {
+        const double width = canvas::approximateTextSize(words, font).width;
+        caption.createText(right - width, y, words, leftAligned(font, colour));
+    };
+    atRight(15, scene.pattern, kHeadingFont, kOnRail);
+    atRight(36, scene.stroke, kTextFont, kOnRailQuiet);
     constexpr double y = 57;
     double x = kLeft;
     x = legendPath(caption, x, y, Bal::wit, "cue ball");

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "constanten.h"
+#include "diamanten.h"
+#include "patroon.h"
 
 namespace cli::draw {
 
@@ -58,7 +60,8 @@ std::string outcomeText(const biljart::Spoor& track) {
 
 }  // namespace
 
-ShotScene shotScene(const biljart::Spoor& track, const std::string& how) {
+ShotScene shotScene(const biljart::Spoor& track, const std::string& how,
+                    const std::string& stroke) {
     ShotScene scene;
     scene.begin = track.begin;
     scene.end = track.standen.empty() ? track.begin : track.standen.back();
@@ -77,13 +80,17 @@ ShotScene shotScene(const biljart::Spoor& track, const std::string& how) {
         for (const biljart::Stand& s : track.standen) path.push_back(ballAt(s, ball));
     }
     for (const biljart::BalContact& c : track.balContacten) scene.contacts.push_back({c.x, c.y});
-    const int counted = track.geteldeBanden();
-    for (int i = 0; i < counted; ++i) {
+    const std::vector<biljart::BandLezing> readings = biljart::bandLezingen(track);
+    for (std::size_t i = 0; i < readings.size(); ++i) {
         const canvas::Point centre{track.banden[i].x, track.banden[i].y};
-        scene.cushions.push_back({i + 1, centre, labelFor(centre, track.banden[i].kussen)});
+        scene.cushions.push_back({static_cast<int>(i) + 1, centre,
+                                  labelFor(centre, track.banden[i].kussen),
+                                  biljart::kwartTekst(readings[i].diamant)});
     }
     scene.outcome = outcomeText(track);
     scene.details = std::to_string(scene.steps) + " steps  \u00b7  " + how;
+    scene.pattern = biljart::patroon(track);
+    scene.stroke = stroke;
     return scene;
 }
 

@@ -16,6 +16,7 @@ struct CushionMark {
     int number;            // 1, 2, 3 ...
     canvas::Point centre;  // the cue ball's centre in the step of the contact, table px
     canvas::Point label;
+    std::string diamond;  // where the cue ball met the cushion, in diamonds: "2¾"
 };
 
 struct ShotScene {
@@ -30,13 +31,17 @@ struct ShotScene {
     long steps = 0;
     std::string outcome;  // the caption's first line: what the shot scored and why
     std::string details;  // the second: steps and how the shot was played
+    std::string pattern;  // as players write it: "rood · L · K · L · geel"
+    std::string stroke;   // in a player's units, when the caller knows the stroke
 };
 
 // The distance from a cushion line (where a touching ball's centre lies) to the middle of the
 // cushion, where the numbers go.
 inline constexpr double kCushionLabelOffset = 19;  // px
 
-// `how` says how the shot was played, e.g. "aim 46.5 at red · speed 1 · tip 0, 0".
-ShotScene shotScene(const biljart::Spoor& track, const std::string& how);
+// `how` says how the shot was played, e.g. "aim 46.5 at red · speed 1 · tip 0, 0"; `stroke` the
+// same in a player's units.
+ShotScene shotScene(const biljart::Spoor& track, const std::string& how,
+                    const std::string& stroke = {});
 
 }  // namespace cli::draw

@@ -1,6 +1,7 @@
 #include "table_view.h"
 
 #include "constanten.h"
+#include "diamanten.h"
 #include "pictures.h"
 
 namespace cli::draw {
@@ -11,6 +12,9 @@ constexpr double kShadowOffset = 4;    // px right and down, as the window's
 constexpr double kFaintBall = 0.45;    // opacity of a ball where it started
 constexpr double kTableCentreX = 383;  // px, where the window centres the table picture
 constexpr double kTableCentreY = 211;
+constexpr double kDiamondRadius = 2.5;  // px, a diamond on the frame
+// Mother-of-pearl on the dark frame, as the window draws them.
+const canvas::ShapeStyle kDiamond{.fill = canvas::Colour{232, 226, 208}, .outline = std::nullopt};
 
 }  // namespace
 
@@ -22,6 +26,11 @@ void addTable(canvas::Canvas& table) {
         {s[0], s[1]}, {s[2], s[3]}, {s[4], s[5]}, {s[0], 162.7}, {379.4, s[1]}};
     const canvas::ShapeStyle black{.fill = canvas::Colour::black()};
     for (const auto& p : spots) table.createOval({p[0], p[1], p[0] + 1, p[1] + 1}, black);
+    for (const biljart::Punt& d : biljart::diamantStippen()) {
+        table.createOval({d.x - kDiamondRadius, d.y - kDiamondRadius, d.x + kDiamondRadius,
+                          d.y + kDiamondRadius},
+                         kDiamond);
+    }
 }
 
 void addBalls(canvas::Canvas& table, const biljart::Stand& stand) {

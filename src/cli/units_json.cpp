@@ -1,0 +1,69 @@
+#include "units_json.h"
+
+#include <cmath>
+
+#include "patroon.h"
+
+namespace cli {
+
+namespace {
+
+const char* sideName(biljart::Zijde z) {
+    switch (z) {
+        case biljart::Zijde::links:
+            return "left";
+        case biljart::Zijde::rechts:
+            return "right";
+        case biljart::Zijde::midden:
+            break;
+    }
+    return "centre";
+}
+
+}  // namespace
+
+const char* railName(biljart::Kussen k) {
+    switch (k) {
+        case biljart::Kussen::Links:
+            return "left";
+        case biljart::Kussen::Rechts:
+            return "right";
+        case biljart::Kussen::Boven:
+            return "top";
+        case biljart::Kussen::Onder:
+            break;
+    }
+    return "bottom";
+}
+
+Json strokeJson(const biljart::Stootmaat& maat) {
+    Json stroke = {{"fraction", nullptr},
+                   {"side", nullptr},
+                   {"tip_clock", maat.tip.klok},
+                   {"tips", maat.tip.tips},
+                   {"speed_scale", maat.kracht}};
+    if (maat.raak) {
+        // To a thousandth: the aim's geometry carries rounding far below what a player sees.
+        stroke["fraction"] = std::round(maat.raak->fractie * 1000) / 1000;
+        stroke["side"] = sideName(maat.raak->zijde);
+    }
+    return stroke;
+}
+
+Json strokeJson(const Rekenen& rek, const biljart::Slag& slag) {
+    Rekenen gericht = rek;
+    gericht.plek(slag.richtpunt, biljart::opRood(slag.doel));
+    return strokeJson(biljart::stootmaatVan(gericht, slag));
+}
+
+void addPattern(Json& answer, const biljart::Spoor& track) {
+    answer["pattern"] = biljart::patroon(track);
+    Json cushions = Json::array();
+    for (const biljart::BandLezing& l : biljart::bandLezingen(track)) {
+        cushions.push_back(
+            {{"rail", railName(l.kussen)}, {"diamond", l.diamant}, {"step", l.stap}});
+    }
+    answer["cushions"] = std::move(cushions);
+}
+
+}  // namespace cli

@@ -1,0 +1,141 @@
+#include "diamant_weergave.h"
+
+#include <array>
+#include <variant>
+
+#include "diamanten.h"
+#include "patroon.h"
+#include "sporen.h"
+#include "stootmaat.h"
+#include "voorbeeld.h"
+
+namespace {
+
+constexpr double kDiamantStraal = 2.5;  // px, a diamond on the frame
+// Mother-of-pearl on the dark frame.
+const canvas::Colour kDiamantKleur{232, 226, 208};
+constexpr double kLezingBoven = 16;  // px, a ball's reading above its centre
+const canvas::Colour kLezingKleur{255, 236, 150};
+
+// A stroke's object ball in the simulation's fields; a drag shot has none.
+biljart::Slag inVelden(const spel::Spel& spel, biljart::Slag slag) {
+    slag.doel = spel.rollen.veld(slag.doel);
+    return slag;
+}
+const biljart::Sleepschot& inVelden(const spel::Spel&, const biljart::Sleepschot& schot) {
+    return schot;
+}
+
+}  // namespace
+
+DiamantWeergave::DiamantWeergave(BiljartScherm& scherm) : regel(scherm), scherm_(scherm) {
+    spel::Spel& spel = scherm.spel;
+    spel.begonnen.luister([this, &spel](const spel::Lancering& b) {
+        if (!aan) {
+            gespeeld_.reset();
+            komendPatroon_.clear();
+            return;
+        }
+        // The launched simulation plays the cue ball as white: the stroke and the track are
+        // read in its fields, the pattern names the balls in colours.
+        const std::string stoot = std::visit(
+            [&b, &spel](const auto& s) {
+                return biljart::stootTekst(biljart::stootmaatVan(b.toestand, inVelden(spel, s)));
+            },
+            b.gespeeld);
+        gespeeld_ = Gespeeld{opzet(), stoot};
+        std::array<biljart::Bal, 3> kleuren{};
+        for (biljart::Bal v : biljart::kBallen) kleuren[biljart::index(v)] = spel.rollen.kleur(v);
+        komendPatroon_ = biljart::patroon(biljart::neemSpoorOp(b.toestand), kleuren);
+        patroon_.clear();
+    });
+    spel.klaar.luister([this](const spel::SchotKlaar&) { patroon_ = komendPatroon_; });
+    spel.geplaatst.luister([this](const spel::BallenGeplaatst&) {
+        gespeeld_.reset();
+        patroon_.clear();
+    });
+    scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
+    scherm.toetsen.voegToe({{"d", nullptr},
+                            "D",
+                            "diamanten en stoot (Shift+D: ballen)",
+                            [this](const canvas::KeyEvent& k) { toets(k); }});
+}
+
+void DiamantWeergave::toets(const canvas::KeyEvent& k) {
+    if (k.shift) {
+        ballenLezen = !ballenLezen || !aan;
+        aan = true;
+    } else {
+        aan = !aan;
+        ballenLezen = ballenLezen && aan;
+    }
+    tekenDiamanten();
+    scherm_.deel<Sporen>().tekening.zetLezingen(aan);
+    regel.toon(aan);
+    gelezen_.reset();
+    bijwerken();
+}
+
+void DiamantWeergave::tekenDiamanten() {
+    canvas::Canvas& tafel = scherm_.tafel_canvas;
+    for (canvas::Handle h : diamanten) tafel.remove(h);
+    diamanten.clear();
+    if (!aan) return;
+    canvas::ShapeStyle stijl;
+    stijl.fill = kDiamantKleur;
+    stijl.outline = std::nullopt;
+    constexpr double r = kDiamantStraal;
+    for (const biljart::Punt& d : biljart::diamantStippen()) {
+        diamanten.push_back(tafel.createOval({d.x - r, d.y - r, d.x + r, d.y + r}, stijl));
+    }
+}
+
+DiamantWeergave::Opzet DiamantWeergave::opzet() const {
+    const spel::Richten& r = scherm_.spel.richten;
+    return {r.doel, r.richtpunt(), r.vaart};
+}
+
+std::string DiamantWeergave::stootNu() const {
+    const spel::Spel& spel = scherm_.spel;
+    if (gespeeld_ && (spel.rolt() || gespeeld_->opzet == opzet())) return gespeeld_->stoot;
+    // The tip under the pointer, when it rests on the cue-ball picture (the preview's part
+    // follows the pointer on the panel); else the aim and speed.
+    const std::optional<Paar>& muis = scherm_.deel<Voorbeeld>().muisOpPaneel;
+    if (muis && !scherm_.anyButtonHeld()) {
+        if (const auto slag = scherm_.schot.slagBijDruk(*muis)) {
+            return biljart::stootTekst(
+                biljart::stootmaatVan(spel.gelanceerd(*slag), inVelden(spel, *slag)));
+        }
+    }
+    const biljart::Slag slag = spel.slag({});
+    const biljart::Stootmaat maat =
+        biljart::stootmaatVan(spel.gelanceerd(slag), inVelden(spel, slag));
+    return biljart::raakTekst(maat.raak) + " · kracht " + std::to_string(maat.kracht);
+}
+
+void DiamantWeergave::tekenBalLezingen() {
+    canvas::Canvas& tafel = scherm_.tafel_canvas;
+    const bool tonen = aan && ballenLezen && !scherm_.spel.rolt();
+    const biljart::Stand stand = scherm_.spel.stand();
+    if (tonen && gelezen_ == stand) return;
+    for (canvas::Handle h : balLezingen) tafel.remove(h);
+    balLezingen.clear();
+    gelezen_.reset();
+    if (!tonen) return;
+    canvas::TextStyle stijl{
+        {"Sans", 7, canvas::Weight::Bold}, kLezingKleur, canvas::Anchor::Centre};
+    for (biljart::Bal b : biljart::kBallen) {
+        const biljart::Punt p = biljart::punt(stand, b);
+        const biljart::Diamanten d = biljart::inDiamanten(p);
+        balLezingen.push_back(
+            tafel.createText(p.x, p.y - kLezingBoven,
+                             biljart::kwartTekst(d.x) + " · " + biljart::kwartTekst(d.y), stijl));
+    }
+    gelezen_ = stand;
+}
+
+void DiamantWeergave::bijwerken() {
+    tekenBalLezingen();
+    if (!aan) return;
+    regel.zet(stootNu(), patroon_);
+}

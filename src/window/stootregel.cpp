@@ -1,0 +1,87 @@
+#include "stootregel.h"
+
+#include "canvas/hit_test.h"
+#include "scherm_maten.h"
+
+namespace {
+
+constexpr double kBreedte = scherm::kBreedte - scherm::kVrijLinks;  // px, the panel's free part
+constexpr double kRand = 4;                                         // px, left and right
+// Under the margin's rows (15 and 37), and clear of the spots where the panel's own blue is
+// looked for (700, 40; 640, 70; 760, 75).
+constexpr double kEersteRij = 45;  // px
+constexpr double kRij = 10;        // px, from row to row
+constexpr int kStootRijen = 2;     // the pattern keeps the third
+const canvas::Font kLetter{"Sans", 7, canvas::Weight::Bold};
+const canvas::Colour kStootKleur = canvas::Colour::white();
+const canvas::Colour kPatroonKleur{255, 236, 150};
+constexpr const char* kScheiding = " · ";
+
+// A long pattern keeps its dots and drops the spaces around them, so that it fits its row.
+std::string past(const std::string& patroon) {
+    if (canvas::approximateTextSize(patroon, kLetter).width <= kBreedte - 2 * kRand) {
+        return patroon;
+    }
+    std::string kort;
+    std::size_t van = 0;
+    for (std::size_t tot; (tot = patroon.find(kScheiding, van)) != std::string::npos;) {
+        kort += patroon.substr(van, tot - van) + "·";
+        van = tot + std::string(kScheiding).size();
+    }
+    return kort + patroon.substr(van);
+}
+
+}  // namespace
+
+std::vector<std::string> breekAf(const std::string& tekst, const canvas::Font& font,
+                                 double breedte) {
+    std::vector<std::string> rijen;
+    std::string rij;
+    std::size_t van = 0;
+    while (van <= tekst.size()) {
+        std::size_t tot = tekst.find(kScheiding, van);
+        if (tot == std::string::npos) tot = tekst.size();
+        const std::string deel = tekst.substr(van, tot - van);
+        const std::string langer = rij.empty() ? deel : rij + kScheiding + deel;
+        if (!rij.empty() && canvas::approximateTextSize(langer, font).width > breedte) {
+            rijen.push_back(rij);
+            rij = deel;
+        } else {
+            rij = langer;
+        }
+        van = tot + std::string(kScheiding).size();
+    }
+    if (!rij.empty()) rijen.push_back(rij);
+    return rijen;
+}
+
+Stootregel::Stootregel(BiljartScherm& scherm)
+    : vlak(scherm.addCanvas(scherm::kVrijLinks, 0, static_cast<int>(kBreedte),
+                            scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
+      scherm_(scherm) {
+    scherm.setShown(vlak, false);
+    scherm.setTakesPointer(vlak, false);
+}
+
+void Stootregel::toon(bool aan) { scherm_.setShown(vlak, aan); }
+
+void Stootregel::zet(const std::string& stoot, const std::string& patroon) {
+    if (stoot == stoot_ && patroon == patroon_ && !items_.empty()) return;
+    stoot_ = stoot;
+    patroon_ = patroon;
+    for (canvas::Handle h : items_) vlak.remove(h);
+    items_.clear();
+    regels_ = breekAf(stoot, kLetter, kBreedte - 2 * kRand);
+    if (regels_.size() > kStootRijen) regels_.resize(kStootRijen);
+    canvas::TextStyle stijl{kLetter, kStootKleur, canvas::Anchor::Centre};
+    double y = kEersteRij;
+    for (const std::string& r : regels_) {
+        items_.push_back(vlak.createText(kBreedte / 2, y, r, stijl));
+        y += kRij;
+    }
+    if (patroon.empty()) return;
+    regels_.push_back(past(patroon));
+    stijl.colour = kPatroonKleur;
+    items_.push_back(
+        vlak.createText(kBreedte / 2, kEersteRij + kStootRijen * kRij, regels_.back(), stijl));
+}

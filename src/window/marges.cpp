@@ -59,6 +59,7 @@ canvas::ShapeStyle stip(int code, double marge) {
 Marges::Marges(BiljartScherm& scherm)
     : vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
+      niveau(scherm.spel.niveau),
       scherm_(scherm) {
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
@@ -66,7 +67,7 @@ Marges::Marges(BiljartScherm& scherm)
     spel::Spel& spel = scherm.spel;
     spel.begonnen.luister([this](const spel::Lancering& b) {
         if (b.bron == spel::Bron::herhaling) return;
-        if (const auto* slag = std::get_if<biljart::Slag>(&b.gespeeld)) {
+        if (const auto* slag = std::get_if<biljart::Slag>(&b.bedoeld)) {
             onthoud({b.van, *slag});
         } else {
             vergeet();  // a drag shot has no aim position or tip to stray from
@@ -123,8 +124,8 @@ void Marges::toon(std::optional<biljart::Marge> bekend) {
 
 void Marges::toets(const canvas::KeyEvent& k) {
     if (k.shift) {
-        // The level only means something while the margins show.
-        if (!aan) return;
+        // The level only means something while the margins show or the strokes stray.
+        if (!aan && !scherm_.spel.verstoring) return;
         niveau = volgend(niveau);
     } else {
         aan = !aan;

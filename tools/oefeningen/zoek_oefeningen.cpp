@@ -1,0 +1,223 @@
+// Searches classic positions for the drill library (data/oefeningen.json). The committed file
+// is the product; this program is how it was made, and runs only when asked.
+//
+// First, positions anywhere on the cloth, each with the robust advice's stroke at club level
+// when that scores a three-cushion point with a margin of at least kZoekMarge over 64 near
+// misses, written one JSON line each with the stroke's route and the families whose route it
+// follows (a pool; about 0.2 s a position on one core):
+//
+//   BILJART_THREADS=1 zoek-oefeningen --sample SEED --count N >> pool.jsonl
+//
+// Then, for each family, the pool's positions of that family (by their routes, worked out
+// anew) by margin, kept when the robust
+// Hint finds the same stroke with its object ball set, the margin over 4,096 near misses is at
+// least kMinMarge too, and it differs from the positions kept before:
+//
+//   zoek-oefeningen --pool pool.jsonl --out data/oefeningen.json
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "advisors/foutmodel.h"
+#include "advisors/marge.h"
+#include "oefeningen.h"
+#include "patroon.h"
+#include "rekenen.h"
+#include "spoor.h"
+
+namespace {
+
+using biljart::Bal;
+using biljart::Punt;
+using training::Familie;
+using training::Json;
+using training::Oefening;
+
+constexpr double kMinMarge = 0.30;    // at club level, over 64 near misses and over 4,096
+constexpr double kZoekMarge = 0.36;   // over 64, for the pool
+constexpr int kPerFamilie = 4;        // positions kept in each family
+constexpr double kVerschillend = 40;  // px: two kept positions differ by this in some ball
+constexpr double kRand = 56;          // px from the table view's edge: 9 inside the cushions
+
+// The families, their words and their routes (training/patroon.cpp checks the routes). The
+// drills' Dutch names are short, to fit the panel with their tally.
+struct Soort {
+    Familie familie;
+    std::string kort;  // the drills' Dutch name before their number
+};
+
+const std::vector<Soort>& soorten() {
+    static const std::vector<Soort> s = {
+        {{"natuurlijk", "Natuurlijke hoek", "Natural angle", "bal, lang, kort, lang",
+          "ball, long, short, long"},
+         "Natuurlijk"},
+        {{"korte-hoek", "Korte hoek", "Short angle", "bal, lang, kort, lang, in een hoek",
+          "ball, long, short, long, in one corner"},
+         "Korte hoek"},
+        {{"rond-de-tafel", "Rond de tafel", "Around the table", "bal, lang, kort, lang, kort",
+          "ball, long, short, long, short"},
+         "Rond de tafel"},
+        {{"lange-hoek", "Lange hoek", "Long angle", "bal, kort, lang, lang",
+          "ball, short, long, long"},
+         "Lange hoek"},
+        {{"kort-lang-kort", "Kort-lang-kort", "Short-long-short", "bal, kort, lang, kort",
+          "ball, short, long, short"},
+         "Kort-lang-kort"},
+        {{"dubbele-band", "Dubbele band", "Double the rail", "bal, lang, lang, kort",
+          "ball, long, long, short"},
+         "Dubbele band"},
+        {{"dwars", "Dwars over de tafel", "Cross-table", "bal, lang, lang, lang",
+          "ball, long, long, long"},
+         "Dwars"},
+        {{"tegeneffect", "Tegeneffect", "Reverse", "bal, lang en terug langs de band",
+          "ball, long and back along the rail"},
+         "Tegeneffect"},
+        {{"ticky", "Ticky", "Ticky", "bal, de band erachter, dan verder",
+          "ball, the rail behind it, then on"},
+         "Ticky"},
+    };
+    return s;
+}
+
+double tussen(std::uint64_t zaad, std::uint64_t& i, double a, double b) {
+    return a + (b - a) * static_cast<double>(biljart::splitmix64(zaad, i++) >> 11) * 0x1p-53;
+}
+
+// Rounded to a tenth of a pixel, as a coach writes the places down.
+double tiende(double x) { return std::round(10 * x) / 10; }
+
+bool verschillend(const biljart::Stand& a, const biljart::Stand& b) {
+    for (Bal bal : biljart::kBallen) {
+        const Punt p = biljart::punt(a, bal), q = biljart::punt(b, bal);
+        if (std::hypot(p.x - q.x, p.y - q.y) > kVerschillend) return true;
+    }
+    return false;
+}
+
+biljart::Spoor spoorVan(const biljart::Stand& stand, const biljart::Slag& slag) {
+    Rekenen gelanceerd(stand);
+    biljart::lanceer(gelanceerd, slag);
+    return biljart::neemSpoorOp(gelanceerd);
+}
+
+void proef(std::uint64_t zaad, long aantal) {
+    const biljart::MargeOpties club;
+    std::uint64_t i = 0;
+    for (long n = 0; n < aantal; ++n) {
+        biljart::Stand stand{};
+        for (Bal b : biljart::kBallen) {
+            const double x = tiende(tussen(zaad, i, kRand, biljart::kLengte - kRand));
+            biljart::zet(stand, b, {x, tiende(tussen(zaad, i, kRand, biljart::kBreedte - kRand))});
+        }
+        if (biljart::controleer(stand).soort != biljart::Ligfout::Soort::geen) continue;
+        Rekenen rek(stand);
+        const biljart::RobuustSchot r = biljart::robuusteHint(rek, biljart::kVolRaak, Bal::rood, club);
+        if (r.marge.code != 2 || r.marge.aandeel < kZoekMarge) continue;
+        const biljart::Spoor spoor = spoorVan(stand, r.schot);
+        Json families = Json::array();
+        for (const std::string& f : training::familiesMetRoute()) {
+            if (training::volgtFamilie(f, spoor)) families.push_back(f);
+        }
+        Json regel = training::naarJson(Oefening{"x", "x", "x", "x", stand, r.schot, r.marge.aandeel});
+        regel["route"] = training::routeTekst(training::routeVan(spoor));
+        regel["families"] = families;
+        std::cout << regel.dump() << std::endl;
+    }
+}
+
+training::Bibliotheek kies(const std::string& pad) {
+    // The pool's lines as drills of a throwaway library, with their families.
+    std::vector<std::pair<Oefening, std::set<std::string>>> pool;
+    std::ifstream in(pad);
+    std::string regel;
+    while (std::getline(in, regel)) {
+        const Json j = Json::parse(regel);
+        Json als = {{"schema", training::kSchema},
+                    {"families", Json::array({{{"id", "x"},
+                                               {"nl", "x"},
+                                               {"en", "x"},
+                                               {"route_nl", "x"},
+                                               {"route_en", "x"}}})},
+                    {"drills", Json::array({j})}};
+        als["drills"][0].erase("route");
+        als["drills"][0].erase("families");
+        // The families anew from the track: the routes' checks may have changed since.
+        const Oefening o = training::leesBibliotheek(als).oefeningen.front();
+        const biljart::Spoor spoor = spoorVan(o.stand, o.slag);
+        std::set<std::string> families;
+        for (const std::string& f : training::familiesMetRoute()) {
+            if (training::volgtFamilie(f, spoor)) families.insert(f);
+        }
+        pool.push_back({o, families});
+    }
+    std::stable_sort(pool.begin(), pool.end(),
+                     [](const auto& a, const auto& b) { return a.first.marge > b.first.marge; });
+
+    const biljart::MargeOpties club;
+    biljart::MargeOpties fijn;
+    fijn.monsters = biljart::kMeesteMonsters;
+    training::Bibliotheek bieb;
+    std::vector<biljart::Stand> gebruikt;
+    for (const Soort& soort : soorten()) {
+        const Familie& f = soort.familie;
+        bieb.families.push_back(f);
+        int nummer = 0;
+        for (const auto& [kandidaat, families] : pool) {
+            if (nummer == kPerFamilie) break;
+            if (!families.count(f.id)) continue;
+            const Oefening& o = kandidaat;
+            if (!std::all_of(gebruikt.begin(), gebruikt.end(),
+                             [&o](const biljart::Stand& s) { return verschillend(s, o.stand); })) {
+                continue;
+            }
+            // With the object ball set as the drill sets it, the robust Hint finds the stroke.
+            Rekenen rek(o.stand);
+            if (biljart::robuusteHint(rek, biljart::kVolRaak, o.slag.doel, club).schot != o.slag) {
+                continue;
+            }
+            const double fijner = biljart::margeVan(Rekenen(o.stand), o.slag, fijn).aandeel;
+            std::cerr << f.id << ": " << o.marge << " over 64, " << fijner << " over 4096\n";
+            if (fijner < kMinMarge) continue;
+            gebruikt.push_back(o.stand);
+            const std::string n = std::to_string(++nummer);
+            bieb.oefeningen.push_back(
+                {f.id + "-" + n, f.id, soort.kort + " " + n, f.en + " " + n, o.stand, o.slag, o.marge});
+        }
+        std::cerr << f.id << ": " << nummer << " kept\n";
+    }
+    return bieb;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string uit, pool, zaad;
+    long aantal = 1000;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string vlag = argv[i];
+        if (vlag == "--out") uit = argv[i + 1];
+        if (vlag == "--pool") pool = argv[i + 1];
+        if (vlag == "--sample") zaad = argv[i + 1];
+        if (vlag == "--count") aantal = std::stol(argv[i + 1]);
+    }
+    if (!zaad.empty()) {
+        proef(std::stoull(zaad), aantal);
+        return 0;
+    }
+    if (pool.empty()) {
+        std::cerr << "zoek-oefeningen --sample SEED [--count N] | --pool FILE [--out FILE]\n";
+        return 2;
+    }
+    const std::string tekst = training::naarJson(kies(pool)).dump(2) + "\n";
+    if (uit.empty()) {
+        std::cout << tekst;
+    } else {
+        std::ofstream(uit) << tekst;
+    }
+    return 0;
+}

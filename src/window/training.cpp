@@ -2,10 +2,13 @@
 #include "training.h"
 
 #include <memory>
+#include <ostream>
 
 #include "herhaling.h"
 #include "hulp.h"
 #include "marges.h"
+#include "oefeningen_deel.h"
+#include "oefenmodus.h"
 #include "sporen.h"
 #include "voorbeeld.h"
 #include "zoom.h"
@@ -16,5 +19,15 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<Voorbeeld>(s));
     s.delen.push_back(std::make_unique<Marges>(s));
     s.delen.push_back(std::make_unique<Zoom>(s));
+    s.delen.push_back(std::make_unique<Oefenmodus>(s));
+    s.delen.push_back(std::make_unique<Oefeningen>(s));
     s.delen.push_back(std::make_unique<Hulp>(s));
+}
+
+void laadOefeningen(BiljartScherm& s, const std::string& pad, std::ostream& fouten) {
+    try {
+        s.deel<Oefeningen>().zetBibliotheek(training::laadBibliotheek(pad));
+    } catch (const training::BibliotheekFout& e) {
+        fouten << "biljart: no drills: " << e.what() << '\n';
+    }
 }

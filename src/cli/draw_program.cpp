@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "draw_pipe.h"
+#include "drills.h"
 #include "jobs.h"
 
 extern char** environ;
@@ -115,7 +116,8 @@ private:
 
 Json draw(const Json& job, const JobOptions& options) {
     static DrawProgram program;
-    const Json answer = program.ask(pipe::request(job, options));
+    // The drawing program reads no file of its own: a drill's picture gets the library with it.
+    const Json answer = program.ask(pipe::request(withDrills(job, options), options));
     if (const auto error = answer.find("error"); error != answer.end() && error->is_string()) {
         throw JobError(error->get<std::string>());
     }

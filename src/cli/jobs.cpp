@@ -66,12 +66,25 @@ bool traced(const Json& job, const JobOptions& options) {
 
 Json shot(const Json& job, const JobOptions& options) {
     Rekenen rek = launchedShot(job);
-    return playToRest(rek, traced(job, options));
+    Json answer = playToRest(rek, traced(job, options));
+    // A strayed stroke answers what was played.
+    if (stray(job)) {
+        const biljart::Slag played = playedStroke(job);
+        answer["played"] = {{"aim", played.richtpunt},
+                            {"speed", played.vaart},
+                            {"tip", Json::array({played.tip.x, played.tip.y})}};
+    }
+    return answer;
 }
 
 Json drag(const Json& job, const JobOptions& options) {
     Rekenen rek = launchedDrag(job);
-    return playToRest(rek, traced(job, options));
+    Json answer = playToRest(rek, traced(job, options));
+    if (stray(job)) {
+        const biljart::Sleepschot played = playedDrag(job);
+        answer["played"] = {{"end", point(played.eind.x, played.eind.y)}, {"speed", played.vaart}};
+    }
+    return answer;
 }
 
 std::map<std::string, Runner>& runners() {

@@ -9,6 +9,7 @@
 #include "atlas_sheet.h"
 #include "canvas/font_lookup.h"
 #include "canvas/offscreen.h"
+#include "drill_sheet.h"
 #include "job_input.h"
 #include "launch.h"
 #include "out_file.h"
@@ -103,11 +104,33 @@ Picture atlas(const Json& job, const JobOptions& options) {
     return atlasSheet(q, playAtlas(q.pos, q.speed, q.targetRed));
 }
 
+// The library the tool put into the job, checked as the game checks its file.
+training::Bibliotheek library(const Json& job) {
+    const auto it = job.find("library");
+    if (it == job.end()) throw JobError("missing field \"library\"");
+    try {
+        return training::leesBibliotheek(*it);
+    } catch (const training::BibliotheekFout& e) {
+        throw JobError(std::string("the drills' library: ") + e.what());
+    }
+}
+
+Picture drill(const Json& job, const JobOptions&) {
+    const training::Bibliotheek one = library(job);
+    const std::string id = text(job, "drill");
+    const training::Oefening* d = one.oefening(id);
+    if (!d) throw JobError("no drill \"" + id + "\" in the library");
+    return drillPicture(*one.familie(d->familie), *d);
+}
+
+Picture drills(const Json& job, const JobOptions&) { return drillsSheet(library(job)); }
+
 using Drawer = Picture (*)(const Json&, const JobOptions&);
 
 const std::map<std::string, Drawer>& drawers() {
-    static const std::map<std::string, Drawer> table = {
-        {"shot", shot}, {"drag", drag}, {"tipmap", tipmap}, {"atlas", atlas}};
+    static const std::map<std::string, Drawer> table = {{"shot", shot},     {"drag", drag},
+                                                        {"tipmap", tipmap}, {"atlas", atlas},
+                                                        {"drill", drill},   {"drills", drills}};
     return table;
 }
 
@@ -125,7 +148,9 @@ Json drawJob(const Json& job, const JobOptions& options) {
     const std::string what = text(job, "what");
     const auto drawer = drawers().find(what);
     if (drawer == drawers().end()) {
-        throw JobError("\"what\" must be \"shot\", \"drag\", \"tipmap\" or \"atlas\"");
+        throw JobError(
+            "\"what\" must be \"shot\", \"drag\", \"tipmap\", \"atlas\", \"drill\" or "
+            "\"drills\"");
     }
     const std::string out = text(job, "out");
     checkOutPath(out);

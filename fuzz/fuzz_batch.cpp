@@ -25,7 +25,7 @@ namespace {
 
 using cli::Json;
 
-constexpr cli::JobOptions kOptions{.trace = false, .searches = false};
+const cli::JobOptions kOptions{.trace = false, .searches = false, .drills = {}};
 
 std::string text(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 

@@ -12,6 +12,8 @@
 #include "biljart_scherm.h"
 #include "canvas/toolkit.h"
 #include "mixer_click.h"  // the click through the sound card
+#include "oefeningen.h"
+#include "training.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ int main() {
         BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(),
                              [] { return openMixerClick(); });
         checkDisplayFound();
+        // The drills lie beside the click sound, in the folder the game is started in.
+        laadOefeningen(scherm, training::kBestand, std::cerr);
         canvas::SdlBackend scherm_op_display(scherm);
         scherm.run();
     } catch (const SoundStartError& e) {

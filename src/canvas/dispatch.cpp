@@ -60,7 +60,8 @@ void Window::press(const InputEvent& event) {
         if (heldButtons_ == 0) grab_ = {};
         heldButtons_ |= bit(event.button);
         const auto catcher = pressCatcher_;  // a copy: it usually ends the catching
-        catcher();
+        const Point at = toWindow(event);
+        catcher(at.x, at.y);
         return;
     }
     const Point at = toWindow(event);

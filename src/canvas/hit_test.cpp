@@ -109,7 +109,9 @@ bool hits(const Shape& shape, double x, double y) {
     if (const auto* polyline = std::get_if<Polyline>(&shape)) return nearPolyline(*polyline, x, y);
     const auto& text = std::get<Text>(shape);
     const TextSize size = approximateTextSize(text.text, text.style.font);
-    const double middleX = text.style.anchor == Anchor::West ? text.x + size.width / 2 : text.x;
+    double middleX = text.x;
+    if (text.style.anchor == Anchor::West) middleX += size.width / 2;
+    if (text.style.anchor == Anchor::East) middleX -= size.width / 2;
     return std::abs(x - middleX) <= size.width / 2 && std::abs(y - text.y) <= size.height / 2;
 }
 

@@ -21,7 +21,8 @@ using Handler = std::function<void(const Event&)>;
 
 // A key press. Keys are named as the toolkit names them, whatever the platform: a lowercase
 // letter or digit ("t", "7"), a function key ("F1"), or "plus", "minus", "question", "escape",
-// "return", "space"; any other key is "other".
+// "return", "space", "backspace", the arrows "left", "right", "up", "down"; any other key is
+// "other".
 struct KeyEvent {
     std::string key;
     bool shift = false;

@@ -46,6 +46,7 @@ struct Font {
 enum class Anchor {
     Centre,  // the middle of the text
     West,    // the middle of its left edge: lines of a caption start at one x
+    East,    // the middle of its right edge: the figures of a column end at one x
 };
 
 struct TextStyle {

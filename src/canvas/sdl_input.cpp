@@ -51,6 +51,16 @@ std::string keyName(SDL_Keycode code, bool shift) {
             return "return";
         case SDLK_SPACE:
             return "space";
+        case SDLK_BACKSPACE:
+            return "backspace";
+        case SDLK_LEFT:
+            return "left";
+        case SDLK_RIGHT:
+            return "right";
+        case SDLK_UP:
+            return "up";
+        case SDLK_DOWN:
+            return "down";
         default:
             return "other";
     }

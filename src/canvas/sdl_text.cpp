@@ -45,7 +45,9 @@ void TextPainter::draw(const Text& text) {
     if (!surface) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture) {
-        const double left = text.style.anchor == Anchor::West ? text.x : text.x - surface->w / 2.0;
+        double left = text.x - surface->w / 2.0;
+        if (text.style.anchor == Anchor::West) left = text.x;
+        if (text.style.anchor == Anchor::East) left = text.x - surface->w;
         const SDL_Rect target{static_cast<int>(std::lround(left)),
                               static_cast<int>(std::lround(text.y - surface->h / 2.0)), surface->w,
                               surface->h};

@@ -19,7 +19,7 @@
 //   canvas::Canvas& help = window.addCanvas(183, 150, 400, 200, canvas::Colour::black());
 //   window.setShown(help, false);           // an overlay, hidden until wanted
 //   help.createText(20, 30, "T  ...", {font, canvas::Colour::white(), canvas::Anchor::West});
-//   window.setPressCatcher([&] { ... });    // a click anywhere closes it
+//   window.setPressCatcher([&](double x, double y) { ... });  // a click anywhere closes it
 //   window.setAfterHandling([&] { ... });   // after every event and timer
 //   if (window.fitsOnScreen(2)) window.setZoom(2);  // twice the size, same coordinates
 //   window.after(20, [&] { ... });          // one-shot timer, ms

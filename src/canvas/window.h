@@ -112,10 +112,12 @@ public:
     void passGrab(Handle item);
     bool anyButtonHeld() const { return heldButtons_ != 0; }
 
-    // While a catcher is set, every press of any button anywhere in the window goes to it and
-    // to nothing else, and that press's motion and release go nowhere: a click anywhere closes
-    // an overlay without acting on what lies under it. An empty catcher ends the catching.
-    void setPressCatcher(std::function<void()> catcher) { pressCatcher_ = std::move(catcher); }
+    // While a catcher is set, every press of any button anywhere in the window goes to it, with
+    // the window point pressed, and to nothing else, and that press's motion and release go
+    // nowhere: a click closes an overlay (or picks a line of it) without acting on what lies
+    // under it. An empty catcher ends the catching.
+    using PressCatcher = std::function<void(double windowX, double windowY)>;
+    void setPressCatcher(PressCatcher catcher) { pressCatcher_ = std::move(catcher); }
 
     // Runs after every input event and every timer that the window handles, nested ones too:
     // the place for work that follows whatever the handlers changed. Empty: nothing runs.
@@ -178,7 +180,7 @@ private:
     unsigned heldButtons_ = 0;   // bit per Button
     Canvas* hovered_ = nullptr;  // the canvas under the pointer while no button is held
     std::map<std::string, KeyHandler> keys_;
-    std::function<void()> pressCatcher_;
+    PressCatcher pressCatcher_;
     std::function<void()> afterHandling_;
     double zoom_ = 1;
     Backend* backend_ = nullptr;

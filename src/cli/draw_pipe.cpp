@@ -72,7 +72,8 @@ Json request(const Json& job, const JobOptions& options) {
 }
 
 Request readRequest(const Json& message) {
-    return {message.at("job"), {.searches = message.at("searches").get<bool>()}};
+    return {message.at("job"),
+            {.trace = false, .searches = message.at("searches").get<bool>(), .drills = {}}};
 }
 
 }  // namespace cli::pipe

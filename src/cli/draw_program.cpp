@@ -7,13 +7,13 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
+#include "beside_tool.h"
 #include "draw_pipe.h"
+#include "drills.h"
 #include "jobs.h"
 
 extern char** environ;
@@ -22,18 +22,11 @@ namespace cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Where the drawing program lies, from the tool's folder; the install rules and the build
 // tree put it there (src/cli/CMakeLists.txt).
 constexpr const char* kProgramFromTool = BILJART_DRAW_PROGRAM;
 
-std::string programPath() {
-    std::error_code ec;
-    const fs::path tool = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) throw JobError("drawing: cannot find biljart-sim's own file: " + ec.message());
-    return (tool.parent_path() / kProgramFromTool).lexically_normal().string();
-}
+std::string programPath() { return besideTheTool(kProgramFromTool, "drawing"); }
 
 std::string howItEnded(int status) {
     if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
@@ -115,7 +108,8 @@ private:
 
 Json draw(const Json& job, const JobOptions& options) {
     static DrawProgram program;
-    const Json answer = program.ask(pipe::request(job, options));
+    // The drawing program reads no file of its own: a drill's picture gets the library with it.
+    const Json answer = program.ask(pipe::request(withDrills(job, options), options));
     if (const auto error = answer.find("error"); error != answer.end() && error->is_string()) {
         throw JobError(error->get<std::string>());
     }

@@ -1,5 +1,7 @@
 #include "flags.h"
 
+#include <sstream>
+
 namespace cli {
 
 namespace {
@@ -38,6 +40,14 @@ void addErrorModel(CLI::App* sub, Flags& f) {
 void addRobust(CLI::App* sub, Flags& f) {
     sub->add_flag("--robust", f.robust, "choose by margins: the shots a player can make");
     addErrorModel(sub, f);
+}
+
+void addStray(CLI::App* sub, Flags& f) {
+    sub->add_option("--stray", f.stray,
+                    "stray the stroke as a player of this level would: strong, club, beginner, "
+                    "or deviations aim px,tip px,relative speed");
+    sub->add_option("--seed", f.seed, "the realistic stroke's seed (with --stray)");
+    sub->add_option("--index", f.index, "which stray of the seed, from 0 (with --stray)");
 }
 
 void addFlags(CLI::App* sub, Flags& f, FlagSet set) {
@@ -79,6 +89,29 @@ Json jobFor(const std::string& op, const Flags& f) {
     if (!f.level.empty()) job["level"] = f.level;
     if (!f.sigma.empty()) job["sigma"] = f.sigma;
     if (f.samples) job["samples"] = *f.samples;
+    if (!f.stray.empty()) {
+        // A level by its name, deviations as three numbers (the job checks them).
+        std::vector<double> deviations;
+        std::stringstream parts(f.stray);
+        std::string part;
+        bool numbers = true;
+        while (std::getline(parts, part, ',')) {
+            try {
+                std::size_t used = 0;
+                deviations.push_back(std::stod(part, &used));
+                numbers = numbers && used == part.size();
+            } catch (const std::exception&) {
+                numbers = false;
+            }
+        }
+        if (numbers && !deviations.empty()) {
+            job["stray"] = deviations;
+        } else {
+            job["stray"] = f.stray;
+        }
+    }
+    if (f.seed) job["seed"] = *f.seed;
+    if (f.index) job["index"] = *f.index;
     return job;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct Flags {
     std::string level;
     std::vector<double> sigma;
     std::optional<int> samples;
+    // The realistic stroke's stray: a level or "a,t,s", with its seed and index.
+    std::string stray;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> index;
 };
 
 // Which flags a subcommand takes: those of the job it runs.
@@ -44,6 +49,8 @@ void addFlags(CLI::App* sub, Flags& flags, FlagSet set);
 void addErrorModel(CLI::App* sub, Flags& flags);
 // --robust and the error model: advice chosen by margins.
 void addRobust(CLI::App* sub, Flags& flags);
+// --stray, --seed, --index: the stroke strayed as the game's realistic stroke strays it.
+void addStray(CLI::App* sub, Flags& flags);
 
 // The job that the flags describe; fields the op does not read are ignored by it.
 Json jobFor(const std::string& op, const Flags& flags);

@@ -69,7 +69,7 @@ Rekenen::Startvector position(const Json& job) {
 
 namespace {
 
-biljart::Spreiding level(const Json& value) {
+biljart::Spreiding level(const Json& value, const char* name = "level") {
     const std::pair<const char*, biljart::Niveau> levels[] = {
         {"strong", biljart::Niveau::sterk},
         {"club", biljart::Niveau::club},
@@ -78,19 +78,31 @@ biljart::Spreiding level(const Json& value) {
         for (const auto& [name, niveau] : levels)
             if (value.get<std::string>() == name) return biljart::spreidingVan(niveau);
     }
-    throw JobError("\"level\" must be \"strong\", \"club\" or \"beginner\"");
+    throw JobError(std::string("\"") + name + "\" must be \"strong\", \"club\" or \"beginner\"");
 }
 
-biljart::Spreiding sigma(const Json& value) {
+biljart::Spreiding sigma(const Json& value, const char* name = "sigma") {
+    const std::string what = std::string("\"") + name + "\"";
     if (!value.is_array() || value.size() != 3) {
-        throw JobError("\"sigma\" must be [aim px, tip px, relative speed]");
+        throw JobError(what + " must be [aim px, tip px, relative speed]");
     }
     double s[3];
     for (int i = 0; i < 3; ++i) {
-        s[i] = finite(value[i], "\"sigma\"");
-        if (s[i] < 0) throw JobError("\"sigma\" must not be negative");
+        s[i] = finite(value[i], what);
+        if (s[i] < 0) throw JobError(what + " must not be negative");
     }
     return {s[0], s[1], s[2]};
+}
+
+constexpr double kMostSeed = 9007199254740992.0;  // 2^53: every whole number up to it is exact
+
+std::uint64_t wholeNumber(const Json& job, const char* name) {
+    const Json& value = field(job, name);
+    const double n = value.is_number() ? value.get<double>() : -1;
+    if (!(n >= 0 && n <= kMostSeed) || n != std::floor(n)) {
+        throw JobError(std::string("\"") + name + "\" must be a whole number from 0 to 2^53");
+    }
+    return static_cast<std::uint64_t>(n);
 }
 
 int samples(const Json& value) {
@@ -103,6 +115,30 @@ int samples(const Json& value) {
 }
 
 }  // namespace
+
+std::optional<Stray> stray(const Json& job) {
+    const auto s = job.find("stray");
+    if (s == job.end()) {
+        if (job.contains("seed") || job.contains("index")) {
+            throw JobError("\"seed\" and \"index\" go with \"stray\"");
+        }
+        return std::nullopt;
+    }
+    Stray result{};
+    if (s->is_string()) {
+        result.spreiding = level(*s, "stray");
+    } else if (s->is_array()) {
+        result.spreiding = sigma(*s, "stray");
+    } else {
+        throw JobError(
+            "\"stray\" must be \"strong\", \"club\", \"beginner\" or [aim px, tip px, relative "
+            "speed]");
+    }
+    if (!job.contains("seed")) throw JobError("\"stray\" needs a \"seed\"");
+    result.seed = wholeNumber(job, "seed");
+    result.index = job.contains("index") ? wholeNumber(job, "index") : 0;
+    return result;
+}
 
 bool robust(const Json& job, biljart::MargeOpties& options) {
     const bool on = optionalFlag(job, "robust");

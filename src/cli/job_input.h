@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "advisors/foutmodel.h"
 #include "ballen.h"
@@ -32,6 +34,18 @@ biljart::MargeOpties marginOptions(const Json& job);
 // "robust": true, with the error model in `options`. The model's fields are refused without
 // it, so that a job that asks for a level never silently gets the plain search.
 bool robust(const Json& job, biljart::MargeOpties& options);
+
+// "stray": a level ("strong", "club", "beginner") or deviations [aim px, tip px, relative
+// speed], with "seed" (a whole number from 0 to 2^53) and "index" (a whole number as large,
+// default 0): the stroke strays as the game's realistic stroke strays the stroke numbered
+// index + 1 of a session with that seed. Without "stray" there is none, and "seed" and "index"
+// are refused.
+struct Stray {
+    biljart::Spreiding spreiding;
+    std::uint64_t seed;
+    std::uint64_t index;
+};
+std::optional<Stray> stray(const Json& job);
 
 constexpr double kMaxSpeedSetting = 2.0;  // fraction of 820 px/s; the panel stops at 1.02
 

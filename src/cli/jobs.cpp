@@ -84,14 +84,27 @@ bool inUnits(const Json& job, const JobOptions& options) {
 
 Json shot(const Json& job, const JobOptions& options) {
     Rekenen rek = launchedShot(job);
-    return playToRest(rek, biljart::stootmaatVan(rek, stroke(job)), traced(job, options),
-                      inUnits(job, options));
+    const biljart::Slag played = playedStroke(job);
+    Json answer = playToRest(rek, biljart::stootmaatVan(rek, played), traced(job, options),
+                             inUnits(job, options));
+    // A strayed stroke answers what was played.
+    if (stray(job)) {
+        answer["played"] = {{"aim", played.richtpunt},
+                            {"speed", played.vaart},
+                            {"tip", Json::array({played.tip.x, played.tip.y})}};
+    }
+    return answer;
 }
 
 Json drag(const Json& job, const JobOptions& options) {
     Rekenen rek = launchedDrag(job);
-    return playToRest(rek, biljart::stootmaatVan(rek, dragShot(job)), traced(job, options),
-                      inUnits(job, options));
+    const biljart::Sleepschot played = playedDrag(job);
+    Json answer = playToRest(rek, biljart::stootmaatVan(rek, played), traced(job, options),
+                             inUnits(job, options));
+    if (stray(job)) {
+        answer["played"] = {{"end", point(played.eind.x, played.eind.y)}, {"speed", played.vaart}};
+    }
+    return answer;
 }
 
 std::map<std::string, Runner>& runners() {

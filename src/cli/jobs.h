@@ -34,6 +34,9 @@ struct JobOptions {
     // answer {"skipped": ...}. For harnesses that feed thousands of jobs and cannot wait for a
     // best-aim search each.
     bool searches = true;
+    // The drills' library file for the drill pictures; empty: where it is installed beside the
+    // tool.
+    std::string drills{};
 };
 
 using Runner = std::function<Json(const Json&, const JobOptions&)>;

@@ -9,13 +9,16 @@
 // is checked by checkLaunch, which a caller runs before it plays the shot.
 namespace cli {
 
-// At "pos": plek("aim", "target_red"), then startpositie("speed", "tip").
+// The job's stroke ("target_red", "aim", "speed", "tip"), strayed as the realistic stroke
+// strays it when the job names a "stray" (job_input.h).
+biljart::Slag playedStroke(const Json& job);
+// The job's drag shot ("end", "speed"), strayed likewise.
+biljart::Sleepschot playedDrag(const Json& job);
+
+// At "pos": plek("aim", "target_red"), then startpositie("speed", "tip"), of the played stroke.
 Rekenen launchedShot(const Json& job);
 
-// The drag shot towards "end" at "speed".
-biljart::Sleepschot dragShot(const Json& job);
-
-// At "pos": the window's start-up aim, then the drag shot.
+// At "pos": the window's start-up aim, then the played drag shot towards "end" at "speed".
 Rekenen launchedDrag(const Json& job);
 
 // Some tip offsets at some speeds leave the launch without a slip direction (a division by a

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drills.h"
 #include "flags.h"
 #include "jobs.h"
 #include "tipmap_picture.h"
@@ -24,8 +25,15 @@ struct Command {
     std::string op;
     std::string what;  // the picture a draw job makes
     cli::Flags flags;
+    std::string id;      // the drill a picture shows
+    std::string drills;  // the drills' file, for the drill pictures
 
     Json job() const {
+        if (what == "drill" || what == "drills") {
+            Json j = {{"op", op}, {"what", what}, {"out", flags.out}};
+            if (what == "drill") j["drill"] = id;
+            return j;
+        }
         Json j = cli::jobFor(op, flags);
         if (op == cli::kDrawOp) {
             j["what"] = what;
@@ -64,8 +72,10 @@ int main(int argc, char** argv) {
     Command* shot =
         add("shot", "play one shot with the cue tip and print its outcome", FlagSet::Shot);
     shot->app->add_flag("--trace", shot->flags.trace, "also print the positions after every step");
+    cli::addStray(shot->app, shot->flags);
     Command* drag = add("drag", "play one drag shot towards a point on the table", FlagSet::Drag);
     drag->app->add_flag("--trace", drag->flags.trace, "also print the positions after every step");
+    cli::addStray(drag->app, drag->flags);
     Command* margin =
         add("margin", "how forgiving one shot is: the share of a player's near misses that score",
             FlagSet::Shot);
@@ -103,6 +113,22 @@ int main(int argc, char** argv) {
     cli::addRobust(drawTipmap->app, drawTipmap->flags);
     addDraw("atlas", "the tip map at each aim of the best-aim search, the best aims framed",
             FlagSet::Search);
+    for (const char* what : {"drill", "drills"}) {
+        auto command = std::make_unique<Command>();
+        const bool one = std::string(what) == "drill";
+        command->app = draw->add_subcommand(
+            what, one ? "a classic position with its recommended stroke's paths and cushions"
+                      : "a sheet of all the classic positions, for printing");
+        command->op = cli::kDrawOp;
+        command->what = what;
+        if (one) command->app->add_option("ID", command->id, "the drill's id")->required();
+        command->app
+            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
+            ->required();
+        command->app->add_option("--drills", command->drills,
+                                 "the drills' library (default: the one installed)");
+        commands.push_back(std::move(command));
+    }
 #else
     app.footer(kNoDraw);
     if (argc > 1 && std::string(argv[1]) == "draw") {
@@ -112,12 +138,21 @@ int main(int argc, char** argv) {
 #endif
 
     bool batchTrace = false;
+    std::string batchDrills;
     auto* batch =
         app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
     batch->add_flag("--trace", batchTrace, "shot and drag jobs also answer their step trace");
     bool batchUnits = false;
     batch->add_flag("--units", batchUnits,
                     "shot, drag, hint and margin jobs also answer the stroke in a player's units");
+    batch->add_option("--drills", batchDrills,
+                      "the drills' library for drill pictures (default: the one installed)");
+
+    bool drillsJson = false;
+    std::string drillsFile;
+    auto* drills = app.add_subcommand("drills", "list the classic positions to drill");
+    drills->add_flag("--json", drillsJson, "the whole library as one JSON object");
+    drills->add_option("--drills", drillsFile, "the library (default: the one installed)");
 
     try {
         app.parse(argc, argv);
@@ -128,13 +163,30 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (batch->parsed())
-        return cli::runBatch(std::cin, std::cout, {.trace = batchTrace, .units = batchUnits});
+    if (batch->parsed()) {
+        return cli::runBatch(std::cin, std::cout, {.trace = batchTrace, .units = batchUnits, .drills = batchDrills});
+    }
+    if (drills->parsed()) {
+        try {
+            const training::Bibliotheek library = cli::loadDrills(drillsFile);
+            if (drillsJson) {
+                std::cout << training::naarJson(library).dump(-1, ' ', false,
+                                                              Json::error_handler_t::replace)
+                          << '\n';
+            } else {
+                std::cout << cli::drillsText(library);
+            }
+            return 0;
+        } catch (const cli::JobError& e) {
+            std::cerr << "biljart-sim drills: " << e.what() << '\n';
+            return 2;
+        }
+    }
 
     for (const auto& command : commands) {
         if (!command->app->parsed()) continue;
         try {
-            const Json answer = cli::runJob(command->job());
+            const Json answer = cli::runJob(command->job(), {.drills = command->drills});
             // A path given as a flag need not be UTF-8: shown as the batch shows it.
             std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
             if (command.get() == tipmap) {

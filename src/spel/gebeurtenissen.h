@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <variant>
 
 #include "ballen.h"
@@ -23,6 +24,10 @@ using Gespeeld = std::variant<Slag, Sleepschot>;
 // Who played it. Only the player's own shots are his: the demo plays shots by itself, and a
 // replay shows a shot again.
 enum class Bron { speler, demo, herhaling };
+
+// How a player's own shot strays from the one he meant, from where the balls lie: the realistic
+// stroke. It answers the same kind (a stroke for a stroke, a drag shot for a drag shot).
+using Verstoring = std::function<Gespeeld(const Gespeeld& bedoeld, const Stand& van)>;
 
 // What a shot scored, by role: `raaktgeel` counts the contacts with the object ball that is not
 // red (yellow while white plays), `roodraaktgeel` whether red and that ball met.
@@ -52,9 +57,11 @@ struct Ongedaan {
 };
 
 // A shot as it was launched: what was played, with which cue ball, by whom, from where, and
-// the whole state right after the launch, so that it can be played again to the bit.
+// the whole state right after the launch, so that it can be played again to the bit. `bedoeld`
+// is the shot the player meant; `gespeeld` differs from it only when his stroke strayed.
 struct Lancering {
     Gespeeld gespeeld;
+    Gespeeld bedoeld;
     Bal stootbal;
     Stand van;  // where the balls lay before it
     Bron bron;
@@ -70,6 +77,7 @@ struct StapGezet {
 
 struct SchotKlaar {
     Gespeeld gespeeld;
+    Gespeeld bedoeld;
     Bal stootbal;
     Stand van;
     Stand naar;  // where the balls came to rest
@@ -83,6 +91,9 @@ enum class Plaatsing { hand, terug, reset };
 
 struct BallenGeplaatst {
     Plaatsing hoe;
+    // An undo that put the balls back where the last shot started (not where a search took the
+    // snapshot), so that shot is undone.
+    bool schotTerug = false;
 };
 
 }  // namespace spel

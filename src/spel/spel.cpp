@@ -1,6 +1,7 @@
 #include "spel.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "advisors/zoeken.h"
 #include "uitspelen.h"
@@ -43,6 +44,13 @@ bool Spel::plaats(Bal kleur, Punt p) {
             rek.ry = p.y;
             break;
     }
+    geplaatst.meld({Plaatsing::hand});
+    return true;
+}
+
+bool Spel::leg(const Stand& nieuw) {
+    if (rolt() || biljart::controleer(nieuw).soort != biljart::Ligfout::Soort::geen) return false;
+    rek.starten(rollen.velden(nieuw));
     geplaatst.meld({Plaatsing::hand});
     return true;
 }
@@ -96,41 +104,58 @@ Slag Spel::naarVelden(Slag slag) const {
     return slag;
 }
 
-void Spel::begin(Gespeeld gespeeld, const Stand& van, Bron bron) {
-    lopend_ = Lopend{gespeeld, van, bron, 0};
-    begonnen.meld(Lancering{std::move(gespeeld), rollen.stootbal, van, bron, rek, ongedaan, sleep});
+void Spel::begin(Gespeeld gespeeld, Gespeeld bedoeld, const Stand& van, Bron bron) {
+    lopend_ = Lopend{gespeeld, bedoeld, van, bron, 0};
+    snapshotVanSchot_ = true;
+    begonnen.meld(Lancering{std::move(gespeeld), std::move(bedoeld), rollen.stootbal, van, bron,
+                            rek, ongedaan, sleep});
 }
 
-void Spel::zoekSnapshot() { ongedaan = {richten.richtpunt(), richten.doel}; }
+void Spel::zoekSnapshot() {
+    ongedaan = {richten.richtpunt(), richten.doel};
+    snapshotVanSchot_ = false;
+}
+
+Gespeeld Spel::verstoor(const Gespeeld& bedoeld, const Stand& van, Bron bron) const {
+    if (bron != Bron::speler || !verstoring) return bedoeld;
+    Gespeeld gespeeld = verstoring(bedoeld, van);
+    if (gespeeld.index() != bedoeld.index()) {
+        throw std::logic_error("a stray must answer the kind of shot it was given");
+    }
+    return gespeeld;
+}
 
 void Spel::speel(const Slag& slag, Bron bron) {
     if (rolt()) return;
     const Stand van = stand();
+    const Slag gespeeld = std::get<Slag>(verstoor(slag, van, bron));
     rek.history();
+    // The undo puts back the aim the player set, not the one his stroke strayed to.
     ongedaan = {slag.richtpunt, slag.doel};
-    biljart::lanceer(rek, naarVelden(slag));
-    begin(slag, van, bron);
+    biljart::lanceer(rek, naarVelden(gespeeld));
+    begin(gespeeld, slag, van, bron);
 }
 
 void Spel::speelSleep(Bron bron) {
     if (rolt()) return;
     const Stand van = stand();
+    const biljart::Sleepschot bedoeld{sleep.eind, richten.vaart};
+    const auto schot = std::get<biljart::Sleepschot>(verstoor(bedoeld, van, bron));
     rek.history();
     // A drag shot has no aim position: the undo puts back aim 0 with the object ball.
     ongedaan = {0, richten.doel};
-    const biljart::Sleepschot schot{sleep.eind, richten.vaart};
     biljart::lanceer(rek, schot);
-    begin(schot, van, bron);
+    begin(schot, bedoeld, van, bron);
 }
 
 void Spel::herhaal(const Lancering& lancering) {
     if (rolt()) return;
-    voorHerhaling_ = VoorHerhaling{rek, rollen, ongedaan, sleep};
+    voorHerhaling_ = VoorHerhaling{rek, rollen, ongedaan, sleep, snapshotVanSchot_};
     rek = lancering.toestand;
     ongedaan = lancering.ongedaan;
     sleep = lancering.sleep;
     rollen.stootbal = lancering.stootbal;
-    begin(lancering.gespeeld, lancering.van, Bron::herhaling);
+    begin(lancering.gespeeld, lancering.bedoeld, lancering.van, Bron::herhaling);
 }
 
 bool Spel::stap() {
@@ -155,13 +180,14 @@ Uitslag Spel::rondAf() {
     if (!lopend_) return uitslag;
     const Lopend lopend = std::move(*lopend_);
     lopend_.reset();
-    const SchotKlaar einde{lopend.gespeeld, rollen.stootbal, lopend.van, stand(),
-                           lopend.bron,     lopend.stappen,  uitslag};
+    const SchotKlaar einde{lopend.gespeeld, lopend.bedoeld, rollen.stootbal, lopend.van,
+                           stand(),         lopend.bron,    lopend.stappen,  uitslag};
     if (voorHerhaling_) {
         rek = voorHerhaling_->rek;
         rollen = voorHerhaling_->rollen;
         ongedaan = voorHerhaling_->ongedaan;
         sleep = voorHerhaling_->sleep;
+        snapshotVanSchot_ = voorHerhaling_->snapshotVanSchot;
         voorHerhaling_.reset();
     }
     klaar.meld(einde);
@@ -171,7 +197,7 @@ Uitslag Spel::rondAf() {
 double Spel::terug() {
     rek.terugzetten();
     richten.doel = ongedaan.doel;
-    geplaatst.meld({Plaatsing::terug});
+    geplaatst.meld({Plaatsing::terug, snapshotVanSchot_});
     return ongedaan.richtpunt;
 }
 

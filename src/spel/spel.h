@@ -90,6 +90,11 @@ public:
     Stand startpositie = biljart::kStartPositie;  // where a reset puts the balls
     // Robust advice: the searches prefer forgiving shots at this error model; none: plain.
     std::optional<biljart::MargeOpties> robuust;
+    // The player's level: the error model of the robust advice and of the realistic stroke.
+    biljart::Niveau niveau = biljart::Niveau::club;
+    // The player's own shots stray by this (the realistic stroke); none: they are exact. The
+    // demo's shots and replays never stray.
+    Verstoring verstoring;
 
     Signaal<const Lancering&> begonnen;
     Signaal<const StapGezet&> gestapt;
@@ -106,6 +111,9 @@ public:
     // Puts a ball by hand where it may lie (biljart::magLiggen); false, with nothing changed,
     // where it may not or while a shot is running.
     bool plaats(Bal kleur, Punt p);
+    // Puts all three balls by hand at once where they may lie (biljart::controleer), as a
+    // position is set up; false, with nothing changed, where they may not or while a shot runs.
+    bool leg(const Stand& stand);
 
     // --- aim ---
     // Aims at the object ball with `richtpunt` (not necessarily the dot's): the ghost ball's box
@@ -167,22 +175,28 @@ public:
 private:
     struct Lopend {
         Gespeeld gespeeld;
+        Gespeeld bedoeld;
         Stand van;
         Bron bron;
         long stappen = 0;
     };
-    void begin(Gespeeld gespeeld, const Stand& van, Bron bron);
+    void begin(Gespeeld gespeeld, Gespeeld bedoeld, const Stand& van, Bron bron);
+    // What the player's own shot becomes with the stray; anything else is played as meant.
+    Gespeeld verstoor(const Gespeeld& bedoeld, const Stand& van, Bron bron) const;
     // Every search takes the undo's snapshot, with the aim and object ball it searched at.
     void zoekSnapshot();
     Slag naarVelden(Slag slag) const;
 
     std::optional<Lopend> lopend_;
+    // Whether the undo's snapshot holds where a shot started (a search takes it too).
+    bool snapshotVanSchot_ = false;
     // The game as it stood when a replay began, put back when it ends.
     struct VoorHerhaling {
         Rekenen rek;
         Rollen rollen;
         Ongedaan ongedaan;
         Sleep sleep;
+        bool snapshotVanSchot;
     };
     std::optional<VoorHerhaling> voorHerhaling_;
 };

@@ -1,6 +1,11 @@
 #include "hulp.h"
 
+#include "tekststijl.h"
+
 namespace {
+
+using tekststijl::kLicht;
+using tekststijl::kZacht;
 
 constexpr double kBreedte = 400;      // px
 constexpr double kKop = 44;           // px, above the first row: the title
@@ -9,18 +14,11 @@ constexpr double kVoet = 34;          // px, below the last row: how to close
 constexpr double kLabelX = 24;        // px, left edge of the key column
 constexpr double kUitlegX = 104;      // px, left edge of the explanation column
 constexpr double kLettergrootte = 9;  // points, the counters' family and weight
-const canvas::Colour kAchtergrond{16, 24, 72};
-const canvas::Colour kLicht = canvas::Colour::white();
-const canvas::Colour kZacht{190, 200, 230};
 
 double hoogte(std::size_t rijen) { return kKop + kRegel * static_cast<double>(rijen) + kVoet; }
 
 canvas::TextStyle letter(canvas::Colour kleur, canvas::Anchor anker) {
-    canvas::TextStyle stijl;
-    stijl.font = {"Serif", kLettergrootte, canvas::Weight::Bold};
-    stijl.colour = kleur;
-    stijl.anchor = anker;
-    return stijl;
+    return tekststijl::letter(kLettergrootte, kleur, anker);
 }
 
 // The help's canvas, sized for the keys and centred on the table view, hidden.
@@ -29,7 +27,7 @@ canvas::Canvas& voegVlakToe(BiljartScherm& scherm, std::size_t rijen) {
     const int h = static_cast<int>(hoogte(rijen));
     canvas::Canvas& c = scherm.addCanvas((scherm::kBreedte - w) / 2,
                                          scherm::kPaneelHoogte + (scherm::kTafelHoogte - h) / 2, w,
-                                         h, kAchtergrond);
+                                         h, tekststijl::kGrond);
     scherm.setShown(c, false);
     return c;
 }
@@ -47,10 +45,7 @@ Hulp::Hulp(BiljartScherm& scherm)
 
 void Hulp::maak() {
     const std::size_t rijen = scherm_.toetsen.rijen().size();
-    canvas::ShapeStyle rand;
-    rand.outline = kZacht;
-    rand.outlineWidth = 2;
-    vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, rand);
+    vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, tekststijl::rand());
     vlak.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
     double y = kKop + kRegel / 2;
     for (const Toets& t : scherm_.toetsen.rijen()) {
@@ -64,5 +59,5 @@ void Hulp::maak() {
 
 void Hulp::toon(bool open) {
     scherm_.setShown(vlak, open);
-    if (open) scherm_.toetsen.openOverlay([this] { toon(false); });
+    if (open) scherm_.toetsen.openOverlay({[this] { toon(false); }, {}, {}});
 }

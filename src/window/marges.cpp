@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "niveau_naam.h"
+
 namespace {
 
 // The margin's texts, in the counters' font, centred in the panel right of the buttons.
@@ -19,18 +21,6 @@ constexpr canvas::Colour kPuntBroos{90, 0, 0};  // three-cushion point, margin 0
 constexpr canvas::Colour kPuntRuim{255, 70, 70};
 constexpr canvas::Colour kCaromBroos{0, 0, 0};  // carom only, margin 0
 constexpr canvas::Colour kCaromRuim{190, 190, 190};
-
-const char* naam(biljart::Niveau niveau) {
-    switch (niveau) {
-        case biljart::Niveau::sterk:
-            return "sterk";
-        case biljart::Niveau::beginner:
-            return "beginner";
-        case biljart::Niveau::club:
-            break;
-    }
-    return "club";
-}
 
 // Club, beginner, strong, and round again: from the default to the player who needs it more.
 biljart::Niveau volgend(biljart::Niveau niveau) {
@@ -59,6 +49,7 @@ canvas::ShapeStyle stip(int code, double marge) {
 Marges::Marges(BiljartScherm& scherm)
     : vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
+      niveau(scherm.spel.niveau),
       scherm_(scherm) {
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
@@ -66,7 +57,7 @@ Marges::Marges(BiljartScherm& scherm)
     spel::Spel& spel = scherm.spel;
     spel.begonnen.luister([this](const spel::Lancering& b) {
         if (b.bron == spel::Bron::herhaling) return;
-        if (const auto* slag = std::get_if<biljart::Slag>(&b.gespeeld)) {
+        if (const auto* slag = std::get_if<biljart::Slag>(&b.bedoeld)) {
             onthoud({b.van, *slag});
         } else {
             vergeet();  // a drag shot has no aim position or tip to stray from
@@ -118,13 +109,14 @@ void Marges::toon(std::optional<biljart::Marge> bekend) {
         margeTekst =
             vlak.createText(kTekstX, kMargeY, "Marge: " + std::to_string(procent) + "%", stijl);
     }
-    niveauTekst = vlak.createText(kTekstX, kNiveauY, std::string("Niveau: ") + naam(niveau), stijl);
+    niveauTekst =
+        vlak.createText(kTekstX, kNiveauY, std::string("Niveau: ") + niveauNaam(niveau), stijl);
 }
 
 void Marges::toets(const canvas::KeyEvent& k) {
     if (k.shift) {
-        // The level only means something while the margins show.
-        if (!aan) return;
+        // The level only means something while the margins show or the strokes stray.
+        if (!aan && !scherm_.spel.verstoring) return;
         niveau = volgend(niveau);
     } else {
         aan = !aan;

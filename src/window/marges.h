@@ -18,8 +18,8 @@ public:
     explicit Marges(BiljartScherm& scherm);
 
     bool aan = false;
-    biljart::Niveau niveau = biljart::Niveau::club;
     canvas::Canvas& vlak;
+    biljart::Niveau& niveau;  // the model's: the realistic stroke strays at it too
     canvas::Handle margeTekst = 0, niveauTekst = 0;
     // The panel's last shot, found by Hint or played from the panel, from where it started. Kept
     // with M off too, so that M shows its margin at once; a drag shot, a reset or a ball placed

@@ -17,22 +17,27 @@ void Toetsen::toets(const Toets* t, const canvas::KeyEvent& k) {
         zoeken_.uitgesteldeToetsen.push_back(k);
         return;
     }
-    // Any key closes an overlay, and does nothing else.
+    // A key the overlay does not take closes it, and does nothing else.
     if (overlayOpen()) {
-        sluitOverlay();
+        // A copy: the overlay may close itself.
+        const auto neemt = overlay_.toets;
+        if (!neemt || !neemt(k)) sluitOverlay();
         return;
     }
     if (t) t->actie(k);
 }
 
-void Toetsen::openOverlay(std::function<void()> sluit) {
-    sluitOverlay_ = std::move(sluit);
-    venster_.setPressCatcher([this] { sluitOverlay(); });
+void Toetsen::openOverlay(Overlay overlay) {
+    overlay_ = std::move(overlay);
+    venster_.setPressCatcher([this](double x, double y) {
+        const auto neemt = overlay_.klik;
+        if (!neemt || !neemt(x, y)) sluitOverlay();
+    });
 }
 
 void Toetsen::sluitOverlay() {
-    const std::function<void()> sluit = std::move(sluitOverlay_);
-    sluitOverlay_ = nullptr;
+    const std::function<void()> sluit = std::move(overlay_.sluit);
+    overlay_ = {};
     venster_.setPressCatcher({});
     if (sluit) sluit();
 }

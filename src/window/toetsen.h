@@ -27,11 +27,18 @@ public:
     // A deque: the bindings keep pointing at their rows.
     const std::deque<Toets>& rijen() const { return rijen_; }
 
-    // An overlay over the table (the help): while one is open any key or click closes it and
-    // does nothing else. `sluit` is called to close it.
-    void openOverlay(std::function<void()> sluit);
+    // An overlay over the table (the help, the list of drills): while one is open, a key or a
+    // click goes to it; what it does not take closes it and does nothing else.
+    struct Overlay {
+        std::function<void()> sluit;  // called to close it
+        // A key, or a press at a window point, while it is open: true when the overlay took it
+        // (and may have closed itself); empty, or false: it closes the overlay.
+        std::function<bool(const canvas::KeyEvent&)> toets;
+        std::function<bool(double x, double y)> klik;
+    };
+    void openOverlay(Overlay overlay);
     void sluitOverlay();
-    bool overlayOpen() const { return static_cast<bool>(sluitOverlay_); }
+    bool overlayOpen() const { return static_cast<bool>(overlay_.sluit); }
 
 private:
     void toets(const Toets* toets, const canvas::KeyEvent& k);
@@ -39,5 +46,5 @@ private:
     canvas::Window& venster_;
     Zoeken& zoeken_;
     std::deque<Toets> rijen_;
-    std::function<void()> sluitOverlay_;
+    Overlay overlay_;
 };

@@ -2,11 +2,14 @@
 #include "training.h"
 
 #include <memory>
+#include <ostream>
 
 #include "diamant_weergave.h"
 #include "herhaling.h"
 #include "hulp.h"
 #include "marges.h"
+#include "oefeningen_deel.h"
+#include "oefenmodus.h"
 #include "sporen.h"
 #include "voorbeeld.h"
 #include "zoom.h"
@@ -18,5 +21,15 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<Marges>(s));
     s.delen.push_back(std::make_unique<Zoom>(s));
     s.delen.push_back(std::make_unique<DiamantWeergave>(s));  // after the tracks it labels
+    s.delen.push_back(std::make_unique<Oefenmodus>(s));
+    s.delen.push_back(std::make_unique<Oefeningen>(s));
     s.delen.push_back(std::make_unique<Hulp>(s));
+}
+
+void laadOefeningen(BiljartScherm& s, const std::string& pad, std::ostream& fouten) {
+    try {
+        s.deel<Oefeningen>().zetBibliotheek(training::laadBibliotheek(pad));
+    } catch (const training::BibliotheekFout& e) {
+        fouten << "biljart: no drills: " << e.what() << '\n';
+    }
 }

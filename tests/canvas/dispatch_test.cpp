@@ -328,8 +328,10 @@ TEST_F(Dispatch, ACaughtPressReachesNoItemAndItsMotionAndReleaseGoNowhere) {
     table.attach(ball, ItemInput::RightMotion, logger("right motion"));
     table.attach(CanvasInput::LeftPress, logger("table"));
     table.attach(CanvasInput::Motion, logger("hover"));
-    window.setPressCatcher([this] {
-        log.push_back("caught");
+    window.setPressCatcher([this](double x, double y) {
+        // Where it was pressed, in the window: the table view lies 80 below the panel.
+        log.push_back("caught " + std::to_string(static_cast<int>(x)) + "," +
+                      std::to_string(static_cast<int>(y)));
         window.setPressCatcher({});  // one click closes the overlay
     });
     window.dispatchPress(table, Button::Left, 209, 255);
@@ -339,12 +341,12 @@ TEST_F(Dispatch, ACaughtPressReachesNoItemAndItsMotionAndReleaseGoNowhere) {
     EXPECT_FALSE(window.anyButtonHeld());
     window.dispatchPress(table, Button::Left, 209, 255);  // caught no more
     window.dispatchRelease(table, Button::Left, 209, 255);
-    window.setPressCatcher([this] { log.push_back("caught right"); });
+    window.setPressCatcher([this](double, double) { log.push_back("caught right"); });
     window.dispatchPress(table, Button::Right, 209, 255);
     window.dispatchMotion(table, 220, 260);
     window.dispatchRelease(table, Button::Right, 220, 260);
-    EXPECT_EQ(log,
-              (Log{"caught", "press 209,255", "table 209,255", "release 209,255", "caught right"}));
+    EXPECT_EQ(log, (Log{"caught 209,335", "press 209,255", "table 209,255", "release 209,255",
+                        "caught right"}));
 }
 
 TEST_F(Dispatch, AfterHandlingRunsAfterEachEventAlsoNestedOnes) {

@@ -46,6 +46,9 @@ const canvas::Text kText{400, 15, "Caramboles: 0", {}};
 // The same text starting at x = 400: about 0.6 em of 10.7 px per character, 13 characters.
 const canvas::Text kWestText{
     400, 15, "Caramboles: 0", {.font = {}, .colour = {}, .anchor = canvas::Anchor::West}};
+// And ending there.
+const canvas::Text kEastText{
+    400, 15, "Caramboles: 0", {.font = {}, .colour = {}, .anchor = canvas::Anchor::East}};
 // A path from (0, 0) right to (100, 0), then down to (100, 50), 2 px wide.
 const canvas::Polyline kPath{{{0, 0}, {100, 0}, {100, 50}}, {.colour = Colour::red(), .width = 2}};
 const canvas::Polyline kSpot{{{10, 10}}, {.colour = Colour::red(), .width = 2}};
@@ -104,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"west_text_left_of_start", kWestText, 395, 15, false},
                     HitCase{"text_left_of_its_centre", kText, 398, 15, true},
                     HitCase{"west_text_past_its_end", kWestText, 506, 15, false},
-                    HitCase{"west_text_below", kWestText, 450, 24, false}),
+                    HitCase{"west_text_below", kWestText, 450, 24, false},
+                    HitCase{"east_text_end", kEastText, 398, 15, true},
+                    HitCase{"east_text_far_left", kEastText, 320, 15, true},
+                    HitCase{"east_text_right_of_end", kEastText, 405, 15, false},
+                    HitCase{"east_text_before_its_start", kEastText, 294, 15, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitRules, AHollowShapeWithoutOutlineIsNeverHit) {

@@ -193,6 +193,23 @@ TEST_F(Render, WestTextStartsAtItsPoint) {
     EXPECT_GT(right, 460);
 }
 
+TEST_F(Render, EastTextEndsAtItsPoint) {
+    const canvas::Font font{"Serif", 10, canvas::Weight::Bold};
+    panel.createText(400, 40, "Caramboles: 0", {font, kWhite, canvas::Anchor::East});
+    const auto shot = renderToSurface(window);
+    int left = 766, right = -1;
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 0; x < 766; ++x) {
+            const Colour p = shot.pixel(x, y);
+            if (p.r > 128 && p.g > 128) left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    ASSERT_GE(right, left) << "no text pixels drawn";
+    EXPECT_LE(right, 399);
+    EXPECT_GE(right, 396);  // px: the last glyph's side bearing
+    EXPECT_LT(left, 340);
+}
+
 TEST_F(Render, ScaledPictureCoversItsDrawnSizeSmoothly) {
     // Left half red, right half green, 4 x 2, drawn 10 times its size at (200, 100):
     // 40 x 20 pixels, x 180..219, y 90..109.

@@ -143,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"keypad_minus", keyDown(SDLK_KP_MINUS), "minus", false, false},
         KeyCase{"question_mark", keyDown(SDLK_SLASH, KMOD_LSHIFT), "question", true, false},
         KeyCase{"plain_slash", keyDown(SDLK_SLASH), "other", false, false},
+        KeyCase{"backspace", keyDown(SDLK_BACKSPACE), "backspace", false, false},
+        KeyCase{"arrow_left", keyDown(SDLK_LEFT), "left", false, false},
+        KeyCase{"arrow_right", keyDown(SDLK_RIGHT, KMOD_LSHIFT), "right", true, false},
+        KeyCase{"arrow_up", keyDown(SDLK_UP), "up", false, false},
+        KeyCase{"arrow_down", keyDown(SDLK_DOWN), "down", false, false},
+        KeyCase{"tab_is_other", keyDown(SDLK_TAB), "other", false, false},
         KeyCase{"held_key_repeats_nothing", keyDown(SDLK_r, KMOD_NONE, 1), nullptr, false, false},
         KeyCase{"shift_alone_is_no_key", keyDown(SDLK_LSHIFT, KMOD_LSHIFT), nullptr, false, false}),
     [](const auto& info) { return std::string(info.param.name); });

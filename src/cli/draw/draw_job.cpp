@@ -9,6 +9,7 @@
 #include "atlas_sheet.h"
 #include "canvas/font_lookup.h"
 #include "canvas/offscreen.h"
+#include "drill_sheet.h"
 #include "job_input.h"
 #include "launch.h"
 #include "out_file.h"
@@ -50,7 +51,7 @@ Picture shot(const Json& job, const JobOptions&) {
                             numberText(speed(job)) + "  \u00b7  tip " + numberText(tip[0]) + ", " +
                             numberText(tip[1]);
     return shotPicture(shotScene(
-        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, stroke(job)))));
+        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, playedStroke(job)))));
 }
 
 Picture drag(const Json& job, const JobOptions&) {
@@ -59,7 +60,7 @@ Picture drag(const Json& job, const JobOptions&) {
     const std::string how = "drag shot towards " + numberText(end[0]) + ", " + numberText(end[1]) +
                             "  \u00b7  speed " + numberText(speed(job));
     return shotPicture(shotScene(
-        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, dragShot(job)))));
+        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, playedDrag(job)))));
 }
 
 // How a robust map's near misses were made, in the sheet's words.
@@ -106,11 +107,33 @@ Picture atlas(const Json& job, const JobOptions& options) {
     return atlasSheet(q, playAtlas(q.pos, q.speed, q.targetRed));
 }
 
+// The library the tool put into the job, checked as the game checks its file.
+training::Bibliotheek library(const Json& job) {
+    const auto it = job.find("library");
+    if (it == job.end()) throw JobError("missing field \"library\"");
+    try {
+        return training::leesBibliotheek(*it);
+    } catch (const training::BibliotheekFout& e) {
+        throw JobError(std::string("the drills' library: ") + e.what());
+    }
+}
+
+Picture drill(const Json& job, const JobOptions&) {
+    const training::Bibliotheek one = library(job);
+    const std::string id = text(job, "drill");
+    const training::Oefening* d = one.oefening(id);
+    if (!d) throw JobError("no drill \"" + id + "\" in the library");
+    return drillPicture(*one.familie(d->familie), *d);
+}
+
+Picture drills(const Json& job, const JobOptions&) { return drillsSheet(library(job)); }
+
 using Drawer = Picture (*)(const Json&, const JobOptions&);
 
 const std::map<std::string, Drawer>& drawers() {
-    static const std::map<std::string, Drawer> table = {
-        {"shot", shot}, {"drag", drag}, {"tipmap", tipmap}, {"atlas", atlas}};
+    static const std::map<std::string, Drawer> table = {{"shot", shot},     {"drag", drag},
+                                                        {"tipmap", tipmap}, {"atlas", atlas},
+                                                        {"drill", drill},   {"drills", drills}};
     return table;
 }
 
@@ -128,7 +151,9 @@ Json drawJob(const Json& job, const JobOptions& options) {
     const std::string what = text(job, "what");
     const auto drawer = drawers().find(what);
     if (drawer == drawers().end()) {
-        throw JobError("\"what\" must be \"shot\", \"drag\", \"tipmap\" or \"atlas\"");
+        throw JobError(
+            "\"what\" must be \"shot\", \"drag\", \"tipmap\", \"atlas\", \"drill\" or "
+            "\"drills\"");
     }
     const std::string out = text(job, "out");
     checkOutPath(out);

@@ -8,6 +8,9 @@
 //   {"op":"draw","what":"drag",  ...the drag job's fields...}
 //   {"op":"draw","what":"tipmap",...the tipmap job's fields...}
 //   {"op":"draw","what":"atlas", ...the bestaim job's fields...}
+//   {"op":"draw","what":"drill", "drill":"korte-hoek-1", "library":{...}}
+//   {"op":"draw","what":"drills", "library":{...}}
+// (biljart-sim puts the drills' "library" in: cli/drills.h)
 // answers {"out":"shot.png","width":W,"height":H}.
 namespace cli::draw {
 

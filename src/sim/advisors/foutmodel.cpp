@@ -37,11 +37,13 @@ std::uint64_t splitmix64(std::uint64_t zaad, std::uint64_t i) {
     return z ^ (z >> 31);
 }
 
-Afwijking afwijking(int k) {
-    const std::uint64_t i = 4 * static_cast<std::uint64_t>(k);
+Afwijking afwijking(int k) { return afwijking(kZaad, static_cast<std::uint64_t>(k)); }
+
+Afwijking afwijking(std::uint64_t zaad, std::uint64_t k) {
+    const std::uint64_t i = 4 * k;
     Afwijking a{};
-    boxMuller(splitmix64(kZaad, i), splitmix64(kZaad, i + 1), a.richt, a.tipX);
-    boxMuller(splitmix64(kZaad, i + 2), splitmix64(kZaad, i + 3), a.tipY, a.vaart);
+    boxMuller(splitmix64(zaad, i), splitmix64(zaad, i + 1), a.richt, a.tipX);
+    boxMuller(splitmix64(zaad, i + 2), splitmix64(zaad, i + 3), a.tipY, a.vaart);
     return a;
 }
 

@@ -63,6 +63,9 @@ struct Afwijking {
     double vaart;
 };
 Afwijking afwijking(int k);
+// Sample k of the sequence that `zaad` starts, drawn the same way: the realistic stroke's strays,
+// one sequence per seed, the same on every machine.
+Afwijking afwijking(std::uint64_t zaad, std::uint64_t k);
 
 // Output i of splitmix64 started at `zaad`, drawn directly: the generator's state after i + 1
 // steps is zaad + (i + 1) * its increment, so no sequence has to be walked to reach it.

@@ -12,7 +12,10 @@
 namespace biljart {
 
 Slag verstoord(const Slag& slag, const Spreiding& spreiding, int k) {
-    const Afwijking z = afwijking(k);
+    return verstoord(slag, spreiding, afwijking(k));
+}
+
+Slag verstoord(const Slag& slag, const Spreiding& spreiding, const Afwijking& z) {
     return {slag.doel,
             slag.richtpunt + spreiding.richt * z.richt,
             slag.vaart * (1 + spreiding.vaart * z.vaart),

@@ -14,6 +14,8 @@ namespace biljart {
 // the speed scaled by (1 + deviation * deviate). With every deviation zero it is `slag` itself,
 // to the bit.
 Slag verstoord(const Slag& slag, const Spreiding& spreiding, int k);
+// The same with the deviates given: how any stray of the error model moves a stroke.
+Slag verstoord(const Slag& slag, const Spreiding& spreiding, const Afwijking& z);
 
 // Whether a launch left the cue ball a defined state: a tip offset with no slip direction
 // (e.g. 0, -23.6) gives a division by zero.

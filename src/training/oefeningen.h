@@ -1,0 +1,75 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ballen.h"
+#include "slag.h"
+
+// The library of classic positions to drill: families (natural angle, short angle, ...) and in
+// each a few positions with the stroke a coach would recommend and its margin at club level.
+// It is a data file installed with the game (JSON, with a schema version); the white ball is the
+// cue ball in every position.
+//
+//   {"schema": 1,
+//    "families": [{"id": "korte-hoek", "nl": "Korte hoek", "en": "Short angle",
+//                  "route_nl": "bal, lang, kort, lang", "route_en": "ball, long, short, long"}],
+//    "drills": [{"id": "korte-hoek-1", "family": "korte-hoek", "nl": "Korte hoek 1",
+//                "en": "Short angle 1",
+//                "balls": {"yellow": [x, y], "white": [x, y], "red": [x, y]},
+//                "stroke": {"ball": "red", "aim": 16, "speed": 0.79, "tip": [14.75, 0]},
+//                "margin": 0.52}]}
+namespace training {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr int kSchema = 1;
+inline constexpr const char* kBestand = "oefeningen.json";  // the file's name where it is installed
+
+// What the panel can set, so that the player can play every recommended stroke from it: the aim
+// dot's range on the slider, the speed marker's (the wheel stops at 1 and one notch more) and
+// the cue-ball picture's click circle.
+inline constexpr double kRichtMin = 6, kRichtMax = 87;  // aim position
+inline constexpr double kVaartMax = 1.023;              // speed setting
+inline constexpr double kTipCirkel2 = 870.5;            // panel px², tip offset inside this
+
+struct Familie {
+    std::string id, nl, en;
+    std::string routeNl, routeEn;  // its typical route, in words
+};
+
+struct Oefening {
+    std::string id, familie, nl, en;
+    biljart::Stand stand{};
+    biljart::Slag slag;  // the recommended stroke; its object ball is red or yellow
+    double marge = 0;    // its margin at club level over 64 near misses
+};
+
+// A file that cannot be used: the message names the file and says what is wrong, on one line.
+class BibliotheekFout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Bibliotheek {
+    std::vector<Familie> families;
+    std::vector<Oefening> oefeningen;  // in the file's order
+
+    const Familie* familie(const std::string& id) const;
+    const Oefening* oefening(const std::string& id) const;
+};
+
+// Checks everything: the schema version, every field's type and range, unique ids, a known
+// family for each position, balls on the cloth and apart, a stroke the panel can set. Throws
+// BibliotheekFout naming the first field that is wrong.
+Bibliotheek leesBibliotheek(const Json& json);
+// Reads and checks the file; the message of a missing, unreadable or bad file starts with its
+// path.
+Bibliotheek laadBibliotheek(const std::string& pad);
+
+Json naarJson(const Bibliotheek& bibliotheek);
+Json naarJson(const Oefening& oefening);
+
+}  // namespace training

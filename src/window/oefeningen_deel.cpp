@@ -1,0 +1,350 @@
+#include "oefeningen_deel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "echte_stoot.h"
+#include "tekststijl.h"
+#include "verschuif.h"
+
+namespace {
+
+using tekststijl::kLicht;
+using tekststijl::kZacht;
+
+// The list over the table: the families one under another in columns, never split.
+constexpr double kRandLijst = 14;     // px, inside the list's edge
+constexpr double kKop = 34;           // px, the title's band
+constexpr double kRegel = 17;         // px, from line to line
+constexpr double kVoet = 26;          // px, the keys' band at the bottom
+constexpr double kInspring = 10;      // px, a position's name under its family's
+constexpr double kMargeKolom = 52;    // px, from a column's right edge to its margins' right
+constexpr double kLettergrootte = 8;  // points, as the counters
+constexpr int kMaxKolommen = 4;
+const canvas::Colour kMarkering{48, 72, 160};  // the marked line's ground
+
+// The name and tally in the panel's free part, under the margins' two lines.
+constexpr double kVlakX = (scherm::kBreedte - scherm::kVrijLinks) / 2.0;  // px, on its canvas
+constexpr double kVlakY = 59;  // px, the third counter's row
+
+struct Regel {
+    const training::Familie* familie = nullptr;  // a heading,
+    std::size_t oefening = 0;                    // or this position
+};
+
+// The families in the library's order, each followed by its positions (a family without any
+// is left out).
+std::vector<Regel> regels(const training::Bibliotheek& b) {
+    std::vector<Regel> r;
+    for (const training::Familie& f : b.families) {
+        const std::size_t kop = r.size();
+        for (std::size_t i = 0; i < b.oefeningen.size(); ++i) {
+            if (b.oefeningen[i].familie != f.id) continue;
+            if (r.size() == kop) r.push_back({&f});
+            r.push_back({nullptr, i});
+        }
+    }
+    return r;
+}
+
+// Where each column starts in the lines, breaking only before a heading, for `kolommen`
+// columns of about even length.
+std::vector<std::size_t> kolomStarts(const std::vector<Regel>& r, int kolommen) {
+    const std::size_t doel = (r.size() + kolommen - 1) / kolommen;
+    std::vector<std::size_t> starts{0};
+    std::size_t inKolom = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].familie && inKolom >= doel && static_cast<int>(starts.size()) < kolommen) {
+            starts.push_back(i);
+            inKolom = 0;
+        }
+        ++inKolom;
+    }
+    return starts;
+}
+
+std::size_t langsteKolom(const std::vector<std::size_t>& starts, std::size_t n) {
+    std::size_t langste = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::size_t eind = k + 1 < starts.size() ? starts[k + 1] : n;
+        langste = std::max(langste, eind - starts[k]);
+    }
+    return langste;
+}
+
+std::string procent(double aandeel) { return std::to_string(std::lround(100 * aandeel)) + "%"; }
+
+}  // namespace
+
+Oefeningen::Oefeningen(BiljartScherm& scherm)
+    : lijst(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
+                             canvas::Colour(0, 0, 0, 0))),
+      vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
+                            scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
+      scherm_(scherm),
+      zaad_(training::beginZaad()) {
+    scherm.setShown(lijst, false);
+    scherm.setShown(vlak, false);
+    scherm.setTakesPointer(vlak, false);
+    spel::Spel& spel = scherm.spel;
+    spel.begonnen.luister([this](const spel::Lancering&) { wachtNiet(); });
+    spel.klaar.luister([this](const spel::SchotKlaar& k) {
+        laatste_.reset();
+        if (k.bron != spel::Bron::speler || !actief || k.van != positie) return;
+        const std::string& id = bibliotheek_.oefeningen[*actief].id;
+        Telling& t = tellingen[id];
+        ++t.pogingen;
+        t.raak += k.uitslag.driebander;
+        laatste_ = Geteld{id, k.uitslag.driebander};
+        tekenVlak();
+    });
+    // Once the shot has been drawn where it ended, the position comes back after a moment.
+    scherm.schot.afgehandeld.luister([this] {
+        if (!actief) return;
+        wachtNiet();
+        terugTimer = scherm_.after(kTerugMs, [this] {
+            terugTimer = 0;
+            zetTerug();
+        });
+    });
+    spel.geplaatst.luister([this](const spel::BallenGeplaatst& g) {
+        if (zelf_) return;
+        wachtNiet();
+        if (g.hoe == spel::Plaatsing::reset) {
+            // A new session.
+            actief.reset();
+            tellingen.clear();
+            laatste_.reset();
+            zaad_ = training::volgendZaad(zaad_);
+            verschuivingen_ = 0;
+            tekenVlak();
+        } else if (g.hoe == spel::Plaatsing::terug && g.schotTerug && laatste_) {
+            Telling& t = tellingen[laatste_->id];
+            --t.pogingen;
+            t.raak -= laatste_->raak;
+            laatste_.reset();
+            tekenVlak();
+        }
+    });
+    scherm.toetsen.voegToe(
+        {{"F2", nullptr}, "F2", "oefeningen: kies een positie", [this](const canvas::KeyEvent&) {
+             openLijst();
+         }});
+    scherm.toetsen.voegToe(
+        {{"left", "right"},
+         "\u2190  \u2192",
+         "vorige, volgende oefening",
+         [this](const canvas::KeyEvent& k) { naast(k.key == "left" ? -1 : 1); }});
+    scherm.toetsen.voegToe({{"backspace", nullptr},
+                            "Backspace",
+                            "de oefening terugzetten",
+                            [this](const canvas::KeyEvent&) { zetTerug(); }});
+    scherm.toetsen.voegToe({{"v", nullptr},
+                            "V",
+                            "verschuif de ballen (tot een halve bal)",
+                            [this](const canvas::KeyEvent&) { verschuif(); }});
+}
+
+void Oefeningen::zetBibliotheek(training::Bibliotheek bibliotheek) {
+    bibliotheek_ = std::move(bibliotheek);
+    actief.reset();
+    keuze = 0;
+    tellingen.clear();
+    laatste_.reset();
+    tekenVlak();
+}
+
+void Oefeningen::openLijst() {
+    if (scherm_.spel.rolt()) return;
+    if (actief) keuze = *actief;
+    tekenLijst();
+    scherm_.setShown(lijst, true);
+    scherm_.toetsen.openOverlay({[this] { scherm_.setShown(lijst, false); },
+                                 [this](const canvas::KeyEvent& k) { return lijstToets(k); },
+                                 [this](double x, double y) { return lijstKlik(x, y); }});
+}
+
+void Oefeningen::sluitLijst() { scherm_.toetsen.sluitOverlay(); }
+
+bool Oefeningen::lijstToets(const canvas::KeyEvent& k) {
+    const std::size_t n = bibliotheek_.oefeningen.size();
+    if (n == 0) return false;
+    if (k.key == "up" || k.key == "down") {
+        if (k.key == "up" && keuze > 0) --keuze;
+        if (k.key == "down" && keuze + 1 < n) ++keuze;
+        tekenKeuze();
+        return true;
+    }
+    if (k.key == "left" || k.key == "right") {
+        // To the first position of the family before or after the marked one's.
+        const std::vector<Regel> r = regels(bibliotheek_);
+        std::vector<std::size_t> eersten;
+        for (std::size_t i = 0; i + 1 < r.size(); ++i) {
+            if (r[i].familie && !r[i + 1].familie) eersten.push_back(r[i + 1].oefening);
+        }
+        std::size_t hier = 0;
+        for (std::size_t f = 0; f < eersten.size(); ++f) {
+            if (bibliotheek_.oefeningen[eersten[f]].familie ==
+                bibliotheek_.oefeningen[keuze].familie) {
+                hier = f;
+            }
+        }
+        if (k.key == "left" && hier > 0) keuze = eersten[hier - 1];
+        if (k.key == "right" && hier + 1 < eersten.size()) keuze = eersten[hier + 1];
+        tekenKeuze();
+        return true;
+    }
+    if (k.key == "return" || k.key == "space") {
+        const std::size_t gekozen = keuze;
+        sluitLijst();
+        kies(gekozen);
+        return true;
+    }
+    return false;  // escape, F2 and any other key close the list
+}
+
+bool Oefeningen::lijstKlik(double x, double y) {
+    const auto plek = scherm_.placementOf(lijst);
+    const double lx = x - plek.x, ly = y - plek.y;
+    if (lx < vak.x0 || ly < vak.y0 || lx >= vak.x1 || ly >= vak.y1) return false;
+    for (std::size_t i = 0; i < rijen_.size(); ++i) {
+        const canvas::Box& b = rijen_[i];
+        if (lx >= b.x0 && lx < b.x1 && ly >= b.y0 && ly < b.y1) {
+            sluitLijst();
+            kies(i);
+            return true;
+        }
+    }
+    return true;  // elsewhere on the list: it stays open
+}
+
+void Oefeningen::tekenLijst() {
+    while (!lijst.items().empty()) lijst.remove(lijst.items().front().handle);
+    markering_ = 0;
+    rijen_.assign(bibliotheek_.oefeningen.size(), canvas::Box{});
+    const double b = lijst.width();
+    const std::vector<Regel> r = regels(bibliotheek_);
+    int kolommen = 3;
+    std::vector<std::size_t> starts = kolomStarts(r, kolommen);
+    const double ruimte = lijst.height() - kKop - kVoet;
+    while (kolommen < kMaxKolommen && langsteKolom(starts, r.size()) * kRegel > ruimte) {
+        starts = kolomStarts(r, ++kolommen);
+    }
+    // The box as high as its longest column (or its one line), in the table view's middle.
+    const double regels = std::max<double>(1, static_cast<double>(langsteKolom(starts, r.size())));
+    const double h = std::min<double>(lijst.height(), kKop + regels * kRegel + kVoet);
+    const double top = std::floor((lijst.height() - h) / 2);
+    vak = {0, top, b, top + h};
+    canvas::ShapeStyle grond = tekststijl::rand();
+    grond.fill = tekststijl::kGrond;
+    lijst.createRectangle({3, top + 3, b - 3, top + h - 3}, grond);
+    lijst.createText(b / 2, top + kKop / 2, "OEFENINGEN", tekststijl::letter(9, kLicht));
+    if (bibliotheek_.oefeningen.empty()) {
+        lijst.createText(
+            b / 2, top + kKop + kRegel / 2,
+            std::string("geen oefeningen: ") + training::kBestand + " ontbreekt of is onleesbaar",
+            tekststijl::letter(kLettergrootte, kZacht));
+        return;
+    }
+    const double kolomB = (b - 2 * kRandLijst) / kolommen;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const double x0 = kRandLijst + k * kolomB;
+        const std::size_t eind = k + 1 < starts.size() ? starts[k + 1] : r.size();
+        double y = top + kKop + kRegel / 2;
+        for (std::size_t i = starts[k]; i < eind; ++i, y += kRegel) {
+            if (r[i].familie) {
+                lijst.createText(x0 + 4, y, r[i].familie->nl,
+                                 tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::West));
+                continue;
+            }
+            const training::Oefening& o = bibliotheek_.oefeningen[r[i].oefening];
+            rijen_[r[i].oefening] = {x0, y - kRegel / 2, x0 + kolomB - 6, y + kRegel / 2};
+            lijst.createText(x0 + 4 + kInspring, y, o.nl,
+                             tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::West));
+            lijst.createText(x0 + kolomB - kMargeKolom, y, procent(o.marge),
+                             tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
+            if (const auto t = tellingen.find(o.id); t != tellingen.end()) {
+                lijst.createText(
+                    x0 + kolomB - 10, y,
+                    std::to_string(t->second.raak) + "/" + std::to_string(t->second.pogingen),
+                    tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::East));
+            }
+        }
+    }
+    lijst.createText(b / 2, top + h - kVoet / 2,
+                     "\u2191 \u2193 kies   \u2190 \u2192 familie   Enter of klik: oefen   Esc: "
+                     "sluit   (marge op clubniveau)",
+                     tekststijl::letter(kLettergrootte, kZacht));
+    tekenKeuze();
+}
+
+void Oefeningen::tekenKeuze() {
+    lijst.remove(markering_);
+    markering_ = 0;
+    if (keuze >= rijen_.size()) return;
+    canvas::ShapeStyle stijl;
+    stijl.fill = kMarkering;
+    stijl.outline = std::nullopt;
+    // Under the texts: just above the list's ground and rim.
+    const canvas::Handle grond = lijst.items().front().handle;
+    markering_ = lijst.createAbove(grond, canvas::Rectangle{rijen_[keuze], stijl});
+}
+
+void Oefeningen::kies(std::size_t index) {
+    if (index >= bibliotheek_.oefeningen.size() || scherm_.spel.rolt()) return;
+    actief = index;
+    keuze = index;
+    positie = bibliotheek_.oefeningen[index].stand;
+    zetTerug();
+}
+
+void Oefeningen::zetTerug() {
+    wachtNiet();
+    if (!actief || scherm_.spel.rolt()) return;
+    BiljartScherm& s = scherm_;
+    const biljart::Stand voor = s.spel.stand();
+    zelf_ = true;
+    const bool gelegd = s.spel.leg(positie);
+    zelf_ = false;
+    if (!gelegd) return;
+    s.adviesStaat.vergeetHints(s.paneel);
+    s.adviesStaat.wisTipKaart(s.paneel);
+    s.tafel.tekenSpel(voor, s.spel.stand());
+    // The object ball of the recommended stroke, aimed full: the player finds the rest.
+    s.richten.kiesDoel(bibliotheek_.oefeningen[*actief].slag.doel);
+    s.richten.aanwijzen({biljart::kVolRaak, 25});
+    tekenVlak();
+}
+
+void Oefeningen::naast(int stap) {
+    const std::size_t n = bibliotheek_.oefeningen.size();
+    if (n == 0) return;
+    if (!actief) {
+        kies(stap > 0 ? 0 : n - 1);
+        return;
+    }
+    kies(stap > 0 ? (*actief + 1) % n : (*actief + n - 1) % n);
+}
+
+void Oefeningen::verschuif() {
+    if (!actief || scherm_.spel.rolt()) return;
+    positie = training::verschuif(bibliotheek_.oefeningen[*actief].stand,
+                                  scherm_.spel.rollen.stootbal, zaad_, verschuivingen_++);
+    zetTerug();
+}
+
+void Oefeningen::wachtNiet() {
+    scherm_.cancel(terugTimer);
+    terugTimer = 0;
+}
+
+void Oefeningen::tekenVlak() {
+    while (!vlak.items().empty()) vlak.remove(vlak.items().front().handle);
+    scherm_.setShown(vlak, actief.has_value());
+    if (!actief) return;
+    const training::Oefening& o = bibliotheek_.oefeningen[*actief];
+    const Telling t = tellingen.count(o.id) ? tellingen.at(o.id) : Telling{};
+    vlak.createText(kVlakX, kVlakY,
+                    o.nl + ": " + std::to_string(t.raak) + "/" + std::to_string(t.pogingen),
+                    tekststijl::letter(kLettergrootte, kLicht));
+}

@@ -1,0 +1,282 @@
+// Training in the window: training mode's figures on the panel (O), the realistic stroke (E),
+// and drilling the library's positions (F2): chosen, played, put back, nudged, tallied.
+#include <cmath>
+
+#include "echte_stoot.h"
+#include "oefenen_fixture.h"
+
+namespace {
+
+using biljart::Bal;
+
+TEST_F(OefenTest, EveryNewKeyIsOffAtStart) {
+    EXPECT_FALSE(modus.aan);
+    EXPECT_FALSE(modus.echteStoot);
+    EXPECT_FALSE(s.shown(modus.bord));
+    EXPECT_FALSE(s.shown(modus.strook));
+    EXPECT_FALSE(s.spel.verstoring);
+    EXPECT_FALSE(drills.lijstOpen());
+    EXPECT_FALSE(drills.actief);
+    EXPECT_FALSE(s.shown(drills.vlak));
+    EXPECT_EQ(fouten.str(), "");  // the library loaded
+    EXPECT_GE(drills.bibliotheek().oefeningen.size(), 30u);
+}
+
+TEST_F(OefenTest, TrainingModeShowsTheFiguresOverTheCountersWhichGoOnCounting) {
+    s.dispatchKey("o");
+    ASSERT_TRUE(s.shown(modus.bord));
+    EXPECT_EQ(cijfers(), (std::vector<std::string>{"Punten 0", "Beurten 0", "Moyenne 0,000",
+                                                   "Serie 0", "Hoogste serie 0"}));
+    // Over the counters: the board covers their texts' middle.
+    const auto bord = s.placementOf(modus.bord);
+    EXPECT_LT(bord.x, 400);
+    EXPECT_GT(bord.x + modus.bord.width(), 400);
+    EXPECT_FALSE(s.takesPointer(modus.bord));
+
+    zetOp(kDriebander, true, 11, 0.49);
+    tipKlik();
+    speelUit();
+    EXPECT_EQ(cijfers(), (std::vector<std::string>{"Punten 1", "Beurten 1", "Moyenne 1,000",
+                                                   "Serie 1", "Hoogste serie 1"}));
+    zetOp(testpos_start(), true, 46.5, 1);
+    tipKlik();
+    speelUit();
+    zetOp(kDriebander, true, 11, 0.49);
+    tipKlik();
+    speelUit();
+    EXPECT_EQ(cijfers(), (std::vector<std::string>{"Punten 2", "Beurten 2", "Moyenne 1,000",
+                                                   "Serie 1", "Hoogste serie 1"}));
+    klikPaneel(503, 11);  // H: the last point taken back
+    EXPECT_EQ(cijfers(), (std::vector<std::string>{"Punten 1", "Beurten 1", "Moyenne 1,000",
+                                                   "Serie 0", "Hoogste serie 1"}));
+    // The counters underneath counted as ever, and show again as they are with O off.
+    EXPECT_EQ(tekst(s.caramboles), "Caramboles: 2");
+    EXPECT_EQ(tekst(s.driebanders), "Driebanders: 2");
+    s.dispatchKey("o");
+    EXPECT_FALSE(s.shown(modus.bord));
+    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 1");
+    // Off, shots are not counted; on again, the figures are where they were.
+    zetOp(kDriebander, true, 11, 0.49);
+    tipKlik();
+    speelUit();
+    s.dispatchKey("o");
+    EXPECT_EQ(cijfers()[0], "Punten 1");
+    klikPaneel(503, 30);  // Reset: a new session
+    EXPECT_EQ(cijfers()[0], "Punten 0");
+    EXPECT_EQ(cijfers()[1], "Beurten 0");
+}
+
+TEST_F(OefenTest, TheDemosShotsCountNothingAndAHintTheyPlayForThePlayerDoes) {
+    s.dispatchKey("o");
+    zetBallen(kDriebander);
+    klikPaneel(503, 49);  // Hint finds a point here with its first trial
+    klikPaneel(503, 49);  // and the player plays it
+    speelUit();
+    EXPECT_EQ(cijfers()[0], "Punten 1");
+    zetBallen(kDriebander);
+    klikPaneel(503, 68);  // the demo: a search now, its shot a second later
+    s.advance(1000);
+    speelUit();
+    klikPaneel(503, 68);
+    EXPECT_GE(s.aantal_driebanders, 2);   // the counters count the demo's point
+    EXPECT_EQ(cijfers()[0], "Punten 1");  // training mode does not
+}
+
+TEST_F(OefenTest, TheRealisticStrokeStraysThePlayersStrokesFromTheSeed) {
+    s.dispatchKey("e");
+    EXPECT_TRUE(modus.aan);  // E brings training mode with it
+    EXPECT_TRUE(modus.echteStoot);
+    ASSERT_TRUE(s.shown(modus.strook));
+    EXPECT_EQ(teksten(modus.strook), (std::vector<std::string>{"Echte stoot: club, zaad 2026"}));
+    std::optional<spel::Lancering> lancering;
+    s.spel.begonnen.luister([&](const spel::Lancering& l) { lancering = l; });
+    zetOp(kDriebander, true, 11, 0.49);
+    const biljart::Slag bedoeld{Bal::rood, 11, 0.49, {0, 0}};
+    tipKlik();
+    ASSERT_TRUE(lancering);
+    std::uint64_t k = 0;
+    const biljart::Slag verwacht =
+        training::strooi(bedoeld, biljart::kClub, 2026, k, Rekenen(kDriebander));
+    EXPECT_EQ(std::get<biljart::Slag>(lancering->bedoeld), bedoeld);
+    EXPECT_EQ(std::get<biljart::Slag>(lancering->gespeeld), verwacht);
+    speelUit();
+    EXPECT_EQ(teksten(modus.strook)[1], "Laatste stoot: " + training::beschrijf(bedoeld, verwacht));
+    // Shift+M changes the level with M off while the strokes stray.
+    s.dispatchKey("m", true);
+    EXPECT_EQ(teksten(modus.strook)[0], "Echte stoot: beginner, zaad 2026");
+    zetOp(kDriebander, true, 11, 0.49);
+    tipKlik();
+    k = 1;
+    EXPECT_EQ(std::get<biljart::Slag>(lancering->gespeeld),
+              training::strooi(bedoeld, biljart::kBeginner, 2026, k, Rekenen(kDriebander)));
+    speelUit();
+    // E off: exact again, and the line goes.
+    s.dispatchKey("e");
+    EXPECT_FALSE(s.shown(modus.strook));
+    EXPECT_TRUE(modus.aan);
+    zetOp(kDriebander, true, 11, 0.49);
+    tipKlik();
+    EXPECT_EQ(std::get<biljart::Slag>(lancering->gespeeld), bedoeld);
+    speelUit();
+    // O off takes E with it.
+    s.dispatchKey("e");
+    s.dispatchKey("o");
+    EXPECT_FALSE(modus.echteStoot);
+    EXPECT_FALSE(s.spel.verstoring);
+    // A reset starts the next session's seed.
+    klikPaneel(503, 30);
+    EXPECT_EQ(modus.zaad, training::volgendZaad(2026));
+    EXPECT_EQ(modus.volgende, 0u);
+}
+
+TEST_F(OefenTest, ADrillIsChosenFromTheListPlayedAndPutBack) {
+    s.dispatchKey("o");
+    s.dispatchKey("F2");
+    ASSERT_TRUE(drills.lijstOpen());
+    ASSERT_TRUE(s.shown(drills.lijst));
+    s.dispatchKey("down");
+    s.dispatchKey("return");
+    EXPECT_FALSE(drills.lijstOpen());
+    ASSERT_EQ(drills.actief, std::optional<std::size_t>(1));
+    const training::Oefening& o = oefening(1);
+    EXPECT_EQ(s.spel.stand(), o.stand);
+    EXPECT_EQ(s.spel.richten.doel, o.slag.doel);  // the object ball, not the stroke
+    EXPECT_EQ(s.p(), biljart::kVolRaak);
+    EXPECT_EQ(teksten(drills.vlak), (std::vector<std::string>{o.nl + ": 0/0"}));
+
+    // Hint, robust at club level, shows the recommended stroke; its second press plays it.
+    s.dispatchKey("m");
+    klikPaneel(503, 49);
+    EXPECT_EQ(s.p(), o.slag.richtpunt);
+    EXPECT_EQ(s.vaart, o.slag.vaart);
+    klikPaneel(503, 49);
+    speelUit();
+    EXPECT_EQ(s.aantal_driebanders, 1);
+    EXPECT_EQ(teksten(drills.vlak), (std::vector<std::string>{o.nl + ": 1/1"}));
+    EXPECT_EQ(cijfers()[0], "Punten 1");
+    EXPECT_NE(s.spel.stand(), o.stand);
+    // A moment later the position is back.
+    s.advance(Oefeningen::kTerugMs - 20);
+    EXPECT_NE(s.spel.stand(), o.stand);
+    s.advance(20);
+    EXPECT_EQ(s.spel.stand(), o.stand);
+    for (Bal b : biljart::kBallen) {  // the pictures with them
+        const auto xy = tafel.coords(s.tafel.bal(b));
+        EXPECT_NEAR(xy[0], biljart::punt(o.stand, b).x, 1e-9);
+        EXPECT_NEAR(xy[1], biljart::punt(o.stand, b).y, 1e-9);
+    }
+
+    // A miss from the panel, put back at once with Backspace; the undo takes it back.
+    speelSlag({o.slag.doel, biljart::kVolRaak, 0.22, {0, 0}});  // full and soft: no point
+    speelUit();
+    EXPECT_EQ(teksten(drills.vlak)[0], o.nl + ": 1/2");
+    s.dispatchKey("backspace");
+    EXPECT_EQ(s.spel.stand(), o.stand);
+    EXPECT_EQ(drills.terugTimer, 0);
+    klikPaneel(503, 11);  // H
+    EXPECT_EQ(teksten(drills.vlak)[0], o.nl + ": 1/1");
+}
+
+TEST_F(OefenTest, TheArrowsGoToTheNextAndPreviousDrillAndAResetEndsTheDrill) {
+    s.dispatchKey("right");  // no drill yet: the first
+    EXPECT_EQ(drills.actief, std::optional<std::size_t>(0));
+    s.dispatchKey("right");
+    EXPECT_EQ(drills.actief, std::optional<std::size_t>(1));
+    EXPECT_EQ(s.spel.stand(), oefening(1).stand);
+    s.dispatchKey("left");
+    s.dispatchKey("left");  // round to the last
+    const std::size_t n = drills.bibliotheek().oefeningen.size();
+    EXPECT_EQ(drills.actief, std::optional<std::size_t>(n - 1));
+    EXPECT_EQ(s.spel.stand(), oefening(n - 1).stand);
+    klikPaneel(503, 30);  // Reset
+    EXPECT_FALSE(drills.actief);
+    EXPECT_FALSE(s.shown(drills.vlak));
+    EXPECT_EQ(s.spel.stand(), biljart::kStartPositie);
+    tipKlik();
+    speelUit();
+    s.advance(Oefeningen::kTerugMs);
+    EXPECT_NE(s.spel.stand(), biljart::kStartPositie);  // nothing is put back
+}
+
+TEST_F(OefenTest, TheListTakesArrowsAndClicksAndAnyOtherKeyClosesIt) {
+    s.dispatchKey("F2");
+    s.dispatchKey("right");  // to the second family's first position
+    const std::string familie = oefening(drills.keuze).familie;
+    EXPECT_NE(familie, oefening(0).familie);
+    s.dispatchKey("up");
+    EXPECT_EQ(oefening(drills.keuze).familie, oefening(0).familie);
+    s.dispatchKey("escape");
+    EXPECT_FALSE(drills.lijstOpen());
+    EXPECT_FALSE(drills.actief);
+    // A click on a position's line chooses it; a click off the list closes it.
+    s.dispatchKey("F2");
+    const auto plek = s.placementOf(drills.lijst);
+    const std::size_t doel = 5;
+    const canvas::Item* regel = nullptr;
+    for (const canvas::Item& item : drills.lijst.items()) {
+        const auto* t = std::get_if<canvas::Text>(&item.shape);
+        if (t && t->text == oefening(doel).nl) regel = &item;
+    }
+    ASSERT_NE(regel, nullptr);
+    const auto& t = std::get<canvas::Text>(regel->shape);
+    s.dispatch(canvas::InputEvent::press(Button::Left, plek.x + t.x + 20, plek.y + t.y));
+    s.dispatch(canvas::InputEvent::release(Button::Left, plek.x + t.x + 20, plek.y + t.y));
+    EXPECT_EQ(drills.actief, std::optional<std::size_t>(doel));
+    EXPECT_FALSE(drills.lijstOpen());
+    s.dispatchKey("F2");
+    klikPaneel(503, 11);  // on the panel: closes the list, presses nothing
+    EXPECT_FALSE(drills.lijstOpen());
+    EXPECT_EQ(s.spel.stand(), oefening(doel).stand);
+    s.dispatchKey("F2");
+    s.dispatchKey("t");  // any other key closes it and does nothing else
+    EXPECT_FALSE(drills.lijstOpen());
+    EXPECT_FALSE(s.sporenAan);
+}
+
+TEST_F(OefenTest, ANudgeMovesTheObjectBallsAndTheDrillComesBackNudged) {
+    s.dispatchKey("right");
+    const training::Oefening& o = oefening(0);
+    for (int i = 0; i < 40; ++i) {
+        s.dispatchKey("v");
+        const biljart::Stand st = s.spel.stand();
+        EXPECT_EQ(biljart::controleer(st).soort, biljart::Ligfout::Soort::geen);
+        EXPECT_EQ(biljart::punt(st, Bal::wit), biljart::punt(o.stand, Bal::wit));
+        for (Bal b : {Bal::geel, Bal::rood}) {
+            const biljart::Punt p = biljart::punt(st, b), q = biljart::punt(o.stand, b);
+            EXPECT_LE(std::hypot(p.x - q.x, p.y - q.y), biljart::kBalStraal);
+        }
+        EXPECT_EQ(st, drills.positie);
+    }
+    const biljart::Stand verschoven = s.spel.stand();
+    EXPECT_NE(verschoven, o.stand);
+    tipKlik();
+    speelUit();
+    s.advance(Oefeningen::kTerugMs);
+    EXPECT_EQ(s.spel.stand(), verschoven);
+    EXPECT_EQ(teksten(drills.vlak)[0], o.nl + ": " + (s.aantal_driebanders ? "1" : "0") + "/1");
+    s.dispatchKey("left");
+    s.dispatchKey("right");  // chosen again: as in the library
+    EXPECT_EQ(s.spel.stand(), o.stand);
+}
+
+TEST_F(OefenTest, WithoutALibraryTheGameGoesOnAndTheListSaysSo) {
+    std::ostringstream meldingen;
+    laadOefeningen(s, "/nonexistent/oefeningen.json", meldingen);
+    EXPECT_EQ(meldingen.str(),
+              "biljart: no drills: /nonexistent/oefeningen.json: No such file or directory\n");
+    // The library loaded before stays.
+    EXPECT_FALSE(drills.bibliotheek().oefeningen.empty());
+    drills.zetBibliotheek({});
+    s.dispatchKey("F2");
+    ASSERT_TRUE(drills.lijstOpen());
+    const std::vector<std::string> t = teksten(drills.lijst);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1], "geen oefeningen: oefeningen.json ontbreekt of is onleesbaar");
+    s.dispatchKey("down");  // closes it
+    EXPECT_FALSE(drills.lijstOpen());
+    s.dispatchKey("right");
+    s.dispatchKey("v");
+    EXPECT_FALSE(drills.actief);
+}
+
+}  // namespace

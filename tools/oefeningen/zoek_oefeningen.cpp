@@ -1,0 +1,275 @@
+// Searches classic positions for the drill library (data/oefeningen.json). The committed file
+// is the product; this program is how it was made, and runs only when asked.
+//
+// First, positions anywhere on the cloth, each with the robust advice's stroke at club level
+// when that scores a three-cushion point with a margin of at least kZoekMarge over 64 near
+// misses, written one JSON line each with the stroke's route and the families whose route it
+// follows (a pool; about 0.2 s a position on one core):
+//
+//   BILJART_THREADS=1 zoek-oefeningen --sample SEED --count N >> pool.jsonl
+//
+// and where a family is rare, with each ball drawn in a box of its own (x0,y0,x1,y1), e.g.
+// for the cross-table shot:
+//
+//   ... --sample SEED --count N --white 150,150,600,270 --red 150,120,620,300
+//       --yellow 100,56,700,120 >> pool.jsonl
+//
+// Then, for each family, the pools' positions found for it, best first, with their strokes
+// found anew by the robust Hint with the object ball set as the drill sets it (the simulation
+// may have changed since the pool was drawn); kept when that stroke follows the family's route
+// with a margin of at least kMinMarge over 64 and over 4,096 near misses, and the position
+// differs from those kept before:
+//
+//   zoek-oefeningen --pool pool1.jsonl,pool2.jsonl --out data/oefeningen.json
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "advisors/foutmodel.h"
+#include "advisors/marge.h"
+#include "oefeningen.h"
+#include "patroon.h"
+#include "rekenen.h"
+#include "spoor.h"
+
+namespace {
+
+using biljart::Bal;
+using biljart::Punt;
+using training::Familie;
+using training::Json;
+using training::Oefening;
+
+constexpr double kMinMarge = 0.30;    // at club level, over 64 near misses and over 4,096
+constexpr double kZoekMarge = 0.36;   // over 64, for the pool
+constexpr int kPerFamilie = 4;        // positions kept in each family
+constexpr int kMinPerFamilie = 3;     // fewer, and the family is left out
+constexpr double kVerschillend = 40;  // px: two kept positions differ by this in some ball
+constexpr double kRand = 56;          // px from the table view's edge: 9 inside the cushions
+
+// The families, their words and their routes (training/patroon.cpp checks the routes). The
+// drills' Dutch names are short, to fit the panel with their tally.
+struct Soort {
+    Familie familie;
+    std::string kort;  // the drills' Dutch name before their number
+};
+
+const std::vector<Soort>& soorten() {
+    static const std::vector<Soort> s = {
+        {{"natuurlijk", "Natuurlijke hoek", "Natural angle", "bal, lang, kort, lang",
+          "ball, long, short, long"},
+         "Natuurlijk"},
+        {{"korte-hoek", "Korte hoek", "Short angle", "bal, lang, kort, lang, in een hoek",
+          "ball, long, short, long, in one corner"},
+         "Korte hoek"},
+        {{"rond-de-tafel", "Rond de tafel", "Around the table", "bal, lang, kort, lang, kort",
+          "ball, long, short, long, short"},
+         "Rond de tafel"},
+        {{"lange-hoek", "Lange hoek", "Long angle", "bal, kort, lang, lang",
+          "ball, short, long, long"},
+         "Lange hoek"},
+        {{"kort-lang-kort", "Kort-lang-kort", "Short-long-short", "bal, kort, lang, kort",
+          "ball, short, long, short"},
+         "Kort-lang-kort"},
+        {{"dubbele-band", "Dubbele band", "Double the rail", "bal, lang, lang, kort",
+          "ball, long, long, short"},
+         "Dubbele band"},
+        {{"dwars", "Dwars over de tafel", "Cross-table", "bal, lang, lang, lang",
+          "ball, long, long, long"},
+         "Dwars"},
+        {{"tegeneffect", "Tegeneffect", "Reverse", "bal, lang en terug langs de band",
+          "ball, long and back along the rail"},
+         "Tegeneffect"},
+        {{"ticky", "Ticky", "Ticky", "bal, de band erachter, dan verder",
+          "ball, the rail behind it, then on"},
+         "Ticky"},
+    };
+    return s;
+}
+
+double tussen(std::uint64_t zaad, std::uint64_t& i, double a, double b) {
+    return a + (b - a) * static_cast<double>(biljart::splitmix64(zaad, i++) >> 11) * 0x1p-53;
+}
+
+// Rounded to a tenth of a pixel, as a coach writes the places down.
+double tiende(double x) { return std::round(10 * x) / 10; }
+
+bool verschillend(const biljart::Stand& a, const biljart::Stand& b) {
+    for (Bal bal : biljart::kBallen) {
+        const Punt p = biljart::punt(a, bal), q = biljart::punt(b, bal);
+        if (std::hypot(p.x - q.x, p.y - q.y) > kVerschillend) return true;
+    }
+    return false;
+}
+
+biljart::Spoor spoorVan(const biljart::Stand& stand, const biljart::Slag& slag) {
+    Rekenen gelanceerd(stand);
+    biljart::lanceer(gelanceerd, slag);
+    return biljart::neemSpoorOp(gelanceerd);
+}
+
+// Where each ball is drawn, yellow, white, red: x0, y0, x1, y1.
+using Vakken = std::array<std::array<double, 4>, 3>;
+constexpr std::array<double, 4> kLaken = {kRand, kRand, biljart::kLengte - kRand,
+                                          biljart::kBreedte - kRand};
+
+void proef(std::uint64_t zaad, long aantal, const Vakken& vakken) {
+    const biljart::MargeOpties club;
+    std::uint64_t i = 0;
+    for (long n = 0; n < aantal; ++n) {
+        biljart::Stand stand{};
+        for (Bal b : biljart::kBallen) {
+            const auto& v = vakken[biljart::index(b)];
+            const double x = tiende(tussen(zaad, i, v[0], v[2]));
+            biljart::zet(stand, b, {x, tiende(tussen(zaad, i, v[1], v[3]))});
+        }
+        if (biljart::controleer(stand).soort != biljart::Ligfout::Soort::geen) continue;
+        Rekenen rek(stand);
+        const biljart::RobuustSchot r = biljart::robuusteHint(rek, biljart::kVolRaak, Bal::rood, club);
+        if (r.marge.code != 2 || r.marge.aandeel < kZoekMarge) continue;
+        const biljart::Spoor spoor = spoorVan(stand, r.schot);
+        Json families = Json::array();
+        for (const std::string& f : training::familiesMetRoute()) {
+            if (training::volgtFamilie(f, spoor)) families.push_back(f);
+        }
+        Json regel = training::naarJson(Oefening{"x", "x", "x", "x", stand, r.schot, r.marge.aandeel});
+        regel["route"] = training::routeTekst(training::routeVan(spoor));
+        regel["families"] = families;
+        std::cout << regel.dump() << std::endl;
+    }
+}
+
+// The robust Hint's stroke of a position with its object ball set, as the drill sets it, and
+// that stroke's margins over 64 and 4,096 near misses and families.
+struct Gevonden {
+    biljart::Slag slag;
+    double marge = 0, fijner = 0;
+    std::set<std::string> families;
+};
+
+Gevonden vind(const biljart::Stand& stand, Bal doel) {
+    const biljart::MargeOpties club;
+    biljart::MargeOpties fijn;
+    fijn.monsters = biljart::kMeesteMonsters;
+    Rekenen rek(stand);
+    const biljart::RobuustSchot r = biljart::robuusteHint(rek, biljart::kVolRaak, doel, club);
+    Gevonden g{r.schot, r.marge.code == 2 ? r.marge.aandeel : 0, 0, {}};
+    if (g.marge < kMinMarge) return g;
+    g.fijner = biljart::margeVan(Rekenen(stand), r.schot, fijn).aandeel;
+    const biljart::Spoor spoor = spoorVan(stand, r.schot);
+    for (const std::string& f : training::familiesMetRoute()) {
+        if (training::volgtFamilie(f, spoor)) g.families.insert(f);
+    }
+    return g;
+}
+
+// The pools' lines (several files may be given, separated by commas), best first, and for
+// each family the best positions that still hold: their strokes are found anew, since the
+// simulation may have changed since the pool was drawn. A family with fewer than
+// kMinPerFamilie positions is left out.
+training::Bibliotheek kies(const std::string& paden) {
+    struct Kandidaat {
+        Oefening oefening;
+        std::set<std::string> families;  // as the pool found them: only a first sieve
+        std::optional<Gevonden> gevonden;
+    };
+    std::vector<Kandidaat> pool;
+    std::stringstream lijst(paden);
+    std::string pad;
+    while (std::getline(lijst, pad, ',')) {
+        std::ifstream in(pad);
+        std::string regel;
+        while (std::getline(in, regel)) {
+            const Json j = Json::parse(regel);
+            Json als = {{"schema", training::kSchema},
+                        {"families", Json::array({{{"id", "x"},
+                                                   {"nl", "x"},
+                                                   {"en", "x"},
+                                                   {"route_nl", "x"},
+                                                   {"route_en", "x"}}})},
+                        {"drills", Json::array({j})}};
+            als["drills"][0].erase("route");
+            als["drills"][0].erase("families");
+            std::set<std::string> families;
+            for (const auto& f : j.at("families")) families.insert(f.get<std::string>());
+            pool.push_back({training::leesBibliotheek(als).oefeningen.front(), families, {}});
+        }
+    }
+    std::stable_sort(pool.begin(), pool.end(), [](const auto& a, const auto& b) {
+        return a.oefening.marge > b.oefening.marge;
+    });
+
+    training::Bibliotheek bieb;
+    std::vector<biljart::Stand> gebruikt;
+    for (const Soort& soort : soorten()) {
+        const Familie& f = soort.familie;
+        std::vector<Oefening> gekozen;
+        for (Kandidaat& k : pool) {
+            if (static_cast<int>(gekozen.size()) == kPerFamilie) break;
+            if (!k.families.count(f.id)) continue;
+            const Oefening& o = k.oefening;
+            if (!std::all_of(gebruikt.begin(), gebruikt.end(),
+                             [&o](const biljart::Stand& s) { return verschillend(s, o.stand); })) {
+                continue;
+            }
+            if (!k.gevonden) k.gevonden = vind(o.stand, o.slag.doel);
+            const Gevonden& g = *k.gevonden;
+            if (g.fijner < kMinMarge || g.marge < kMinMarge || !g.families.count(f.id)) continue;
+            std::cerr << f.id << ": " << g.marge << " over 64, " << g.fijner << " over 4096\n";
+            gebruikt.push_back(o.stand);
+            const std::string n = std::to_string(gekozen.size() + 1);
+            gekozen.push_back({f.id + "-" + n, f.id, soort.kort + " " + n, f.en + " " + n, o.stand,
+                               g.slag, g.marge});
+        }
+        std::cerr << f.id << ": " << gekozen.size() << " kept\n";
+        if (static_cast<int>(gekozen.size()) < kMinPerFamilie) continue;
+        bieb.families.push_back(f);
+        bieb.oefeningen.insert(bieb.oefeningen.end(), gekozen.begin(), gekozen.end());
+    }
+    return bieb;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string uit, pool, zaad;
+    long aantal = 1000;
+    Vakken vakken = {kLaken, kLaken, kLaken};
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string vlag = argv[i];
+        if (vlag == "--out") uit = argv[i + 1];
+        if (vlag == "--pool") pool = argv[i + 1];
+        if (vlag == "--sample") zaad = argv[i + 1];
+        if (vlag == "--count") aantal = std::stol(argv[i + 1]);
+        for (Bal b : biljart::kBallen) {
+            if (vlag == std::string("--") + biljart::naamEngels(b)) {
+                auto& v = vakken[biljart::index(b)];
+                std::sscanf(argv[i + 1], "%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3]);
+            }
+        }
+    }
+    if (!zaad.empty()) {
+        proef(std::stoull(zaad), aantal, vakken);
+        return 0;
+    }
+    if (pool.empty()) {
+        std::cerr << "zoek-oefeningen --sample SEED [--count N] | --pool FILE [--out FILE]\n";
+        return 2;
+    }
+    const std::string tekst = training::naarJson(kies(pool)).dump(2) + "\n";
+    if (uit.empty()) {
+        std::cout << tekst;
+    } else {
+        std::ofstream(uit) << tekst;
+    }
+    return 0;
+}

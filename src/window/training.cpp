@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 
+#include "geschiedenis_deel.h"
 #include "herhaling.h"
 #include "hulp.h"
 #include "marges.h"
@@ -21,6 +22,7 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<Zoom>(s));
     s.delen.push_back(std::make_unique<Oefenmodus>(s));
     s.delen.push_back(std::make_unique<Oefeningen>(s));
+    s.delen.push_back(std::make_unique<GeschiedenisDeel>(s));
     s.delen.push_back(std::make_unique<Hulp>(s));
 }
 
@@ -30,4 +32,8 @@ void laadOefeningen(BiljartScherm& s, const std::string& pad, std::ostream& fout
     } catch (const training::BibliotheekFout& e) {
         fouten << "biljart: no drills: " << e.what() << '\n';
     }
+}
+
+void openGeschiedenis(BiljartScherm& s, const std::filesystem::path& pad, std::ostream& fouten) {
+    s.deel<GeschiedenisDeel>().open(pad, fouten);
 }

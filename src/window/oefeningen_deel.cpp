@@ -32,13 +32,16 @@ struct Regel {
     std::size_t oefening = 0;                    // or this position
 };
 
-// The families in the library's order, each followed by its positions.
+// The families in the library's order, each followed by its positions (a family without any
+// is left out).
 std::vector<Regel> regels(const training::Bibliotheek& b) {
     std::vector<Regel> r;
     for (const training::Familie& f : b.families) {
-        r.push_back({&f});
+        const std::size_t kop = r.size();
         for (std::size_t i = 0; i < b.oefeningen.size(); ++i) {
-            if (b.oefeningen[i].familie == f.id) r.push_back({nullptr, i});
+            if (b.oefeningen[i].familie != f.id) continue;
+            if (r.size() == kop) r.push_back({&f});
+            r.push_back({nullptr, i});
         }
     }
     return r;
@@ -75,7 +78,7 @@ std::string procent(double aandeel) { return std::to_string(std::lround(100 * aa
 
 Oefeningen::Oefeningen(BiljartScherm& scherm)
     : lijst(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
-                             tekststijl::kGrond)),
+                             canvas::Colour(0, 0, 0, 0))),
       vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm),
@@ -203,7 +206,7 @@ bool Oefeningen::lijstToets(const canvas::KeyEvent& k) {
 bool Oefeningen::lijstKlik(double x, double y) {
     const auto plek = scherm_.placementOf(lijst);
     const double lx = x - plek.x, ly = y - plek.y;
-    if (lx < 0 || ly < 0 || lx >= lijst.width() || ly >= lijst.height()) return false;
+    if (lx < vak.x0 || ly < vak.y0 || lx >= vak.x1 || ly >= vak.y1) return false;
     for (std::size_t i = 0; i < rijen_.size(); ++i) {
         const canvas::Box& b = rijen_[i];
         if (lx >= b.x0 && lx < b.x1 && ly >= b.y0 && ly < b.y1) {
@@ -219,28 +222,35 @@ void Oefeningen::tekenLijst() {
     while (!lijst.items().empty()) lijst.remove(lijst.items().front().handle);
     markering_ = 0;
     rijen_.assign(bibliotheek_.oefeningen.size(), canvas::Box{});
-    const double b = lijst.width(), h = lijst.height();
-    lijst.createRectangle({3, 3, b - 3, h - 3}, tekststijl::rand());
-    lijst.createText(b / 2, kKop / 2, "OEFENINGEN", tekststijl::letter(9, kLicht));
+    const double b = lijst.width();
     const std::vector<Regel> r = regels(bibliotheek_);
-    if (bibliotheek_.oefeningen.empty()) {
-        lijst.createText(
-            b / 2, h / 2,
-            std::string("geen oefeningen: ") + training::kBestand + " ontbreekt of is onleesbaar",
-            tekststijl::letter(kLettergrootte, kZacht));
-        return;
-    }
     int kolommen = 3;
     std::vector<std::size_t> starts = kolomStarts(r, kolommen);
-    const double ruimte = h - kKop - kVoet;
+    const double ruimte = lijst.height() - kKop - kVoet;
     while (kolommen < kMaxKolommen && langsteKolom(starts, r.size()) * kRegel > ruimte) {
         starts = kolomStarts(r, ++kolommen);
+    }
+    // The box as high as its longest column (or its one line), in the table view's middle.
+    const double regels = std::max<double>(1, static_cast<double>(langsteKolom(starts, r.size())));
+    const double h = std::min<double>(lijst.height(), kKop + regels * kRegel + kVoet);
+    const double top = std::floor((lijst.height() - h) / 2);
+    vak = {0, top, b, top + h};
+    canvas::ShapeStyle grond = tekststijl::rand();
+    grond.fill = tekststijl::kGrond;
+    lijst.createRectangle({3, top + 3, b - 3, top + h - 3}, grond);
+    lijst.createText(b / 2, top + kKop / 2, "OEFENINGEN", tekststijl::letter(9, kLicht));
+    if (bibliotheek_.oefeningen.empty()) {
+        lijst.createText(b / 2, top + kKop + kRegel / 2,
+                         std::string("geen oefeningen: ") + training::kBestand +
+                             " ontbreekt of is onleesbaar",
+                         tekststijl::letter(kLettergrootte, kZacht));
+        return;
     }
     const double kolomB = (b - 2 * kRandLijst) / kolommen;
     for (std::size_t k = 0; k < starts.size(); ++k) {
         const double x0 = kRandLijst + k * kolomB;
         const std::size_t eind = k + 1 < starts.size() ? starts[k + 1] : r.size();
-        double y = kKop + kRegel / 2;
+        double y = top + kKop + kRegel / 2;
         for (std::size_t i = starts[k]; i < eind; ++i, y += kRegel) {
             if (r[i].familie) {
                 lijst.createText(x0 + 4, y, r[i].familie->nl,
@@ -261,7 +271,7 @@ void Oefeningen::tekenLijst() {
             }
         }
     }
-    lijst.createText(b / 2, h - kVoet / 2,
+    lijst.createText(b / 2, top + h - kVoet / 2,
                      "\u2191 \u2193 kies   \u2190 \u2192 familie   Enter of klik: oefen   Esc: "
                      "sluit   (marge op clubniveau)",
                      tekststijl::letter(kLettergrootte, kZacht));

@@ -28,8 +28,9 @@ public:
     void zetBibliotheek(training::Bibliotheek bibliotheek);
     const training::Bibliotheek& bibliotheek() const { return bibliotheek_; }
 
-    // The list.
+    // The list: on a clear canvas over the table view, in a box sized to it.
     canvas::Canvas& lijst;
+    canvas::Box vak{};
     bool lijstOpen() const { return scherm_.shown(lijst); }
     std::size_t keuze = 0;  // the position marked in it
 

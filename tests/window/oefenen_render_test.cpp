@@ -48,12 +48,16 @@ TEST_F(OefenRender, TheListOfDrillsIsReadableOverTheTable) {
     const canvas::Surface shot = canvas::renderToSurface(s);
     bewaar(shot, "drills.png");
     const auto plek = s.placementOf(drills.lijst);
-    EXPECT_EQ(plek.y, 80);  // over the table view, not the panel
-    const int w = drills.lijst.width(), h = drills.lijst.height();
-    EXPECT_LE(plek.y + h, 501);
+    const canvas::Box& v = drills.vak;
+    // Over the table view, not the panel.
+    EXPECT_GE(plek.y + v.y0, 80);
+    EXPECT_LE(plek.y + v.y1, 501);
+    const int x0 = plek.x + static_cast<int>(v.x0), y0 = plek.y + static_cast<int>(v.y0);
+    const int x1 = plek.x + static_cast<int>(v.x1), y1 = plek.y + static_cast<int>(v.y1);
     // A dark ground, light text on it, and the marked line's lighter blue.
-    EXPECT_GT(kleur(shot, plek.x, plek.y, plek.x + w, plek.y + h, tekststijl::kGrond), w * h / 2);
-    EXPECT_GT(licht(shot, plek.x, plek.y, plek.x + w, plek.y + h), 4000);
+    EXPECT_GT(kleur(shot, x0, y0, x1, y1, tekststijl::kGrond), (x1 - x0) * (y1 - y0) / 2);
+    EXPECT_GT(licht(shot, x0, y0, x1, y1), 4000);
+
     EXPECT_GT(kleur(shot, 0, 80, 766, 501, canvas::Colour{48, 72, 160}), 500);
 }
 

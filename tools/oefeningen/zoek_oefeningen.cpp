@@ -8,6 +8,12 @@
 //
 //   BILJART_THREADS=1 zoek-oefeningen --sample SEED --count N >> pool.jsonl
 //
+// and where a family is rare, with each ball drawn in a box of its own (x0,y0,x1,y1), e.g.
+// for the cross-table shot:
+//
+//   ... --sample SEED --count N --white 150,150,600,270 --red 150,120,620,300
+//       --yellow 100,56,700,120 >> pool.jsonl
+//
 // Then, for each family, the pool's positions of that family (by their routes, worked out
 // anew) by margin, kept when the robust
 // Hint finds the same stroke with its object ball set, the margin over 4,096 near misses is at
@@ -15,6 +21,8 @@
 //
 //   zoek-oefeningen --pool pool.jsonl --out data/oefeningen.json
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -105,14 +113,20 @@ biljart::Spoor spoorVan(const biljart::Stand& stand, const biljart::Slag& slag) 
     return biljart::neemSpoorOp(gelanceerd);
 }
 
-void proef(std::uint64_t zaad, long aantal) {
+// Where each ball is drawn, yellow, white, red: x0, y0, x1, y1.
+using Vakken = std::array<std::array<double, 4>, 3>;
+constexpr std::array<double, 4> kLaken = {kRand, kRand, biljart::kLengte - kRand,
+                                          biljart::kBreedte - kRand};
+
+void proef(std::uint64_t zaad, long aantal, const Vakken& vakken) {
     const biljart::MargeOpties club;
     std::uint64_t i = 0;
     for (long n = 0; n < aantal; ++n) {
         biljart::Stand stand{};
         for (Bal b : biljart::kBallen) {
-            const double x = tiende(tussen(zaad, i, kRand, biljart::kLengte - kRand));
-            biljart::zet(stand, b, {x, tiende(tussen(zaad, i, kRand, biljart::kBreedte - kRand))});
+            const auto& v = vakken[biljart::index(b)];
+            const double x = tiende(tussen(zaad, i, v[0], v[2]));
+            biljart::zet(stand, b, {x, tiende(tussen(zaad, i, v[1], v[3]))});
         }
         if (biljart::controleer(stand).soort != biljart::Ligfout::Soort::geen) continue;
         Rekenen rek(stand);
@@ -198,15 +212,22 @@ training::Bibliotheek kies(const std::string& pad) {
 int main(int argc, char** argv) {
     std::string uit, pool, zaad;
     long aantal = 1000;
+    Vakken vakken = {kLaken, kLaken, kLaken};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string vlag = argv[i];
         if (vlag == "--out") uit = argv[i + 1];
         if (vlag == "--pool") pool = argv[i + 1];
         if (vlag == "--sample") zaad = argv[i + 1];
         if (vlag == "--count") aantal = std::stol(argv[i + 1]);
+        for (Bal b : biljart::kBallen) {
+            if (vlag == std::string("--") + biljart::naamEngels(b)) {
+                auto& v = vakken[biljart::index(b)];
+                std::sscanf(argv[i + 1], "%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3]);
+            }
+        }
     }
     if (!zaad.empty()) {
-        proef(std::stoull(zaad), aantal);
+        proef(std::stoull(zaad), aantal, vakken);
         return 0;
     }
     if (pool.empty()) {

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
-#include <map>
 #include <sstream>
 
 #include "stoot_json.h"
+#include "voortgang.h"
 
 namespace cli {
 
@@ -99,35 +99,17 @@ std::string historyCsv(geschiedenis::Geschiedenis& g) {
 
 std::string historyText(geschiedenis::Geschiedenis& g) {
     std::ostringstream out;
-    const auto sessies = g.sessies();
-    // Each session's figures, counted from its shots as training mode counts them.
-    struct Cijfers {
-        int schoten = 0, punten = 0, beurten = 0, serie = 0, hoogste = 0;
-        bool inBeurt = false;
-    };
-    std::map<std::int64_t, Cijfers> per;
-    for (const auto& s : g.schoten()) {
-        Cijfers& c = per[s.sessie];
-        ++c.schoten;
-        if (!c.inBeurt) ++c.beurten, c.serie = 0;
-        if (s.punt) {
-            ++c.punten;
-            c.hoogste = std::max(c.hoogste, ++c.serie);
-            c.inBeurt = true;
-        } else {
-            c.inBeurt = false;
-        }
-    }
+    const auto sessies = geschiedenis::sessieCijfers(g);
     out << "sessions: " << sessies.size() << '\n';
     out << "  id  started                   shots  points  innings  average  high run  level     "
            "seed    mode\n";
-    for (const auto& s : sessies) {
-        const Cijfers& c = per[s.id];
+    for (const auto& c : sessies) {
+        const geschiedenis::Sessie& s = c.sessie;
         char buf[200];
         std::snprintf(buf, sizeof buf, "%4lld  %-24s  %5d  %6d  %7d  %7.3f  %8d  %-8s  %6llu  %s\n",
-                      static_cast<long long>(s.id), isoTime(s.begin).c_str(), c.schoten, c.punten,
-                      c.beurten, c.beurten ? double(c.punten) / c.beurten : 0.0, c.hoogste,
-                      s.niveau.c_str(), static_cast<unsigned long long>(s.zaad), s.modus.c_str());
+                      static_cast<long long>(s.id), isoTime(s.begin).c_str(), c.schoten,
+                      c.punten, c.beurten, c.moyenne(), c.hoogsteSerie, s.niveau.c_str(),
+                      static_cast<unsigned long long>(s.zaad), s.modus.c_str());
         out << buf;
     }
     const auto totalen = g.totalen();

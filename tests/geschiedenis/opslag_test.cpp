@@ -5,6 +5,7 @@
 #include "geschiedenis.h"
 #include "schema.h"
 #include "tijdelijk.h"
+#include "voortgang.h"
 
 namespace {
 
@@ -136,6 +137,47 @@ TEST(Opslag, FolderIsMadeAndFileIsWal) {
     geschiedenis::sql::Stmt st(g->db(), "PRAGMA journal_mode");
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.tekst(0), "wal");
+}
+
+}  // namespace
+
+namespace {
+
+// Progress as the overlay shows it: a session's figures counted as training mode counts them,
+// and a drill's success per day.
+TEST(Voortgang, SessionFiguresAndDrillDays) {
+    TijdelijkeMap map;
+    auto g = open(map.db());
+    ASSERT_TRUE(g);
+    Sessie sessie{0, 1, std::nullopt, "club", 1, "training"};
+    constexpr std::int64_t kDag = 86'400'000;             // ms
+    constexpr std::int64_t kMiddag = 1'800'000'000'000;  // ms
+    // point, point, miss | point, miss: 3 points in 2 innings (a miss ends its inning), high
+    // run 2.
+    const std::pair<bool, std::int64_t> reeks[] = {
+        {true, kMiddag}, {true, kMiddag + 1000}, {false, kMiddag + 2000},
+        {true, kMiddag + kDag}, {false, kMiddag + kDag + 1000}};
+    int n = 0;
+    for (const auto& [punt, tijd] : reeks) {
+        Schot s = voorbeeldSchot(n++, "a");
+        s.punt = punt;
+        s.tijd = tijd;
+        g->schrijf(sessie, s);
+    }
+    const auto cijfers = geschiedenis::sessieCijfers(*g);
+    ASSERT_EQ(cijfers.size(), 1u);
+    EXPECT_EQ(cijfers[0].schoten, 5);
+    EXPECT_EQ(cijfers[0].punten, 3);
+    EXPECT_EQ(cijfers[0].beurten, 2);
+    EXPECT_EQ(cijfers[0].hoogsteSerie, 2);
+    const auto verloop = geschiedenis::verloop(*g, kMiddag - kDag);
+    ASSERT_EQ(verloop.size(), 1u);
+    ASSERT_EQ(verloop[0].dagen.size(), 2u);
+    EXPECT_EQ(verloop[0].dagen[0].schoten, 3);
+    EXPECT_EQ(verloop[0].dagen[0].punten, 2);
+    EXPECT_EQ(verloop[0].dagen[1].schoten, 2);
+    EXPECT_EQ(verloop[0].dagen[1].punten, 1);
+    EXPECT_TRUE(geschiedenis::verloop(*g, kMiddag + 2 * kDag).empty());  // none played since
 }
 
 }  // namespace

@@ -16,16 +16,25 @@ std::vector<Verloop> verloop(Geschiedenis& g, std::int64_t vanaf) {
                        static_cast<int>(st.getal(2))});
     }
     sql::Stmt dagen(g.db(), R"(SELECT date(time / 1000, 'unixepoch', 'localtime') AS dag,
-        COUNT(*), SUM(point) FROM shots WHERE drill = ? AND time >= ? GROUP BY dag ORDER BY dag)");
+        COUNT(*), SUM(point), CAST(julianday(date(time / 1000, 'unixepoch', 'localtime')) AS INTEGER)
+        FROM shots WHERE drill = ? AND time >= ? GROUP BY dag ORDER BY dag)");
     for (Verloop& v : uit) {
         dagen.reset();
         dagen.bind(1, v.oefening).bind(2, vanaf);
         while (dagen.step()) {
-            v.dagen.push_back(
-                {dagen.tekst(0), static_cast<int>(dagen.getal(1)), static_cast<int>(dagen.getal(2))});
+            v.dagen.push_back({dagen.tekst(0), static_cast<int>(dagen.getal(3)),
+                               static_cast<int>(dagen.getal(1)), static_cast<int>(dagen.getal(2))});
         }
     }
     return uit;
+}
+
+int dagNummer(Geschiedenis& g, std::int64_t ms) {
+    sql::Stmt st(g.db(),
+                 "SELECT CAST(julianday(date(? / 1000, 'unixepoch', 'localtime')) AS INTEGER)");
+    st.bind(1, ms);
+    st.step();
+    return static_cast<int>(st.getal(0));
 }
 
 std::vector<SessieCijfers> sessieCijfers(Geschiedenis& g) {

@@ -11,6 +11,7 @@ namespace geschiedenis {
 
 struct Dag {
     std::string datum;  // "2026-12-16", local time
+    int nummer = 0;     // the day's number, counting on by one a day (Julian day)
     int schoten = 0;
     int punten = 0;
 };
@@ -24,6 +25,8 @@ struct Verloop {
 
 // The drills played since `vanaf` (ms), the most recently played first.
 std::vector<Verloop> verloop(Geschiedenis& g, std::int64_t vanaf);
+// The number of the local day of `ms`, as Dag::nummer counts.
+int dagNummer(Geschiedenis& g, std::int64_t ms);
 
 struct SessieCijfers {
     Sessie sessie;

@@ -12,6 +12,7 @@
 #include "oefenmodus.h"
 #include "sporen.h"
 #include "voorbeeld.h"
+#include "voortgang_deel.h"
 #include "zoom.h"
 
 void voegTrainingToe(BiljartScherm& s) {
@@ -23,6 +24,7 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<Oefenmodus>(s));
     s.delen.push_back(std::make_unique<Oefeningen>(s));
     s.delen.push_back(std::make_unique<GeschiedenisDeel>(s));
+    s.delen.push_back(std::make_unique<Voortgang>(s));
     s.delen.push_back(std::make_unique<Hulp>(s));
 }
 

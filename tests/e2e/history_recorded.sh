@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The training history on a real display, with HOME and XDG_DATA_HOME in the test's folder:
-# training mode on (O), three shots played with presses on the cue-ball picture, the window
-# closed; biljart-sim history --json then lists exactly those three shots, each a job that the
+# training mode on (O), the first drill chosen (F2, Enter), three shots played with presses on
+# the cue-ball picture; G shows the progress overlay and a key closes it; the window closed,
+# biljart-sim history --json lists exactly those three shots of that drill, each a job that the
 # tool plays to where the window left the balls. Nothing is written into HOME.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -29,12 +30,30 @@ e2e_start_game SDL_AUDIODRIVER=dummy
 db=$E2E_DATA/biljart/geschiedenis.sqlite3
 [ -f "$db" ] || e2e_fail "no history at $db"
 e2e_key o
+e2e_key F2
+e2e_key Return
 for n in 1 2 3; do
     e2e_click_panel 227 40
     e2e_wait_for "shot $n to start" 10 panel_shows "$RED"
     e2e_wait_for "shot $n to end" 60 panel_shows "$BLUE"
     e2e_log "ok: shot $n played"
+    sleep 2 # the drill's position comes back
 done
+# The overlay's dark ground over the middle of the table, and gone after a key.
+readonly GROUND=16,24,72
+# (Called in a command substitution: a screenshot of its own, not a numbered one.)
+ground_at_centre() {
+    e2e_screenshot "$E2E_TMP/overlay.png"
+    e2e_count_around "$E2E_TMP/overlay.png" 383 290 20 "$GROUND" 0
+}
+e2e_key g
+e2e_wait_for "the progress overlay" 10 test "$(ground_at_centre)" -gt 100
+# E2E_PROGRESS_PICTURE=FILE keeps the picture (docs/progress.png is one).
+[ -z "${E2E_PROGRESS_PICTURE:-}" ] || cp "$E2E_TMP/overlay.png" "$E2E_PROGRESS_PICTURE"
+e2e_log "ok: G shows the progress overlay"
+e2e_key space
+e2e_wait_for "the overlay to close" 10 test "$(ground_at_centre)" -lt 10
+e2e_log "ok: a key closes it"
 status=0
 e2e_close_game || status=$?
 [ "$status" -eq 0 ] || e2e_fail "the game ended with status $status"
@@ -59,6 +78,7 @@ for s, line in zip(shots, answers):
     assert after == s["after"], (after, s["after"])
     assert a["driebander"] == s["point"]
     assert s["session"] == shots[0]["session"] and s["stray"] is None
+    assert s["drill"] is not None and s["drill"] == shots[0]["drill"], s["drill"]
 PY
 e2e_log "ok: every exported shot plays again to the same balls"
 text=$("$E2E_SIM" history --db "$db")

@@ -177,6 +177,8 @@ TEST(Voortgang, SessionFiguresAndDrillDays) {
     EXPECT_EQ(verloop[0].dagen[0].punten, 2);
     EXPECT_EQ(verloop[0].dagen[1].schoten, 2);
     EXPECT_EQ(verloop[0].dagen[1].punten, 1);
+    EXPECT_EQ(verloop[0].dagen[1].nummer, verloop[0].dagen[0].nummer + 1);
+    EXPECT_EQ(geschiedenis::dagNummer(*g, kMiddag + kDag), verloop[0].dagen[1].nummer);
     EXPECT_TRUE(geschiedenis::verloop(*g, kMiddag + 2 * kDag).empty());  // none played since
 }
 

@@ -107,8 +107,8 @@ std::string historyText(geschiedenis::Geschiedenis& g) {
         const geschiedenis::Sessie& s = c.sessie;
         char buf[200];
         std::snprintf(buf, sizeof buf, "%4lld  %-24s  %5d  %6d  %7d  %7.3f  %8d  %-8s  %6llu  %s\n",
-                      static_cast<long long>(s.id), isoTime(s.begin).c_str(), c.schoten,
-                      c.punten, c.beurten, c.moyenne(), c.hoogsteSerie, s.niveau.c_str(),
+                      static_cast<long long>(s.id), isoTime(s.begin).c_str(), c.schoten, c.punten,
+                      c.beurten, c.moyenne(), c.hoogsteSerie, s.niveau.c_str(),
                       static_cast<unsigned long long>(s.zaad), s.modus.c_str());
         out << buf;
     }

@@ -12,8 +12,8 @@ std::vector<Verloop> verloop(Geschiedenis& g, std::int64_t vanaf) {
         WHERE drill IS NOT NULL GROUP BY drill HAVING laatste >= ? ORDER BY laatste DESC)");
     st.bind(1, vanaf);
     while (st.step()) {
-        uit.push_back({st.tekst(0), {}, static_cast<int>(st.getal(1)),
-                       static_cast<int>(st.getal(2))});
+        uit.push_back(
+            {st.tekst(0), {}, static_cast<int>(st.getal(1)), static_cast<int>(st.getal(2))});
     }
     sql::Stmt dagen(g.db(), R"(SELECT date(time / 1000, 'unixepoch', 'localtime') AS dag,
         COUNT(*), SUM(point), CAST(julianday(date(time / 1000, 'unixepoch', 'localtime')) AS INTEGER)

@@ -240,10 +240,10 @@ void Oefeningen::tekenLijst() {
     lijst.createRectangle({3, top + 3, b - 3, top + h - 3}, grond);
     lijst.createText(b / 2, top + kKop / 2, "OEFENINGEN", tekststijl::letter(9, kLicht));
     if (bibliotheek_.oefeningen.empty()) {
-        lijst.createText(b / 2, top + kKop + kRegel / 2,
-                         std::string("geen oefeningen: ") + training::kBestand +
-                             " ontbreekt of is onleesbaar",
-                         tekststijl::letter(kLettergrootte, kZacht));
+        lijst.createText(
+            b / 2, top + kKop + kRegel / 2,
+            std::string("geen oefeningen: ") + training::kBestand + " ontbreekt of is onleesbaar",
+            tekststijl::letter(kLettergrootte, kZacht));
         return;
     }
     const double kolomB = (b - 2 * kRandLijst) / kolommen;

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "geschiedenis_deel.h"
+#include "oefeningen_deel.h"
 #include "tekststijl.h"
 #include "voortgang.h"  // the history's progress (src/geschiedenis)
 
@@ -13,16 +14,17 @@ namespace {
 using tekststijl::kLicht;
 using tekststijl::kZacht;
 
-constexpr int kB = 720, kH = 400;            // px, the overlay
-constexpr double kKop = 36;                  // px, the title's band
-constexpr double kLinks = 20;                // px, the drills' column
-constexpr double kRechts = 400;              // px, the sessions' column
-constexpr double kRij = 50;                  // px, from drill to drill
-constexpr double kPlotB = 340, kPlotH = 24;  // px, a drill's plot
-constexpr double kSessieRij = 17;            // px, from session to session
+constexpr int kB = 720, kH = 400;               // px, the overlay
+constexpr double kKop = 36;                     // px, the title's band
+constexpr double kLinks = 20;                   // px, the drills' column
+constexpr double kRechts = 400;                 // px, the sessions' column
+constexpr double kRij = 50;                     // px, from drill to drill
+constexpr double kPlotB = 340, kPlotH = 24;     // px, a drill's plot
+constexpr double kSessieRij = 17;               // px, from session to session
 constexpr double kLetter = 8, kKopLetter = 10;  // points
 constexpr canvas::Colour kLijn{250, 210, 90};   // the plots' lines
 constexpr canvas::Colour kAs{90, 100, 150};     // their frames
+constexpr double kStip = 2.5;                   // px, a day's or a session's dot
 
 canvas::TextStyle letter(double punten, canvas::Colour kleur, canvas::Anchor anker) {
     return tekststijl::letter(punten, kleur, anker);
@@ -53,7 +55,9 @@ Voortgang::Voortgang(BiljartScherm& scherm)
                             tekststijl::kGrond)),
       scherm_(scherm) {
     scherm.setShown(vlak, false);
-    scherm.toetsen.voegToe({{"g", nullptr}, "G", "geschiedenis: voortgang per oefening",
+    scherm.toetsen.voegToe({{"g", nullptr},
+                            "G",
+                            "geschiedenis: voortgang per oefening",
                             [this](const canvas::KeyEvent&) { toon(true); }});
 }
 
@@ -61,6 +65,13 @@ void Voortgang::toon(bool open) {
     if (open) teken();
     scherm_.setShown(vlak, open);
     if (open) scherm_.toetsen.openOverlay({[this] { toon(false); }, {}, {}});
+}
+
+void Voortgang::stip(canvas::Point p) {
+    canvas::ShapeStyle stijl;
+    stijl.fill = kLijn;
+    stijl.outline = kLijn;
+    vlak.createOval({p.x - kStip, p.y - kStip, p.x + kStip, p.y + kStip}, stijl);
 }
 
 void Voortgang::teken() {
@@ -72,8 +83,7 @@ void Voortgang::teken() {
                     letter(kLetter, kZacht, canvas::Anchor::Centre));
     geschiedenis::Geschiedenis* g = scherm_.deel<GeschiedenisDeel>().geschiedenis.get();
     if (!g) {
-        vlak.createText(kB / 2.0, kH / 2.0,
-                        "Geen geschiedenis: uitgeschakeld of niet te openen",
+        vlak.createText(kB / 2.0, kH / 2.0, "Geen geschiedenis: uitgeschakeld of niet te openen",
                         letter(kLetter, kZacht, canvas::Anchor::Centre));
         return;
     }
@@ -92,7 +102,12 @@ void Voortgang::teken() {
     double y = kKop + 26;
     for (std::size_t i = 0; i < verloop.size() && i < kOefeningen; ++i, y += kRij) {
         const auto& v = verloop[i];
-        vlak.createText(kLinks, y, v.oefening, letter(kLetter, kLicht, canvas::Anchor::West));
+        // The drill's Dutch name where the library still holds it, else its id.
+        std::string naam = v.oefening;
+        for (const auto& o : scherm_.deel<Oefeningen>().bibliotheek().oefeningen) {
+            if (o.id == v.oefening) naam = o.nl;
+        }
+        vlak.createText(kLinks, y, naam, letter(kLetter, kLicht, canvas::Anchor::West));
         vlak.createText(kLinks + kPlotB, y,
                         std::to_string(v.punten) + "/" + std::to_string(v.schoten) + "  " +
                             komma(100.0 * v.punten / std::max(1, v.schoten), "%.0f") + " %",
@@ -108,8 +123,8 @@ void Voortgang::teken() {
             const double aandeel = static_cast<double>(dag.punten) / std::max(1, dag.schoten);
             punten.push_back({x, top + kPlotH * (1.0 - aandeel)});
         }
-        if (punten.size() == 1) punten.push_back({punten[0].x + 2, punten[0].y});
-        if (!punten.empty()) vlak.createPolyline(punten, {kLijn, 2});
+        if (punten.size() > 1) vlak.createPolyline(punten, {kLijn, 2});
+        for (const auto& p : punten) stip(p);
     }
 
     // The sessions: the last kSessies, with their average and high run.
@@ -137,12 +152,13 @@ void Voortgang::teken() {
         moyennes.push_back({x, plotTop + plotH * (1.0 - s.moyenne() / hoogste)});
     }
     if (sessies.empty()) {
-        vlak.createText(kRechts, y, "nog geen sessie", letter(kLetter, kLicht, canvas::Anchor::West));
+        vlak.createText(kRechts, y, "nog geen sessie",
+                        letter(kLetter, kLicht, canvas::Anchor::West));
         return;
     }
     canvas::ShapeStyle kader;
     kader.outline = kAs;
     vlak.createRectangle({kRechts, plotTop, kRechts + 290, plotTop + plotH}, kader);
-    if (moyennes.size() == 1) moyennes.push_back({moyennes[0].x + 2, moyennes[0].y});
-    vlak.createPolyline(moyennes, {kLijn, 2});
+    if (moyennes.size() > 1) vlak.createPolyline(moyennes, {kLijn, 2});
+    for (const auto& p : moyennes) stip(p);
 }

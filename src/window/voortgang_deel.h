@@ -21,6 +21,7 @@ public:
 
 private:
     void teken();
+    void stip(canvas::Point p);
 
     BiljartScherm& scherm_;
 };

@@ -150,13 +150,15 @@ TEST(Voortgang, SessionFiguresAndDrillDays) {
     auto g = open(map.db());
     ASSERT_TRUE(g);
     Sessie sessie{0, 1, std::nullopt, "club", 1, "training"};
-    constexpr std::int64_t kDag = 86'400'000;             // ms
+    constexpr std::int64_t kDag = 86'400'000;            // ms
     constexpr std::int64_t kMiddag = 1'800'000'000'000;  // ms
     // point, point, miss | point, miss: 3 points in 2 innings (a miss ends its inning), high
     // run 2.
-    const std::pair<bool, std::int64_t> reeks[] = {
-        {true, kMiddag}, {true, kMiddag + 1000}, {false, kMiddag + 2000},
-        {true, kMiddag + kDag}, {false, kMiddag + kDag + 1000}};
+    const std::pair<bool, std::int64_t> reeks[] = {{true, kMiddag},
+                                                   {true, kMiddag + 1000},
+                                                   {false, kMiddag + 2000},
+                                                   {true, kMiddag + kDag},
+                                                   {false, kMiddag + kDag + 1000}};
     int n = 0;
     for (const auto& [punt, tijd] : reeks) {
         Schot s = voorbeeldSchot(n++, "a");

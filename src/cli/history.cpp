@@ -22,7 +22,7 @@ Json rij(const geschiedenis::Schot& s) {
               {"session", s.sessie},
               {"time", isoTime(s.tijd)},
               {"drill", s.oefening.empty() ? Json() : Json(s.oefening)},
-              {"cue_ball", geschiedenis::balNaam(s.stootbal)},
+              {"cue_ball", biljart::naamEngels(s.stootbal)},
               {"op", geschiedenis::opVan(s.gespeeld)},
               {"pos", geschiedenis::ballenJson(s.van)},
               {"target_red", nullptr},

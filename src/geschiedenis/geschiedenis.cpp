@@ -176,7 +176,8 @@ std::int64_t Geschiedenis::schrijf(Sessie& sessie, Schot& schot) {
         return s.empty() ? std::nullopt : std::optional<std::string>(s);
     };
     st.bind(1, schot.sessie).bind(2, schot.tijd).bind(3, tekstOfNull(schot.oefening));
-    st.bind(4, std::string(balNaam(schot.stootbal))).bind(5, ballenJson(schot.van).dump());
+    st.bind(4, std::string(biljart::naamEngels(schot.stootbal)))
+        .bind(5, ballenJson(schot.van).dump());
     st.bind(6, std::string(opVan(schot.bedoeld))).bind(7, stootJson(schot.bedoeld).dump());
     st.bind(8, stootJson(schot.gespeeld).dump()).bind(9, tekstOfNull(schot.strooi));
     st.bind(10, std::int64_t{schot.banden}).bind(11, std::int64_t{schot.rood});
@@ -188,6 +189,12 @@ std::int64_t Geschiedenis::schrijf(Sessie& sessie, Schot& schot) {
     schot.id = sqlite3_last_insert_rowid(db_->get());
     t.commit();
     return schot.id;
+}
+
+void Geschiedenis::verwijder(std::int64_t schot) {
+    sql::Stmt st(*db_, "DELETE FROM shots WHERE id = ?");
+    st.bind(1, schot);
+    st.step();
 }
 
 std::vector<Sessie> Geschiedenis::sessies() {

@@ -81,6 +81,9 @@ public:
     // transaction. Throws sql::Fout when the file cannot take it (a full disk, ...).
     std::int64_t schrijf(Sessie& sessie, Schot& schot);
 
+    // Takes back a shot that the player undid: training mode no longer counts it.
+    void verwijder(std::int64_t schot);
+
     std::vector<Sessie> sessies();
     // Every shot in order, or those of one session.
     std::vector<Schot> schoten(std::optional<std::int64_t> sessie = std::nullopt);

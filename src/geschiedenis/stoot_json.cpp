@@ -51,16 +51,4 @@ Json job(const Schot& schot) {
     return j;
 }
 
-const char* balNaam(biljart::Bal bal) {
-    switch (bal) {
-        case biljart::Bal::geel:
-            return "yellow";
-        case biljart::Bal::rood:
-            return "red";
-        case biljart::Bal::wit:
-            break;
-    }
-    return "white";
-}
-
 }  // namespace geschiedenis

@@ -18,6 +18,5 @@ Stoot stootUit(const Json& j);
 const char* opVan(const Stoot& stoot);  // "shot" or "drag"
 // The job that plays the shot as it was played.
 Json job(const Schot& schot);
-const char* balNaam(biljart::Bal bal);  // "white", "yellow", "red"
 
 }  // namespace geschiedenis

@@ -36,7 +36,21 @@ GeschiedenisDeel::GeschiedenisDeel(BiljartScherm& scherm)
       scherm_(scherm) {
     scherm.setShown(strook, false);
     scherm.setTakesPointer(strook, false);
-    scherm.spel.klaar.luister([this](const spel::SchotKlaar& k) { schrijf(k); });
+    scherm.spel.klaar.luister([this](const spel::SchotKlaar& k) {
+        if (k.bron == spel::Bron::herhaling) return;  // a replay is not a shot of its own
+        laatste_.reset();                             // the undo now takes back this shot
+        schrijf(k);
+    });
+    scherm.spel.geplaatst.luister([this](const spel::BallenGeplaatst& g) {
+        if (g.hoe == spel::Plaatsing::terug && g.schotTerug && laatste_ && geschiedenis) {
+            try {
+                geschiedenis->verwijder(*laatste_);
+            } catch (const geschiedenis::sql::Fout& e) {
+                if (fouten_) *fouten_ << "biljart: training history: " << e.what() << '\n';
+            }
+        }
+        laatste_.reset();
+    });
     // A new session when training mode starts again, or a reset draws the next seed.
     scherm.naElkeGebeurtenis.luister([this] {
         const Oefenmodus& o = scherm_.deel<Oefenmodus>();
@@ -92,7 +106,7 @@ void GeschiedenisDeel::schrijf(const spel::SchotKlaar& k) {
         s.marge = marges.marge->aandeel;
     }
     try {
-        geschiedenis->schrijf(sessie, s);
+        laatste_ = geschiedenis->schrijf(sessie, s);
     } catch (const geschiedenis::sql::Fout& e) {
         if (fouten_) *fouten_ << "biljart: training history stops recording: " << e.what() << '\n';
         geschiedenis.reset();

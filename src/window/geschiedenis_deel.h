@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "biljart_scherm.h"
@@ -12,8 +13,9 @@
 // level, the seed of the realistic stroke, the mode), the drill being played, the route and,
 // while the margins are shown, the intended stroke's margin. Without a history (switched off,
 // or the file could not be opened) the part does nothing; a write that fails says so once and
-// recording stops, the game plays on. A problem at start is shown on the table's top rail for a
-// moment.
+// recording stops, the game plays on. An undo that takes back a recorded shot takes it out of
+// the history too, as training mode takes back its counts. A problem at start is shown on the
+// table's top rail for a moment.
 class GeschiedenisDeel : public Deel {
 public:
     explicit GeschiedenisDeel(BiljartScherm& scherm);
@@ -35,4 +37,5 @@ private:
 
     BiljartScherm& scherm_;
     std::ostream* fouten_ = nullptr;
+    std::optional<std::int64_t> laatste_;  // the last shot written, while an undo can take it back
 };

@@ -185,3 +185,25 @@ TEST(Voortgang, SessionFiguresAndDrillDays) {
 }
 
 }  // namespace
+
+namespace {
+
+// An undone shot leaves the history; the others stay.
+TEST(Opslag, UndoneShotIsTakenOut) {
+    TijdelijkeMap map;
+    auto g = open(map.db());
+    ASSERT_TRUE(g);
+    Sessie sessie{0, 1, std::nullopt, "club", 1, "training"};
+    std::vector<std::int64_t> ids;
+    for (int n = 0; n < 3; ++n) {
+        Schot s = voorbeeldSchot(n, "a");
+        ids.push_back(g->schrijf(sessie, s));
+    }
+    g->verwijder(ids[1]);
+    const auto schoten = g->schoten();
+    ASSERT_EQ(schoten.size(), 2u);
+    EXPECT_EQ(schoten[0].id, ids[0]);
+    EXPECT_EQ(schoten[1].id, ids[2]);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "advisors/marge.h"
+#include "advisors/zoeken.h"
 #include "constanten.h"
 #include "rekenen.h"
 
@@ -51,6 +52,15 @@ void BM_RobustTipMapAim16(benchmark::State& state) {
             biljart::robuusteEffecten(rek, 1.0, 16, biljart::doelVan(true), kTwoWorkers));
 }
 
+// The plain best-aim search beside it, in the same run: the robust one plays the same 7,172
+// tips first, then the copies that its choice of aims needs.
+void BM_PlainBestAim(benchmark::State& state) {
+    Rekenen rek(kStart);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            biljart::besteffect(rek, 1.0, biljart::doelVan(true), {.werkers = 2}));
+}
+
 void BM_RobustBestAim(benchmark::State& state) {
     Rekenen rek(kStart);
     for (auto _ : state)
@@ -63,6 +73,7 @@ BENCHMARK(BM_MarginScoringShot)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RobustHint)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RobustTipMap)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RobustTipMapAim16)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBestAim)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_RobustBestAim)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

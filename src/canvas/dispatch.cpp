@@ -85,6 +85,10 @@ void Window::press(const InputEvent& event) {
     call(target.canvas->handler(CanvasInput::LeftPress), e);
 }
 
+void Window::passGrab(Handle item) {
+    if (heldButtons_ != 0 && grab_.canvas) grab_.item = item;
+}
+
 void Window::motion(const InputEvent& event) {
     if (heldButtons_ == 0) {
         hover(event);

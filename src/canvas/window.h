@@ -107,6 +107,9 @@ public:
         dispatch(InputEvent::keyPress(std::move(key), shift, ctrl));
     }
     Handle grabbedItem() const { return grab_.item; }  // 0 when no item holds the pointer
+    // Hands the press in progress to `item` of the canvas that took it: the press's motion and
+    // release go to that item from now on. Nothing while no button is held.
+    void passGrab(Handle item);
     bool anyButtonHeld() const { return heldButtons_ != 0; }
 
     // While a catcher is set, every press of any button anywhere in the window goes to it, with

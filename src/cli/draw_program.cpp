@@ -7,12 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
+#include "beside_tool.h"
 #include "draw_pipe.h"
 #include "drills.h"
 #include "jobs.h"
@@ -23,18 +22,11 @@ namespace cli {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Where the drawing program lies, from the tool's folder; the install rules and the build
 // tree put it there (src/cli/CMakeLists.txt).
 constexpr const char* kProgramFromTool = BILJART_DRAW_PROGRAM;
 
-std::string programPath() {
-    std::error_code ec;
-    const fs::path tool = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) throw JobError("drawing: cannot find biljart-sim's own file: " + ec.message());
-    return (tool.parent_path() / kProgramFromTool).lexically_normal().string();
-}
+std::string programPath() { return besideTheTool(kProgramFromTool, "drawing"); }
 
 std::string howItEnded(int status) {
     if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));

@@ -1,10 +1,9 @@
 #include "drills.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "ballen.h"
+#include "beside_tool.h"
 
 #ifndef BILJART_DRILLS_FROM_TOOL
 #define BILJART_DRILLS_FROM_TOOL "../share/games/biljart/oefeningen.json"
@@ -13,15 +12,6 @@
 namespace cli {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string besideTheTool() {
-    std::error_code ec;
-    const fs::path tool = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) throw JobError("drills: cannot find biljart-sim's own file: " + ec.message());
-    return (tool.parent_path() / BILJART_DRILLS_FROM_TOOL).lexically_normal().string();
-}
 
 std::string number(double x) {
     char buf[32];
@@ -38,7 +28,8 @@ std::string place(const biljart::Stand& s, biljart::Bal b) {
 
 training::Bibliotheek loadDrills(const std::string& path) {
     try {
-        return training::laadBibliotheek(path.empty() ? besideTheTool() : path);
+        return training::laadBibliotheek(
+            path.empty() ? besideTheTool(BILJART_DRILLS_FROM_TOOL, "drills") : path);
     } catch (const training::BibliotheekFout& e) {
         throw JobError(std::string("drills: ") + e.what());
     }

@@ -32,7 +32,7 @@ struct JobOptions {
     bool searches = true;
     // The drills' library file for the drill pictures; empty: where it is installed beside the
     // tool.
-    std::string drills;
+    std::string drills{};
 };
 
 using Runner = std::function<Json(const Json&, const JobOptions&)>;

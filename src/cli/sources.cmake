@@ -5,5 +5,6 @@ set(BILJART_CLI_JOB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/job_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/launch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drills.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/beside_tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tipmap_picture.cpp
 )

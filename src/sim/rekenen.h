@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "klik.h"
+#include "verloop.h"
 
 // The simulation object: table geometry, the state of the three balls, the counters of the
 // shot in progress, a snapshot of the ball positions, and the aim values a launch uses. Fields
@@ -35,13 +36,6 @@ public:
     // Time step.
     void stapEen();
     bool stapTwee();
-    double kleinsteT(EventVector& ev) const;
-    void pasSnelheidAan(int ij, double x, double vx, double y, double vy, double delT, double vrx,
-                        double vry, double fx, double fy);
-    static int Teken(double d);
-    double tx(double x, double vx) const;
-    double ty(double y, double vy) const;
-    double txy(double dx, double dy, double dvx, double dvy) const;
 
     // Contacts.
     void snelheidVerandering(const EventVector& ev);
@@ -52,6 +46,9 @@ public:
 
     // The recorded click volumes of a silent object (empty for one with a real sound).
     const std::vector<double>& klikken() const;
+
+    // The course of the shot since the last launch (or since construction).
+    const biljart::Verloop& verloop() const { return verloop_; }
 
     // Table geometry (never changed).
     double lengte = 766, breedte = 421, bandBreedte = 38, Oy = 38, balStraal = 9, dt = 0.02;
@@ -80,6 +77,15 @@ public:
 
 private:
     void klik(double volume);
+    biljart::Tellers tellers() const {
+        return {raaktband, raaktrood, raaktgeel, roodraaktgeel, driebander};
+    }
+    // At a launch: the shot's course starts from the counters as they are.
+    void begintVerloop();
+    // At rest: a ball pushed by the separation pass without a contact of the two counts as
+    // touched at its first push; the counters are worked out again from the shot's course.
+    void telDuwenMee();
 
     std::shared_ptr<RecordingClickSound> recorder_;
+    biljart::Verloop verloop_;
 };

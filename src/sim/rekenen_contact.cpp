@@ -1,6 +1,7 @@
 // Contact response: rebounds, ball-ball exchanges, the counters and the three-cushion rule,
 // the side-spin kick and the click. Positions are never changed here; entries are answered
-// in ascending order and each response sees what the earlier ones left.
+// in ascending order and each response sees what the earlier ones left, and is noted in the
+// shot's course in that order.
 #include <cmath>
 
 #include "constanten.h"
@@ -88,8 +89,10 @@ void Rekenen::snelheidVerandering(const EventVector& ev) {
                 vernieuwSlip(wvx, wvy, wvrx, wvry, wfx, wfy);
                 if (wx < lengte / 2) {
                     wvy = wvy - hr / kWortel5;
+                    verloop_.band(Kussen::Links);
                 } else {
                     wvy = wvy + hr / kWortel5;
+                    verloop_.band(Kussen::Rechts);
                 }
                 hr = hr / kWortel2;
                 break;
@@ -100,8 +103,10 @@ void Rekenen::snelheidVerandering(const EventVector& ev) {
                 vernieuwSlip(wvx, wvy, wvrx, wvry, wfx, wfy);
                 if (wy < breedte / 2) {
                     wvx = wvx + hr / kWortel5;
+                    verloop_.band(Kussen::Boven);
                 } else {
                     wvx = wvx - hr / kWortel5;
+                    verloop_.band(Kussen::Onder);
                 }
                 hr = hr / kWortel2;
                 break;
@@ -123,26 +128,23 @@ void Rekenen::snelheidVerandering(const EventVector& ev) {
                 break;
             case 7:
                 wissel(wit, rood);
-                if (!roodraaktgeel && raaktrood == 0 && raaktgeel == 1 && raaktband > 2) {
-                    driebander = true;
-                }
-                raaktrood = raaktrood + 1;
+                verloop_.contact(Gebeurtenis::WitRood, tellers());
+                telWitContact(raaktrood, raaktgeel, raaktband, roodraaktgeel, driebander);
                 vernieuwSlip(wvx, wvy, wvrx, wvry, wfx, wfy);
                 vernieuwSlip(rvx, rvy, rvrx, rvry, rfx, rfy);
                 if (geluid) klik(klikVolume(wit, rood));
                 break;
             case 8:
                 wissel(wit, geel);
-                if (!roodraaktgeel && raaktgeel == 0 && raaktrood == 1 && raaktband > 2) {
-                    driebander = true;
-                }
-                raaktgeel = raaktgeel + 1;
+                verloop_.contact(Gebeurtenis::WitGeel, tellers());
+                telWitContact(raaktgeel, raaktrood, raaktband, roodraaktgeel, driebander);
                 vernieuwSlip(wvx, wvy, wvrx, wvry, wfx, wfy);
                 vernieuwSlip(gvx, gvy, gvrx, gvry, gfx, gfy);
                 if (geluid) klik(klikVolume(wit, geel));
                 break;
             default:
                 wissel(geel, rood);
+                verloop_.contact(Gebeurtenis::RoodGeel, tellers());
                 roodraaktgeel = true;
                 vernieuwSlip(rvx, rvy, rvrx, rvry, rfx, rfy);
                 vernieuwSlip(gvx, gvy, gvrx, gvry, gfx, gfy);

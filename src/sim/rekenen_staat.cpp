@@ -29,6 +29,18 @@ Rekenen::Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound) {
         recorder_ = std::make_shared<RecordingClickSound>();
         sound1 = recorder_;
     }
+    begintVerloop();
+}
+
+void Rekenen::begintVerloop() { verloop_.nieuwSchot(tellers()); }
+
+void Rekenen::telDuwenMee() {
+    const biljart::Tellers t = verloop_.herteld(tellers());
+    raaktrood = t.raaktrood;
+    raaktgeel = t.raaktgeel;
+    roodraaktgeel = t.roodraaktgeel;
+    driebander = t.driebander;
+    verloop_.geteld();
 }
 
 const std::vector<double>& Rekenen::klikken() const {
@@ -102,6 +114,7 @@ void Rekenen::startpositie(double vaart, double mikX_x0, double mikY_y0) {
     wfy = (wvry - wvy) / n;
     gfx = gfy = rfx = rfy = 0;
     llk = 0;
+    begintVerloop();
 }
 
 void Rekenen::losbandstartpositie(double vaart, double eindx, double eindy) {
@@ -118,4 +131,5 @@ void Rekenen::losbandstartpositie(double vaart, double eindx, double eindy) {
     hr = 0;
     gfx = gfy = rfx = rfy = 0;
     llk = 0;
+    begintVerloop();
 }

@@ -7,6 +7,7 @@ set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_richten.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/verloop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/proef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/werkpool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/parallel.cpp
@@ -16,6 +17,7 @@ set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/advisors/foutmodel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/verstoord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/marge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/advisors/somkeuze.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/robuuste_hint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/robuuste_effecten.cpp
 )

@@ -1,10 +1,27 @@
 #include "spoor.h"
 
 #include <memory>
+#include <utility>
 
 #include "klik.h"
 
 namespace biljart {
+
+namespace {
+
+// The two balls of a contact or a push, in the order the track names them.
+std::pair<Bal, Bal> ballenVan(Gebeurtenis g) {
+    switch (isDuw(g) ? contactVan(g) : g) {
+        case Gebeurtenis::WitRood:
+            return {Bal::wit, Bal::rood};
+        case Gebeurtenis::WitGeel:
+            return {Bal::wit, Bal::geel};
+        default:
+            return {Bal::rood, Bal::geel};
+    }
+}
+
+}  // namespace
 
 int Spoor::geteldeBanden() const {
     if (tweedeBalStap == 0) return static_cast<int>(banden.size());
@@ -15,45 +32,38 @@ int Spoor::geteldeBanden() const {
 
 Spoor neemSpoorOp(const Rekenen& gelanceerd) {
     Rekenen kopie = gelanceerd;
-    // Every contact between two balls clicks once while the sound is on: the clicks that the
-    // cue ball's counters do not explain are contacts of red and yellow.
-    const auto klikken = std::make_shared<RecordingClickSound>();
-    kopie.sound1 = klikken;
-    kopie.geluid = true;
+    kopie.sound1 = std::make_shared<SilentClickSound>();
 
     Spoor spoor;
     spoor.begin = standVan(kopie);
-    int banden = kopie.raaktband;
-    int rood = kopie.raaktrood;
-    int geel = kopie.raaktgeel;
-    std::size_t kliks = 0;
+    // Every step's cushions, contacts and first pushes; whether a push counts is known at rest.
+    std::vector<std::pair<long, Gebeurtenis>> gebeurd;
     long stap = 0;
     speelUit(kopie, [&](const Rekenen& r) {
         ++stap;
-        const Stand s = standVan(r);
-        spoor.standen.push_back(s);
-        const auto raak = [&](Bal a, Bal b, int keer) {
-            const Punt pa = punt(s, a);
-            const Punt pb = punt(s, b);
-            for (int i = 0; i < keer; ++i) {
-                spoor.balContacten.push_back({stap, a, b, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
-            }
-        };
-        for (int i = banden; i < r.raaktband; ++i) spoor.banden.push_back({stap, r.wx, r.wy});
-        const int witRood = r.raaktrood - rood;
-        const int witGeel = r.raaktgeel - geel;
-        const int alle = static_cast<int>(klikken->plays.size() - kliks);
-        raak(Bal::wit, Bal::rood, witRood);
-        raak(Bal::wit, Bal::geel, witGeel);
-        raak(Bal::rood, Bal::geel, alle - witRood - witGeel);
-        if (spoor.tweedeBalStap == 0 && r.raaktrood > 0 && r.raaktgeel > 0) {
-            spoor.tweedeBalStap = stap;
-        }
-        banden = r.raaktband;
-        rood = r.raaktrood;
-        geel = r.raaktgeel;
-        kliks = klikken->plays.size();
+        spoor.standen.push_back(standVan(r));
+        for (Gebeurtenis g : r.verloop().dezeStap()) gebeurd.push_back({stap, g});
     });
+
+    const Verloop& verloop = kopie.verloop();
+    bool rood = false;
+    bool geel = false;
+    for (const auto& [bij, g] : gebeurd) {
+        if (!verloop.telt(g)) continue;
+        const Stand& s = spoor.standen[bij - 1];
+        if (isBand(g)) {
+            const Punt wit = punt(s, Bal::wit);
+            spoor.banden.push_back({bij, wit.x, wit.y, kussenVan(g)});
+            continue;
+        }
+        const auto [a, b] = ballenVan(g);
+        const Punt pa = punt(s, a);
+        const Punt pb = punt(s, b);
+        spoor.balContacten.push_back({bij, a, b, (pa.x + pb.x) / 2, (pa.y + pb.y) / 2});
+        rood = rood || (a == Bal::wit && b == Bal::rood);
+        geel = geel || (a == Bal::wit && b == Bal::geel);
+        if (spoor.tweedeBalStap == 0 && rood && geel) spoor.tweedeBalStap = bij;
+    }
     spoor.carambole = kopie.carambole();
     spoor.driebander = kopie.driebander;
     return spoor;

@@ -6,12 +6,13 @@
 #include "uitspelen.h"
 
 // The track of a shot: where the three balls went, where two balls met and where the cue ball
-// took its cushions. Recorded on a silent copy, so the game can show a shot's paths before or
-// while it plays it, and the tool can draw them.
+// took its cushions, as the shot's course noted them. Recorded on a silent copy, so the game
+// can show a shot's paths before or while it plays it, and the tool can draw them.
 namespace biljart {
 
 // Two balls met in step `stap` (1 is the first step); (x, y) is the point where they touched,
-// halfway between their centres after that step.
+// halfway between their centres after that step. A ball pushed along without a contact of the
+// two counts as touched at its first push, and is marked there.
 struct BalContact {
     long stap;
     Bal a;
@@ -20,11 +21,13 @@ struct BalContact {
     double y;
 };
 
-// The cue ball took a cushion in step `stap`; (x, y) is its centre after that step.
+// The cue ball took a cushion in step `stap`; (x, y) is its centre after that step, `kussen`
+// the cushion (in a corner two follow each other at almost the same centre).
 struct BandContact {
     long stap;
     double x;
     double y;
+    Kussen kussen = Kussen::Links;
 };
 
 struct Spoor {
@@ -44,8 +47,8 @@ struct Spoor {
     int geteldeBanden() const;
 };
 
-// Plays the shot that `gelanceerd` has just been launched with to rest, on a copy whose clicks
-// are only counted, and records its track. `gelanceerd` itself is not changed, so the copy
+// Plays the shot that `gelanceerd` has just been launched with to rest, on a silent copy, and
+// records its track. `gelanceerd` itself is not changed, so the copy
 // plays exactly the shot the object would play.
 Spoor neemSpoorOp(const Rekenen& gelanceerd);
 

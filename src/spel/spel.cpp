@@ -150,6 +150,7 @@ void Spel::speelSleep(Bron bron) {
 
 void Spel::herhaal(const Lancering& lancering) {
     if (rolt()) return;
+    voorHerhaling_ = VoorHerhaling{rek, rollen, ongedaan, sleep, snapshotVanSchot_};
     rek = lancering.toestand;
     ongedaan = lancering.ongedaan;
     sleep = lancering.sleep;
@@ -179,8 +180,17 @@ Uitslag Spel::rondAf() {
     if (!lopend_) return uitslag;
     const Lopend lopend = std::move(*lopend_);
     lopend_.reset();
-    klaar.meld({lopend.gespeeld, lopend.bedoeld, rollen.stootbal, lopend.van, stand(), lopend.bron,
-                lopend.stappen, uitslag});
+    const SchotKlaar einde{lopend.gespeeld, lopend.bedoeld, rollen.stootbal, lopend.van,
+                           stand(),         lopend.bron,    lopend.stappen,  uitslag};
+    if (voorHerhaling_) {
+        rek = voorHerhaling_->rek;
+        rollen = voorHerhaling_->rollen;
+        ongedaan = voorHerhaling_->ongedaan;
+        sleep = voorHerhaling_->sleep;
+        snapshotVanSchot_ = voorHerhaling_->snapshotVanSchot;
+        voorHerhaling_.reset();
+    }
+    klaar.meld(einde);
     return uitslag;
 }
 

@@ -139,7 +139,8 @@ public:
     // Takes the undo's snapshot and launches; nothing while a shot is running.
     void speel(const Slag& slag, Bron bron);
     void speelSleep(Bron bron);  // towards sleep.eind at the panel's speed
-    // Puts the game back as it was right after that launch and plays it again.
+    // Puts the game back as it was right after that launch and plays it again; when it has
+    // ended, everything is as it was before the replay: a replay shows a shot, it moves nothing.
     void herhaal(const Lancering& lancering);
     // One step of the running shot; false once it has come to rest.
     bool stap();
@@ -189,6 +190,15 @@ private:
     std::optional<Lopend> lopend_;
     // Whether the undo's snapshot holds where a shot started (a search takes it too).
     bool snapshotVanSchot_ = false;
+    // The game as it stood when a replay began, put back when it ends.
+    struct VoorHerhaling {
+        Rekenen rek;
+        Rollen rollen;
+        Ongedaan ongedaan;
+        Sleep sleep;
+        bool snapshotVanSchot;
+    };
+    std::optional<VoorHerhaling> voorHerhaling_;
 };
 
 }  // namespace spel

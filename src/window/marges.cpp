@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "niveau_naam.h"
+
 namespace {
 
 // The margin's texts, in the counters' font, centred in the panel right of the buttons.
@@ -19,18 +21,6 @@ constexpr canvas::Colour kPuntBroos{90, 0, 0};  // three-cushion point, margin 0
 constexpr canvas::Colour kPuntRuim{255, 70, 70};
 constexpr canvas::Colour kCaromBroos{0, 0, 0};  // carom only, margin 0
 constexpr canvas::Colour kCaromRuim{190, 190, 190};
-
-const char* naam(biljart::Niveau niveau) {
-    switch (niveau) {
-        case biljart::Niveau::sterk:
-            return "sterk";
-        case biljart::Niveau::beginner:
-            return "beginner";
-        case biljart::Niveau::club:
-            break;
-    }
-    return "club";
-}
 
 // Club, beginner, strong, and round again: from the default to the player who needs it more.
 biljart::Niveau volgend(biljart::Niveau niveau) {
@@ -119,7 +109,8 @@ void Marges::toon(std::optional<biljart::Marge> bekend) {
         margeTekst =
             vlak.createText(kTekstX, kMargeY, "Marge: " + std::to_string(procent) + "%", stijl);
     }
-    niveauTekst = vlak.createText(kTekstX, kNiveauY, std::string("Niveau: ") + naam(niveau), stijl);
+    niveauTekst =
+        vlak.createText(kTekstX, kNiveauY, std::string("Niveau: ") + niveauNaam(niveau), stijl);
 }
 
 void Marges::toets(const canvas::KeyEvent& k) {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "echte_stoot.h"
+#include "niveau_naam.h"
 #include "tekststijl.h"
 
 namespace {
@@ -22,18 +23,6 @@ constexpr double kLettergrootte = 8;           // points, as the counters
 constexpr int kStrookH = 20;        // px, the frame's height
 constexpr double kStrookRand = 30;  // px, from the window's edges to the texts
 constexpr canvas::Colour kOpRail{236, 236, 236};
-
-const char* naam(biljart::Niveau niveau) {
-    switch (niveau) {
-        case biljart::Niveau::sterk:
-            return "sterk";
-        case biljart::Niveau::beginner:
-            return "beginner";
-        case biljart::Niveau::club:
-            break;
-    }
-    return "club";
-}
 
 double afstand(biljart::Punt a, biljart::Punt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -161,10 +150,10 @@ void Oefenmodus::tekenStrook() {
     getoondNiveau_ = scherm_.spel.niveau;
     if (!echteStoot) return;
     const double y = kStrookH / 2.0;
-    strook.createText(
-        kStrookRand, y,
-        std::string("Echte stoot: ") + naam(getoondNiveau_) + ", zaad " + std::to_string(zaad),
-        tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::West));
+    strook.createText(kStrookRand, y,
+                      std::string("Echte stoot: ") + niveauNaam(getoondNiveau_) + ", zaad " +
+                          std::to_string(zaad),
+                      tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::West));
     if (!afwijking.empty()) {
         strook.createText(scherm::kBreedte - kStrookRand, y, "Laatste stoot: " + afwijking,
                           tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::East));

@@ -2,6 +2,7 @@
 // sound, so a missing sound ends start-up before anything is shown), the two canvases, the
 // table, the panel, then the first aim; then the parts.
 #include "biljart_scherm.h"
+#include "canvas/hit_test.h"
 #include "deel.h"
 #include "training.h"
 
@@ -44,6 +45,12 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
         {Bal::rood, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatsrood)},
         {Bal::wit, ItemInput::LeftMotion, paar(schot, &Schotbediening::losbander)},
         {Bal::wit, ItemInput::LeftRelease, paar(schot, &Schotbediening::loslaten)},
+    };
+    // The aim line and the ghost circle are drawn over the cue ball, starting at its centre: a
+    // press on them where they lie over it is a press on the ball, so the drag shot starts.
+    tafel.spookDruk = [this](const canvas::Event& e) {
+        const canvas::Item* bal = tafel_canvas.find(tafel.bal(spel.stootbal()));
+        if (bal && canvas::hits(bal->shape, e.x, e.y)) passGrab(bal->handle);
     };
     tafel.maak(spel.stand());
 

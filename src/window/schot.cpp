@@ -114,10 +114,11 @@ void Schotbediening::animatie() {
         venster_.after(static_cast<canvas::Millis>(animatieTik), [this] { animatie(); });
         return;
     }
+    // The counters count the shot (not a replay) as they hear that it ended; after a replay the
+    // balls are back where they stood before it.
+    spel_.rondAf();
     richten_.reken(richten_.p());
     tafel_.tekenBallen(spel_.stand());
-    // The counters count the shot (not a replay) as they hear that it ended.
-    spel_.rondAf();
     animatieTik = scherm::kAnimatieMs;
     deblokkeerboventafel();
     afgehandeld.meld();

@@ -8,22 +8,7 @@
 
 namespace {
 
-enum class Kussen { Links, Rechts, Boven, Onder };
-
-// The cushion a centre at (x, y) touches: the nearest cushion line, or the next nearest when
-// the nearest is `niet` (a corner takes two cushions in one step).
-Kussen kussenBij(double x, double y, const Kussen* niet) {
-    const std::pair<double, Kussen> afstanden[] = {{x - biljart::kLinks, Kussen::Links},
-                                                   {biljart::kRechts - x, Kussen::Rechts},
-                                                   {y - biljart::kBoven, Kussen::Boven},
-                                                   {biljart::kOnder - y, Kussen::Onder}};
-    const std::pair<double, Kussen>* beste = nullptr;
-    for (const auto& a : afstanden) {
-        if (niet && a.second == *niet) continue;
-        if (!beste || a.first < beste->first) beste = &a;
-    }
-    return beste->second;
-}
+using biljart::Kussen;
 
 // The middle of that cushion's band beside the centre, where its number is read.
 canvas::Point opKussen(Kussen k, double x, double y) {
@@ -67,13 +52,9 @@ void SpoorTekening::toon(std::shared_ptr<const biljart::Spoor> spoor, long stapp
 void SpoorTekening::plaatsCijfers() {
     cijferPlekken_.clear();
     const int geteld = spoor_->geteldeBanden();
-    Kussen vorige{};
     for (int i = 0; i < geteld; ++i) {
         const biljart::BandContact& b = spoor_->banden[i];
-        const bool zelfdeStap = i > 0 && spoor_->banden[i - 1].stap == b.stap;
-        const Kussen k = kussenBij(b.x, b.y, zelfdeStap ? &vorige : nullptr);
-        cijferPlekken_.push_back(opKussen(k, b.x, b.y));
-        vorige = k;
+        cijferPlekken_.push_back(opKussen(b.kussen, b.x, b.y));
     }
 }
 

@@ -13,6 +13,16 @@ Sporen::Sporen(BiljartScherm& scherm)
         stap = s.stap;
         tekening.groei(stap);
     });
+    // A replay puts the balls back where they stood before it: its track stays while it begins
+    // there (the shot was undone) or ends there (it was not).
+    spel.klaar.luister([this, &spel](const spel::SchotKlaar& k) {
+        if (k.bron != spel::Bron::herhaling || !spoor) return;
+        const biljart::Stand nu = spel.stand();
+        if (nu != spoor->begin && nu != spoor->standen.back()) {
+            geldig = false;
+            tekening.wis();
+        }
+    });
     spel.geplaatst.luister([this](const spel::BallenGeplaatst&) {
         geldig = false;
         tekening.wis();

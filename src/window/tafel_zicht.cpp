@@ -90,6 +90,10 @@ void TafelZicht::toonSpookbal(const std::array<double, 4>& box, const std::array
     }
     rond = RondVeld::cirkel(canvas.createOval({box[0], box[1], box[2], box[3]}));
     lijn = canvas.createLine(l[0], l[1], l[2], l[3]);
+    if (spookDruk) {
+        canvas.attach(rond.handle(), canvas::ItemInput::LeftPress, spookDruk);
+        canvas.attach(lijn, canvas::ItemInput::LeftPress, spookDruk);
+    }
 }
 
 void TafelZicht::wisSpookbal() {

@@ -55,6 +55,8 @@ public:
         canvas::Handler handler;
     };
     std::vector<Koppeling> koppelingen;
+    // The left press on every new ghost circle and aim line.
+    canvas::Handler spookDruk;
 
     canvas::Canvas& canvas;
     canvas::Handle laken = 0;  // the cloth picture: tracks lie just above it

@@ -77,6 +77,21 @@ TEST_F(Dispatch, GrabbedItemGetsMotionAndReleaseOutsideItselfAndItsCanvas) {
     EXPECT_EQ(window.grabbedItem(), 0);
 }
 
+TEST_F(Dispatch, APassedPressSendsItsMotionAndReleaseToTheOtherItem) {
+    const Handle line = table.createLine(208.7, 254.7, 300, 254.7, {.width = 2});
+    table.attach(line, ItemInput::LeftPress, [this](const Event&) { window.passGrab(ball); });
+    table.attach(line, ItemInput::LeftMotion, logger("line-motion"));
+    table.attach(ball, ItemInput::LeftMotion, logger("ball-motion"));
+    table.attach(ball, ItemInput::LeftRelease, logger("ball-release"));
+    window.passGrab(line);  // no press in progress: nothing to hand over
+    EXPECT_EQ(window.grabbedItem(), 0);
+    window.dispatchPress(table, Button::Left, 209, 255);
+    EXPECT_EQ(window.grabbedItem(), ball);
+    window.dispatchMotion(table, 400, 300);
+    window.dispatchRelease(table, Button::Left, 400, 300);
+    EXPECT_EQ(log, (Log{"ball-motion 400,300", "ball-release 400,300"}));
+}
+
 TEST_F(Dispatch, MotionWithoutAPressOrAfterTheReleaseGoesNowhere) {
     table.attach(ball, ItemInput::LeftMotion, logger("motion"));
     window.dispatchMotion(table, 209, 255);

@@ -57,6 +57,21 @@ TEST(Batch, ShotAnswersTheOutcomeOfTheSimulation) {
     EXPECT_EQ(order, keys);
 }
 
+TEST(Batch, ShotCountsABallPushedAlongAsTouched) {
+    // The white ball takes red, three cushions, then drives yellow along without a contact.
+    int status = -1;
+    const auto out = answers(R"({"op":"shot","pos":[560,320,470,150,560,80],"target_red":true,)"
+                             R"("aim":12,"speed":0.931,"tip":[22,-4]})"
+                             "\n",
+                             status);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]["raaktgeel"], 1);
+    EXPECT_EQ(out[0]["carambole"], true);
+    EXPECT_EQ(out[0]["driebander"], false);
+    EXPECT_EQ(out[0]["yellow"], Json::array({492.0, 252.0}));
+    EXPECT_EQ(out[0]["clicks"].size(), 2u);  // red twice; the push makes no sound
+}
+
 TEST(Batch, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
     const std::string input = kShot + "\n" + "not json\n" + "\n" + R"({"op":"drag","pos":)" + kPos +
                               R"(,"end":[400,254.7],"speed":0.5,"id":"d1"})" + "\n" +

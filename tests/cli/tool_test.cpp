@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -118,6 +119,35 @@ TEST(Tool, TipmapAlsoDrawsTheCueBallFace) {
     EXPECT_EQ(nlohmann::json::parse(firstLine)["codes"].size(), 163u);
     EXPECT_NE(r.out.find('#'), std::string::npos);  // the centre tip scores a point
     EXPECT_NE(r.out.find("three-cushion"), std::string::npos);
+}
+
+// The drills' listing: every drill of the library with its stroke, as text and as the file's
+// own JSON; a library that cannot be read gives exit status 2 and no listing.
+TEST(Tool, DrillsListsTheLibrary) {
+    const std::string file = BILJART_DRILLS_SOURCE;
+    const nlohmann::json library = nlohmann::json::parse(std::ifstream(file));
+    const ToolRun json = run("drills --json --drills " + file);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(json.out), library);
+    const ToolRun text = run("drills --drills " + file);
+    EXPECT_EQ(text.status, 0);
+    for (const auto& drill : library.at("drills")) {
+        const std::string id = drill.at("id");
+        const std::string line = "  " + id + "  " + drill.at("en").get<std::string>() + " / " +
+                                 drill.at("nl").get<std::string>() + "\n";
+        const auto at = text.out.find(line);
+        ASSERT_NE(at, std::string::npos) << id;
+        // Its stroke two lines down, with its object ball and margin.
+        const std::string rest = text.out.substr(at + line.size());
+        const std::string stroke = rest.substr(rest.find('\n') + 1);
+        EXPECT_EQ(
+            stroke.rfind("    " + drill.at("stroke").at("ball").get<std::string>() + ", aim ", 0),
+            0u)
+            << id;
+    }
+    const ToolRun missing = run("drills --drills " + file + ".missing");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
 }
 
 }  // namespace

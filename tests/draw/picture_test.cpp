@@ -21,7 +21,7 @@
 
 namespace {
 
-using biljart::BalKleur;
+using biljart::Bal;
 using canvas::Colour;
 using cli::Json;
 using drawtest::ShotCase;
@@ -210,7 +210,7 @@ TEST(ShotPaths, TheCueBallsPathLiesOnTopWhereThePathsCross) {
         double tipX;
     };
     constexpr Crossing kShots[] = {{23, true, 0}, {71, true, 0}, {71, false, 10}};
-    const Colour cueColour = cli::draw::pathColour(BalKleur::Wit);
+    const Colour cueColour = cli::draw::pathColour(Bal::wit);
     int checked = 0;
     for (const Crossing& shot : kShots) {
         const Json job = drawtest::shotJob(shot.aim, shot.red, 1.0, shot.tipX, 0);
@@ -229,8 +229,8 @@ TEST(ShotPaths, TheCueBallsPathLiesOnTopWhereThePathsCross) {
         };
         TempDir dir;
         const canvas::Image image = drawn(job, "shot", dir);
-        const auto& w = scene.paths[static_cast<int>(BalKleur::Wit)];
-        for (BalKleur other : {BalKleur::Rood, BalKleur::Geel}) {
+        const auto& w = scene.paths[biljart::index(Bal::wit)];
+        for (Bal other : {Bal::rood, Bal::geel}) {
             const auto& o = scene.paths[static_cast<int>(other)];
             for (std::size_t i = 1; i < w.size(); ++i) {
                 for (std::size_t j = 1; j < o.size(); ++j) {
@@ -248,7 +248,7 @@ TEST(ShotPaths, TheCueBallsPathLiesOnTopWhereThePathsCross) {
                         shows =
                             shows || near(at(image, x->x + k * nx, x->y + k * ny), cueColour, 40);
                     EXPECT_TRUE(shows)
-                        << "the " << (other == BalKleur::Rood ? "red" : "yellow")
+                        << "the " << (other == Bal::rood ? "red" : "yellow")
                         << " path lies over the cue ball's at " << x->x << "," << x->y;
                 }
             }

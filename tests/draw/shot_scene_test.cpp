@@ -97,4 +97,40 @@ TEST(ShotScene, EveryCushionCountsWhenTheCueBallNeverReachesItsSecondBall) {
     EXPECT_EQ(cli::draw::shotScene(track, "").cushions.size(), track.banden.size());
 }
 
+TEST(ShotScene, TwoCushionsAtACornerAreNumberedEachOnItsOwnCushion) {
+    // From the start: the right cushion at the top right corner, then, a step later at the
+    // same centre, the top one.
+    const biljart::Spoor track =
+        biljart::neemSpoorOp(cli::launchedShot(drawtest::shotJob(13, true, 0.67, 13, 12)));
+    const cli::draw::ShotScene scene = cli::draw::shotScene(track, "");
+    ASSERT_GE(scene.cushions.size(), 2u);
+    const auto& first = scene.cushions[0];
+    const auto& second = scene.cushions[1];
+    ASSERT_EQ(track.banden[1].stap, track.banden[0].stap + 1);
+    ASSERT_EQ(first.centre.y, second.centre.y);
+    constexpr double d = cli::draw::kCushionLabelOffset;
+    EXPECT_EQ(first.label.x, biljart::kRechts + d);
+    EXPECT_EQ(first.label.y, first.centre.y);
+    EXPECT_EQ(second.label.x, second.centre.x);
+    EXPECT_EQ(second.label.y, biljart::kBoven - d);
+}
+
+TEST(ShotScene, ABallPushedAlongIsMarkedAndCountedAsTouched) {
+    // The white ball takes red, three cushions, then drives yellow along without a contact.
+    const cli::Json job = {{"op", "shot"},       {"pos", {560, 320, 470, 150, 560, 80}},
+                           {"target_red", true}, {"aim", 12},
+                           {"speed", 0.931},     {"tip", {22, -4}}};
+    const biljart::Spoor track = biljart::neemSpoorOp(cli::launchedShot(job));
+    const cli::draw::ShotScene scene = cli::draw::shotScene(track, "");
+    ASSERT_EQ(scene.contacts.size(), 3u);
+    // The ring where white first pushed yellow, between the two centres of that step.
+    const biljart::Stand& at = track.standen[208];
+    const biljart::Punt wit = biljart::punt(at, biljart::Bal::wit);
+    const biljart::Punt geel = biljart::punt(at, biljart::Bal::geel);
+    EXPECT_EQ(scene.contacts[2].x, (wit.x + geel.x) / 2);
+    EXPECT_EQ(scene.contacts[2].y, (wit.y + geel.y) / 2);
+    EXPECT_EQ(scene.outcome, "Carom, no three-cushion point: 3 cushions before the second ball");
+    EXPECT_EQ(scene.cushions.size(), 3u);
+}
+
 }  // namespace

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ballen.h"
 #include "draw_job.h"
+#include "drill_sheet.h"
 #include "files.h"
 
 namespace {
@@ -342,6 +344,47 @@ TEST(DrawTool, HelpListsEveryPicture) {
     for (const char* what : {"shot", "drag", "tipmap", "atlas"}) {
         EXPECT_NE(help.find(what), std::string::npos) << what;
     }
+}
+
+// A drill's picture and the sheet of all drills, from the library a flag names: each drill's
+// balls where the library puts them on its small table of the sheet.
+TEST(DrawTool, DrawsADrillAndTheSheetOfAllDrills) {
+    const TempDir dir;
+    const std::string file = BILJART_DRILLS_SOURCE;
+    const training::Bibliotheek library = training::laadBibliotheek(file);
+    const ToolRun one =
+        run("draw drill korte-hoek-1 --drills " + file + " --out " + (dir / "a.png"));
+    ASSERT_EQ(one.status, 0) << one.err;
+    const json said = json::parse(one.out);
+    const canvas::Image drill = drawtest::decodeFile(dir / "a.png");
+    EXPECT_EQ(said,
+              (json{{"out", dir / "a.png"}, {"width", drill.width()}, {"height", drill.height()}}));
+
+    const ToolRun sheet = run("draw drills --drills " + file + " --out " + (dir / "all.png"));
+    ASSERT_EQ(sheet.status, 0) << sheet.err;
+    const canvas::Image all = drawtest::decodeFile(dir / "all.png");
+    for (std::size_t i = 0; i < library.oefeningen.size(); ++i) {
+        const training::Oefening& o = library.oefeningen[i];
+        const cli::draw::DrillCell cell = cli::draw::drillCell(library, i);
+        for (const biljart::Bal b : biljart::kBallen) {
+            const biljart::Punt p = biljart::punt(o.stand, b);
+            const canvas::Colour c = all.pixel(static_cast<int>(cell.x + cell.scale * p.x),
+                                               static_cast<int>(cell.y + cell.scale * p.y));
+            SCOPED_TRACE(o.id + " " + biljart::naamEngels(b));
+            // Not the cloth's blue: a ball lies there.
+            EXPECT_FALSE(c.b > c.r + 60 && c.b > c.g)
+                << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        }
+    }
+    const ToolRun unknown = run("draw drill nope --drills " + file + " --out " + (dir / "b.png"));
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("no drill \"nope\" in the library"), std::string::npos)
+        << unknown.err;
+    const ToolRun missing =
+        run("draw drills --drills " + (dir / "none.json") + " --out " + (dir / "c.png"));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find(dir / "none.json"), std::string::npos) << missing.err;
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"a.png", "all.png"}));
 }
 
 }  // namespace

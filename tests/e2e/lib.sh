@@ -117,11 +117,13 @@ e2e_start_xvfb() {
     e2e_start_xvfb_sized 1024x768x24
 }
 
-# Makes a fresh folder holding a copy of the click sound and prints its path.
+# Makes a fresh folder holding a copy of the click sound and prints its path; with
+# E2E_DRILLS=1 also the drills' library, as the package installs it beside the sound.
 e2e_game_folder() {
     local dir
     dir=$(mktemp -d "$E2E_TMP/game.XXXXXX")
     cp "$E2E_BUILD/ballhit7.wav" "$dir/"
+    if [ "${E2E_DRILLS:-0}" = 1 ]; then cp "$E2E_BUILD/oefeningen.json" "$dir/"; fi
     echo "$dir"
 }
 

@@ -28,6 +28,7 @@ expected=$(sort <<LIST
 -rw-r--r-- root/root ./usr/share/doc/biljart/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/biljart/copyright
 -rw-r--r-- root/root ./usr/share/games/biljart/ballhit7.wav
+-rw-r--r-- root/root ./usr/share/games/biljart/oefeningen.json
 ${icons}-rw-r--r-- root/root ./usr/share/man/man1/biljart-sim.1.gz
 -rw-r--r-- root/root ./usr/share/man/man6/biljart.6.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml

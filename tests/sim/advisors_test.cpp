@@ -257,7 +257,7 @@ TEST(BestAim, CountsAgreeWithTheTipMapOfEveryAim) {
         keuze.neem(aim, points, caroms);
     }
     EXPECT_EQ(best, keuze.uitkomst());
-    EXPECT_EQ(best, (std::pair<double, double>{11, 76}));
+    EXPECT_EQ(best, (std::pair<double, double>{11, 77}));
 }
 
 // At a speed that is not a number no trial comes to rest: the search fails, and the sound it

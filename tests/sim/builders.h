@@ -15,7 +15,7 @@ inline constexpr Rekenen::Startvector kStart = biljart::kStartPositie;
 // three-cushion point; no trial scores at all; trials score caroms only; a carom comes before
 // the first point.
 inline constexpr Rekenen::Startvector kFirstTrialScores = {411, 137, 378, 287, 172, 347};
-inline constexpr Rekenen::Startvector kNothingScores = {428, 280, 422, 301, 697, 93};
+inline constexpr Rekenen::Startvector kNothingScores = {417, 309, 388, 352, 546, 81};
 inline constexpr Rekenen::Startvector kOnlyCaroms = {200, 152, 703, 196, 254, 134};
 inline constexpr Rekenen::Startvector kCaromThenPoint = {276, 274, 549, 314, 616, 75};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "builders.h"
 
@@ -69,6 +70,28 @@ TEST(Cushion, KickDirectionAtEachCushion) {
         rek.snelheidVerandering(only(c.entry));
         EXPECT_NEAR(rek.wvx, c.kickX, 1e-12) << c.x << "," << c.y;
         EXPECT_NEAR(rek.wvy, c.kickY, 1e-12) << c.x << "," << c.y;
+    }
+}
+
+TEST(Cushion, NotesTheRailItTook) {
+    using biljart::Gebeurtenis;
+    struct Case {
+        int entry;
+        double x, y;
+        Gebeurtenis rail;
+    };
+    const Case cases[] = {{1, 47, 200, Gebeurtenis::BandLinks},
+                          {1, 719, 200, Gebeurtenis::BandRechts},
+                          {2, 300, 47, Gebeurtenis::BandBoven},
+                          {2, 300, 374, Gebeurtenis::BandOnder}};
+    for (const Case& c : cases) {
+        Rekenen rek = testpos::whiteMoving(c.x, c.y, 0, 0, 0, 0);
+        rek.stapEen();  // a step at rest: nothing happens, and the course notes nothing
+        EXPECT_TRUE(rek.verloop().dezeStap().empty());
+        rek.snelheidVerandering(only(c.entry));
+        const auto noted = rek.verloop().dezeStap();
+        ASSERT_EQ(noted.size(), 1u) << c.x << "," << c.y;
+        EXPECT_EQ(noted[0], c.rail) << c.x << "," << c.y;
     }
 }
 
@@ -213,6 +236,21 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ThreeCushionRule,
                                          Sequence{"ycccxr", false}, Sequence{"ycccrx", true},
                                          Sequence{"ycccrr", true}, Sequence{"rcccy", true},
                                          Sequence{"ccccr", false}));
+
+TEST(BallContact, NotesEachContactWithTheCountersBeforeIt) {
+    using biljart::Gebeurtenis;
+    Rekenen rek = placed(300, 200, 318, 200, 282, 200);
+    rek.stapEen();
+    Rekenen::EventVector ev = only(2);
+    ev[7] = ev[8] = ev[9] = 1;
+    rek.snelheidVerandering(ev);
+    const auto noted = rek.verloop().dezeStap();
+    EXPECT_EQ(std::vector<Gebeurtenis>(noted.begin(), noted.end()),
+              (std::vector<Gebeurtenis>{Gebeurtenis::BandBoven, Gebeurtenis::WitRood,
+                                        Gebeurtenis::WitGeel, Gebeurtenis::RoodGeel}));
+    EXPECT_EQ(rek.verloop().eersteStap(Gebeurtenis::WitGeel), 1);
+    EXPECT_EQ(rek.verloop().eersteStap(Gebeurtenis::WitDuwtGeel), 0);
+}
 
 TEST(ThreeCushionRule, RedAndYellowInOneStepCountRedFirst) {
     Rekenen rek = placed(300, 200, 318, 200, 282, 200);

@@ -56,17 +56,19 @@ TEST(Determinism, SearchesAnswerAsTheyAlwaysHave) {
     const auto shot = biljart::hintdoe(hint, biljart::doelVan(true));
     EXPECT_EQ(shot.tip.x, 0);
     EXPECT_EQ(shot.doel, biljart::Bal::rood);
-    EXPECT_EQ(shot.vaart, 0.01 * 79);
+    EXPECT_EQ(shot.vaart, 0.01 * 74);
     EXPECT_EQ(shot.richtpunt, 11);
 
     Rekenen map({411, 137, 378, 287, 172, 347});
     std::string codes;
     for (int c : biljart::effecten(map, 0.49, 11, biljart::doelVan(true))) codes += char('0' + c);
-    EXPECT_EQ(codes, std::string(83, '0') + "2" + std::string(79, '0'));
+    EXPECT_EQ(codes, std::string(55, '0') + "22" + std::string(12, '0') + "22" +
+                         std::string(12, '0') + "222" + std::string(11, '0') + "22" +
+                         std::string(11, '0') + "22" + std::string(51, '0'));
 
     Rekenen best = testpos::startPosition();
     EXPECT_EQ(biljart::besteffect(best, 1.0, biljart::doelVan(true)),
-              (std::pair<double, double>{15, 84}));
+              (std::pair<double, double>{15, 83}));
 }
 
 }  // namespace

@@ -10,16 +10,21 @@
 // fresh object, one after the other. The tests hold the pooled, shared code to it.
 namespace testpos {
 
-// One stroke alone at `pos`: 2 three-cushion point, 1 carom, 0 nothing; 0 also for a stroke
-// that is no stroke (no forward speed, faster than the fastest, no slip direction).
-inline int strokeAlone(const Rekenen::Startvector& pos, const biljart::Slag& s) {
-    if (!(s.vaart > 0 && s.vaart <= biljart::kSnelsteSlag)) return 0;
+// One stroke alone at `pos`, launched at whatever speed it has: 2 three-cushion point, 1 carom,
+// 0 nothing; 0 also for a stroke without a slip direction.
+inline int launchedAlone(const Rekenen::Startvector& pos, const biljart::Slag& s) {
     Rekenen rek(pos);
     rek.plek(s.richtpunt, biljart::opRood(s.doel));
     rek.startpositie(s.vaart, s.tip.x, s.tip.y);
     if (!std::isfinite(rek.wfx) || !std::isfinite(rek.wfy)) return 0;
     playToRest(rek);
     return rek.driebander ? 2 : rek.carambole() ? 1 : 0;
+}
+
+// The same, 0 also for a stroke that is no stroke: no forward speed, faster than the fastest.
+inline int strokeAlone(const Rekenen::Startvector& pos, const biljart::Slag& s) {
+    if (!(s.vaart > 0 && s.vaart <= biljart::kSnelsteSlag)) return 0;
+    return launchedAlone(pos, s);
 }
 
 // Copy k of a stroke: the aim position and tip moved by sample k's deviates times the

@@ -217,6 +217,43 @@ TEST(Margin, StrokesWithoutALaunchScoreNothingAndEnd) {
         0);
 }
 
+TEST(Margin, ANearMissAtTheFastestStrokeIsPlayedAndOneAboveIsNot) {
+    // Copies that strayed in aim and tip only, of a shot at the fastest stroke: their speed is
+    // that of the shot to the bit. The first that scores alike, launched, at that speed and at
+    // the speeds just below and just above it.
+    const Spreiding aimAndTip{biljart::kClub.richt, biljart::kClub.tip, 0};
+    const double below = std::nextafter(biljart::kSnelsteSlag, 0.0);
+    const double above = std::nextafter(biljart::kSnelsteSlag, 3.0);
+    biljart::Slag copy{};
+    int code = 0;
+    for (int k = 0; k < biljart::kStandaardMonsters && code == 0; ++k) {
+        copy = biljart::verstoord({biljart::Bal::rood, 16, biljart::kSnelsteSlag, {0, 0}},
+                                  aimAndTip, k);
+        code = testpos::launchedAlone(kStart, copy);
+        for (double speed : {below, above}) {
+            biljart::Slag s = copy;
+            s.vaart = speed;
+            if (testpos::launchedAlone(kStart, s) != code) code = 0;
+        }
+    }
+    ASSERT_NE(code, 0) << "no copy scores at the fastest speed";
+    ASSERT_EQ(copy.vaart, biljart::kSnelsteSlag);
+
+    // The bound is inclusive: a copy at it is played and scores; one above it is no stroke.
+    struct Row {
+        double speed;
+        int code;
+    };
+    const Row rows[] = {{below, code}, {biljart::kSnelsteSlag, code}, {above, 0}};
+    for (const Row& r : rows) {
+        biljart::Slag s = copy;
+        s.vaart = r.speed;
+        Rekenen rek(kStart);
+        biljart::legStil(rek, 16, biljart::Bal::rood);
+        EXPECT_EQ(biljart::speelSlag(rek, s), r.code) << r.speed;
+    }
+}
+
 TEST(Margin, RefusesOptionsOutOfRange) {
     struct Row {
         const char* name;

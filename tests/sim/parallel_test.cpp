@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,64 +18,16 @@
 #include "advisors/zoeken.h"
 #include "builders.h"
 #include "same_state.h"
+#include "search_cases.h"
 
 namespace {
 
+using testpos::atCall;
 using testpos::expectSameState;
+using Case = testpos::SearchCase;
 
-using testpos::kCaromThenPoint;
-using testpos::kFirstTrialScores;
-using testpos::kNothingScores;
-using testpos::kOnlyCaroms;
-using testpos::kStart;
-
+constexpr const auto& kCases = testpos::kSearchCases;
 constexpr int kThreadCounts[] = {2, 3};
-
-struct Case {
-    const char* name;
-    Rekenen::Startvector pos;
-    bool red;
-    double aim;
-    double speed;
-    // Leftovers at the call that no launch clears: the first trial plays with them, the
-    // later ones without.
-    bool leftovers;
-    // The three-cushion flag already set at the call: the shot finder plays no trial at all.
-    bool flagSet = false;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-// A fresh object at the case's position, as a search finds it.
-Rekenen atCall(const Case& c) {
-    Rekenen rek(c.pos);
-    rek.history();  // an older snapshot, replaced by the search
-    if (c.leftovers) {
-        rek.rvy = 40;  // red still rolling
-        rek.rvry = 40;
-        rek.gvx = -0.5;
-        rek.raaktband = 2;
-        rek.raaktgeel = 1;
-        rek.hr = 7;
-        rek.eerstepad = true;
-    }
-    rek.driebander = c.flagSet;
-    return rek;
-}
-
-constexpr Case kCases[] = {
-    {"firstTrialScores", kFirstTrialScores, true, 11, 0.49, false},
-    {"firstTrialScoresLeftovers", kFirstTrialScores, true, 11, 0.49, true},
-    {"nothingScores", kNothingScores, true, 46.5, 0.49, false},
-    {"nothingScoresYellow", kNothingScores, false, 30, 0.8, false},
-    {"onlyCaroms", kOnlyCaroms, true, 11, 0.49, false},
-    {"caromThenPoint", kCaromThenPoint, true, 33, 0.7, false},
-    {"caromThenPointLeftovers", kCaromThenPoint, true, 33, 0.7, true},
-    {"startOnYellow", kStart, false, 46.5, 1.0, false},
-    {"startOnRed", kStart, true, 46.5, 1.0, false},
-    {"startOnRedLeftovers", kStart, true, 46.5, 1.0, true},
-    {"startOnRedFlagSet", kStart, true, 46.5, 1.0, false, true},
-};
 
 class SameAsOneThread : public testing::TestWithParam<Case> {};
 
@@ -126,7 +79,7 @@ TEST(ParallelSearch, BestAimAnswersAndLeavesAsOneThread) {
     Rekenen one = atCall(c);
     const auto expected =
         biljart::besteffect(one, c.speed, biljart::doelVan(c.red), {.werkers = 1});
-    EXPECT_EQ(expected, (std::pair<double, double>{11, 76}));
+    EXPECT_EQ(expected, (std::pair<double, double>{11, 77}));
     for (int threads : kThreadCounts) {
         SCOPED_TRACE(threads);
         Rekenen many = atCall(c);
@@ -324,6 +277,33 @@ TEST(WorkerPool, ASearchThatFailsLeavesThePoolUsable) {
               biljart::effecten(one, c.speed, c.aim, biljart::doelVan(c.red), {.werkers = 1}));
     expectSameState(many, one);
     EXPECT_EQ(biljart::WerkPool::gedeeld().draden(), poolThreads);
+}
+
+TEST(WorkerPool, AfterAnIdleSpellTheSecondWorkerStillTakesTrials) {
+    // Idle far longer than a pool thread looks for work: it sleeps, and the next search must
+    // wake it.
+    constexpr auto kIdle = biljart::WerkPool::kRondKijken * 500;
+    // Trial 0 waits until another trial has begun, which a woken thread does meanwhile; only
+    // where none is woken does it wait this long, and the calling thread plays the rest after.
+    constexpr auto kAtMost = std::chrono::seconds(10);
+    Rekenen rek = testpos::startPosition();
+    for (int spell = 0; spell < 3; ++spell) {
+        std::this_thread::sleep_for(kIdle);
+        std::thread::id player[2];
+        std::atomic<bool> secondBegun{false};
+        biljart::speelProeven(
+            rek, 2, 2,
+            [&](Rekenen&, int i) {
+                player[i] = std::this_thread::get_id();
+                if (i == 1) secondBegun = true;
+                const auto until = std::chrono::steady_clock::now() + kAtMost;
+                while (i == 0 && !secondBegun && std::chrono::steady_clock::now() < until)
+                    std::this_thread::yield();
+                return 0;
+            },
+            false);
+        ASSERT_NE(player[0], player[1]) << "idle spell " << spell;
+    }
 }
 
 TEST(WorkerPool, RunsEveryTaskOnceAndPassesOnAFailure) {

@@ -127,7 +127,7 @@ TEST_P(RobustHint, MarginNeverBelowThePlainShotsMargin) {
 // kind the largest margin, the earliest among equals. Few samples, so that margins tie.
 TEST_P(RobustHint, AnswersLikeEveryTrialsMarginComputedAlone) {
     const Position& c = GetParam();
-    const MargeOpties opties{.monsters = 3, .werkers = 1};
+    const MargeOpties opties{.monsters = 4, .werkers = 1};
     Rekenen grid(c.pos);
     std::vector<biljart::Marge> margins;
     int kind = 0;
@@ -151,7 +151,7 @@ TEST_P(RobustHint, AnswersLikeEveryTrialsMarginComputedAlone) {
         best < 0 ? biljart::kHintStandaard : biljart::hintProef(best, biljart::doelVan(c.red)));
     Rekenen rek(c.pos);
     const biljart::RobuustSchot robust =
-        biljart::robuusteHint(rek, 46.5, biljart::doelVan(c.red), {.monsters = 3});
+        biljart::robuusteHint(rek, 46.5, biljart::doelVan(c.red), {.monsters = 4});
     expectSameShot(robust.schot, expected);
     EXPECT_EQ(robust.marge.raak, best < 0 ? 0 : margins[best].raak);
     if (kind > 0) {

@@ -16,7 +16,8 @@ inline bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) 
     EXPECT_TRUE(sameBits(a.field, b.field)) << #field ": " << a.field << " / " << b.field
 #define EXPECT_EQ_FIELD(field) EXPECT_EQ(a.field, b.field) << #field
 
-// Every field of the two objects, doubles to the bit, and the clicks they recorded.
+// Every field of the two objects, doubles to the bit, the course of their last shot and the
+// clicks they recorded.
 inline void expectSameState(const Rekenen& a, const Rekenen& b) {
     EXPECT_SAME_FIELD(lengte);
     EXPECT_SAME_FIELD(breedte);
@@ -66,6 +67,7 @@ inline void expectSameState(const Rekenen& a, const Rekenen& b) {
     EXPECT_SAME_FIELD(ryt);
     EXPECT_SAME_FIELD(gxt);
     EXPECT_SAME_FIELD(gyt);
+    EXPECT_TRUE(a.verloop() == b.verloop()) << "the course of the last shot";
     EXPECT_EQ(a.klikken(), b.klikken()) << "clicks";
 }
 

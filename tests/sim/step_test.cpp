@@ -3,31 +3,29 @@
 #include <cmath>
 
 #include "builders.h"
+#include "stap_delen.h"
 
 namespace {
 
 using testpos::placed;
 using testpos::whiteMoving;
 
-Rekenen::EventVector events(const Rekenen& rek) {
-    return {rek.dt,
-            rek.tx(rek.wx, rek.wvx),
-            rek.ty(rek.wy, rek.wvy),
-            rek.tx(rek.rx, rek.rvx),
-            rek.ty(rek.ry, rek.rvy),
-            rek.tx(rek.gx, rek.gvx),
-            rek.ty(rek.gy, rek.gvy),
-            rek.txy(rek.wx - rek.rx, rek.wy - rek.ry, rek.wvx - rek.rvx, rek.wvy - rek.rvy),
-            rek.txy(rek.wx - rek.gx, rek.wy - rek.gy, rek.wvx - rek.gvx, rek.wvy - rek.gvy),
-            rek.txy(rek.gx - rek.rx, rek.gy - rek.ry, rek.gvx - rek.rvx, rek.gvy - rek.rvy)};
+Rekenen::EventVector events(const Rekenen& rek) { return biljart::stap::voorspel(rek); }
+
+// The step's earliest contact time, with the contacts at that time marked as the step marks
+// them: 1, every other entry -1; nothing marked when no entry is a contact.
+double kleinsteT(Rekenen::EventVector& ev) {
+    const biljart::stap::Kleinste k = biljart::stap::kleinsteT(ev);
+    if (k.contact) biljart::stap::markeer(ev, k.h);
+    return k.h;
 }
 
 TEST(Step, AllAtRestPredictsNothingAndEnds) {
     Rekenen rek = testpos::startPosition();
     auto ev = events(rek);
     for (int i = 1; i <= 9; ++i) EXPECT_EQ(ev[i], 1.02);
-    EXPECT_EQ(rek.kleinsteT(ev), 0.02);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(ev[i], -1);
+    EXPECT_EQ(kleinsteT(ev), 0.02);
+    EXPECT_FALSE(biljart::stap::kleinsteT(ev).contact);
     rek.stapEen();
     EXPECT_EQ(rek.wx, 208.7);
     EXPECT_FALSE(rek.stapTwee());
@@ -36,11 +34,11 @@ TEST(Step, AllAtRestPredictsNothingAndEnds) {
 TEST(Step, KleinsteTMarksEveryEntryEqualToTheMinimum) {
     Rekenen rek = testpos::startPosition();
     Rekenen::EventVector ev{0.02, 0.01, 1.02, 0.01, 0.5, 1.02, 1.02, 0.015, 1.02, 1.02};
-    EXPECT_EQ(rek.kleinsteT(ev), 0.01);
+    EXPECT_EQ(kleinsteT(ev), 0.01);
     EXPECT_EQ(ev, (Rekenen::EventVector{0.02, 1, -1, 1, -1, -1, -1, -1, -1, -1}));
     // An entry of exactly one full step is marked too.
     Rekenen::EventVector full{0.02, 1.02, 0.02, 1.02, 1.02, 1.02, 1.02, 1.02, 1.02, 1.02};
-    EXPECT_EQ(rek.kleinsteT(full), 0.02);
+    EXPECT_EQ(kleinsteT(full), 0.02);
     EXPECT_EQ(full[2], 1);
 }
 
@@ -62,9 +60,11 @@ TEST_P(CushionPrediction, PredictsAndStopsAtTheLine) {
     auto ev = events(rek);
     EXPECT_NEAR(ev[1], c.entry1, 1e-12);
     EXPECT_NEAR(ev[2], c.entry2, 1e-12);
-    EXPECT_EQ(rek.kleinsteT(ev), c.step);
-    EXPECT_EQ(ev[1] > 0, c.entry1 == c.step);
-    EXPECT_EQ(ev[2] > 0, c.entry2 == c.step);
+    const bool contact = biljart::stap::kleinsteT(ev).contact;
+    EXPECT_EQ(kleinsteT(ev), c.step);
+    // The step answers an entry when it is a contact of that moment.
+    EXPECT_EQ(contact && ev[1] > 0, c.entry1 == c.step);
+    EXPECT_EQ(contact && ev[2] > 0, c.entry2 == c.step);
     Rekenen stepped = whiteMoving(c.x, c.y, c.vx, c.vy, c.vx, c.vy);
     stepped.stapEen();
     EXPECT_EQ(stepped.wx, c.endX);
@@ -110,7 +110,7 @@ TEST(Motion, SlowBallsAreNotUpdated) {
     Rekenen rek = whiteMoving(300, 200, 0.03, 0, 0.03, 0);
     rek.hr = 5;
     rek.eerstepad = true;
-    rek.pasSnelheidAan(0, rek.wx, rek.wvx, rek.wy, rek.wvy, 0.01, rek.wvrx, rek.wvry, 0, 0);
+    biljart::stap::beweegAlle(rek, 0.01);
     EXPECT_EQ(rek.wx, 300);
     EXPECT_EQ(rek.wvx, 0.03);
     EXPECT_EQ(rek.hr, 5);
@@ -124,7 +124,7 @@ TEST(Motion, RollingBallsJitterPastZero) {
     constexpr Case cases[] = {{0.032, 0.00064, -0.277}, {0.2, 0.004, -0.109}};
     for (const Case& c : cases) {
         Rekenen rek = whiteMoving(300, 200, c.v, 0, c.v, 0);
-        rek.pasSnelheidAan(0, rek.wx, rek.wvx, rek.wy, rek.wvy, 0.02, rek.wvrx, rek.wvry, 0, 0);
+        biljart::stap::beweegAlle(rek, 0.02);
         EXPECT_NEAR(rek.wx - 300, c.moved, 1e-12);
         EXPECT_NEAR(rek.wvx, c.after, 1e-9);
         EXPECT_EQ(rek.wvrx, rek.wvx);
@@ -151,8 +151,7 @@ TEST(Motion, CentreHitSlides116StepsThenRolls) {
     rek.wfx = -1;
     int sliding = 0;
     while (rek.wvrx != rek.wvx && sliding < 1000) {
-        rek.pasSnelheidAan(0, rek.wx, rek.wvx, rek.wy, rek.wvy, 0.02, rek.wvrx, rek.wvry, rek.wfx,
-                           rek.wfy);
+        biljart::stap::beweegAlle(rek, 0.02);
         ++sliding;
     }
     EXPECT_EQ(sliding, 117);  // 116 sliding steps, rolling from the 117th
@@ -189,8 +188,7 @@ TEST(Motion, FirstPathSnapsOntoTheGhostPoint) {
         rek.eerstepad = true;
         rek.u = c.ghostX;
         rek.v = 300;
-        rek.pasSnelheidAan(0, rek.wx, rek.wvx, rek.wy, rek.wvy, 0.02, rek.wvrx, rek.wvry, rek.wfx,
-                           rek.wfy);
+        biljart::stap::beweegAlle(rek, 0.02);
         EXPECT_NEAR(rek.wvx, 498, 1e-9);
         EXPECT_EQ(rek.wx, c.snaps ? c.ghostX : 310);
         EXPECT_EQ(rek.eerstepad, !c.snaps);
@@ -279,12 +277,12 @@ TEST(Rest, SumOfAbsoluteVelocitiesBelowTwoEndsTheShot) {
 TEST(BallContactTime, ApproachingBallsMeetAt18) {
     Rekenen rek = testpos::startPosition();
     // 20 apart closing at 100 px/s: 18 apart after 0.02 s.
-    EXPECT_NEAR(rek.txy(-20, 0, 100, 0), 0.02, 1e-12);
+    EXPECT_NEAR(biljart::stap::botsTijd(-20, 0, 100, 0), 0.02, 1e-12);
     // Parallel motion never meets; receding balls neither.
-    EXPECT_EQ(rek.txy(-20, 0, 0, 0), 1.02);
-    EXPECT_EQ(rek.txy(-20, 0, -100, 0), 1.02);
+    EXPECT_EQ(biljart::stap::botsTijd(-20, 0, 0, 0), 1.02);
+    EXPECT_EQ(biljart::stap::botsTijd(-20, 0, -100, 0), 1.02);
     // Overlapping at the start: the later root, when they part to 18 again.
-    EXPECT_NEAR(rek.txy(-17, 0, -100, 0), 0.01, 1e-12);
+    EXPECT_NEAR(biljart::stap::botsTijd(-17, 0, -100, 0), 0.01, 1e-12);
 }
 
 }  // namespace

@@ -198,21 +198,29 @@ TEST(Spel, TheCountersAnnounceEachChangeInTheirOrder) {
     EXPECT_EQ(gehoord, (std::vector<T>{T::caramboles, T::driebanders, T::beurten}));
 }
 
-TEST(Spel, AReplayCountsNothingAndPlaysTheShotAgainToTheBit) {
+TEST(Spel, AReplayPlaysTheShotAgainToTheBitCountsNothingAndMovesNothing) {
     Spel spel;
     std::optional<spel::Lancering> laatste;
+    std::optional<spel::SchotKlaar> klaar;
     spel.begonnen.luister([&](const spel::Lancering& l) {
         if (l.bron != Bron::herhaling) laatste = l;
     });
+    spel.klaar.luister([&](const spel::SchotKlaar& k) { klaar = k; });
     spel.rek.starten(kDriebander);
     spel.speel(kLangzaamRood, Bron::speler);
     speelUit(spel);
     const Stand einde = spel.stand();
     spel.terug();
+    const Rekenen voor = spel.rek;
     ASSERT_TRUE(laatste);
     spel.herhaal(*laatste);
     speelUit(spel);
-    EXPECT_EQ(spel.stand(), einde);
+    EXPECT_EQ(klaar->bron, Bron::herhaling);
+    EXPECT_EQ(klaar->naar, einde);
+    EXPECT_TRUE(klaar->uitslag.driebander);
+    EXPECT_EQ(spel.stand(), kDriebander);  // where the undo put the balls
+    EXPECT_EQ(spel.rek.wxt, voor.wxt);     // and the undo's snapshot as it was
+    EXPECT_EQ(spel.rek.hr, voor.hr);
     EXPECT_EQ(spel.telling.driebanders, 1);
     EXPECT_EQ(spel.telling.caramboles, 1);
 }

@@ -6,7 +6,7 @@ namespace {
 using biljart::kTipGrid;
 
 // A shot finder answer with side spin comes from here.
-constexpr Rekenen::Startvector kZijEffect = {574, 239, 542, 267, 698, 369};
+constexpr Rekenen::Startvector kZijEffect = {257, 71, 356, 88, 535, 300};
 
 class AdviceTest : public SchermTest {
 protected:
@@ -49,10 +49,10 @@ TEST_F(AdviceTest, EffectTwiceLeavesOnlyTheSecondMap) {
     zetOp(kCarambole, true, 11, 0.01 * 49);
     klikPaneel(573, 11);
     const auto first = stippen();
-    ASSERT_EQ(first.size(), 135u);
+    ASSERT_EQ(first.size(), 163u);
     klikPaneel(573, 11);
     const auto second = stippen();
-    EXPECT_EQ(second.size(), 135u);
+    EXPECT_EQ(second.size(), 163u);
     for (canvas::Handle h : first) EXPECT_FALSE(paneel.exists(h));
     // The next press anywhere on the panel takes the map away.
     klikPaneel(700, 70);
@@ -111,8 +111,8 @@ TEST_F(AdviceTest, HintWithSideSpinMarksTheTipRightOfTheCentre) {
     const Paar c = halfwitMidden();
     EXPECT_EQ(midden(paneel, s.doel).x, c.x + 14.75);
     EXPECT_EQ(midden(paneel, s.doel).y, c.y);
-    EXPECT_EQ(s.p(), 76);
-    EXPECT_EQ(s.vaart, 0.01 * 94);
+    EXPECT_EQ(s.p(), 16);
+    EXPECT_EQ(s.vaart, 0.01 * 79);
 }
 
 TEST_F(AdviceTest, SecondHintPressPlaysTheFoundShotAndScoresIt) {
@@ -120,7 +120,7 @@ TEST_F(AdviceTest, SecondHintPressPlaysTheFoundShotAndScoresIt) {
     ASSERT_TRUE(s.hint12);
     EXPECT_TRUE(s.gele_bal);  // the found shot aims at red
     EXPECT_EQ(s.p(), 11);
-    EXPECT_EQ(s.vaart, 0.01 * 79);
+    EXPECT_EQ(s.vaart, 0.01 * 74);
     s.rek.klikken();
     klikPaneel(503, 49);
     EXPECT_TRUE(s.geblokkeerd);

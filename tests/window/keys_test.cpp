@@ -174,3 +174,22 @@ TEST_F(KeysTest, NoPreviewWhileTheHelpIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key that arrives during a search is handled once, after it, and not again after the next
+// search.
+TEST_F(KeysTest, AKeyDuringASearchIsHandledOnceAfterItAndNeverAgain) {
+    s.post(canvas::InputEvent::keyPress("t"));
+    klikPaneel(573, 11);  // Effect: its refresh takes the key while the search holds the window
+    EXPECT_FALSE(s.sporenAan);
+    s.refresh();
+    EXPECT_TRUE(s.sporenAan);
+    klikPaneel(700, 70);  // the map away
+    klikPaneel(573, 11);  // another search, with no key waiting
+    s.refresh();
+    EXPECT_TRUE(s.sporenAan);
+    EXPECT_EQ(s.pendingInput(), 0u);
+}
+
+}  // namespace

@@ -74,6 +74,8 @@ protected:
             const canvas::Colour f = *std::get<canvas::Oval>(item->shape).style.fill;
             if (kaart.codes[i] == 2) {
                 EXPECT_TRUE(f.r >= f.g + 80 && f.g == f.b) << "point dot " << i << " is red";
+                EXPECT_EQ(std::get<canvas::Oval>(item->shape).style.outline, f)
+                    << "point dot " << i << " is rimmed in its own shade";
             } else {
                 EXPECT_TRUE(f.r == f.g && f.g == f.b) << "carom dot " << i << " is grey";
                 EXPECT_EQ(std::get<canvas::Oval>(item->shape).style.outline,
@@ -138,7 +140,7 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
     EXPECT_TRUE(s.rek.geluid);
 
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));
-    EXPECT_EQ(margeTekst(), "Marge: 52%");  // 33 of 64 near misses, rounded as shown
+    EXPECT_EQ(margeTekst(), "Marge: 53%");  // 34 of 64 near misses, rounded as shown
     const auto& t = std::get<canvas::Text>(s.marge_canvas.find(s.margeTekst)->shape);
     EXPECT_EQ(t.style.font.family, "Serif");
     EXPECT_EQ(t.style.font.size, 8);
@@ -192,11 +194,11 @@ TEST_F(MargeTest, TheDemoSearchesRobustlyToo) {
 }
 
 TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
-    // Here the robust search answers 9 and 23 at yellow, the plain one 8 and 8.
-    zetOp(kCarambole, false, kStartRicht, 1.0);
-    Rekenen ref(kCarambole);
+    // Here the robust search answers 16 and 19 at yellow, the plain one 69 and 19.
+    zetOp(kDriebander, false, kStartRicht, 1.0);
+    Rekenen ref(kDriebander);
     const auto beste = biljart::robuustBesteffect(ref, 1.0, s.p(), biljart::doelVan(false)).beste;
-    Rekenen plainRef(kCarambole);
+    Rekenen plainRef(kDriebander);
     ASSERT_NE(beste.first, biljart::besteffect(plainRef, 1.0, biljart::doelVan(false)).first);
     ASSERT_NE(beste.first, beste.second);
 
@@ -211,14 +213,14 @@ TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
     EXPECT_EQ(std::vector<double>(s.rek.klikken().begin() + static_cast<long>(eerder),
                                   s.rek.klikken().end()),
               (std::vector<double>{1.0, 1.0, 1.0}));
-    Rekenen kaartRef(kCarambole);
+    Rekenen kaartRef(kDriebander);
     expectRobusteKaart(
         biljart::robuusteEffecten(kaartRef, 1.0, beste.first, biljart::doelVan(false)));
 
     klikPaneel(573, 30);
     EXPECT_FALSE(s.hint2);
     EXPECT_EQ(s.p(), beste.second);
-    Rekenen tweedeRef(kCarambole);
+    Rekenen tweedeRef(kDriebander);
     expectRobusteKaart(
         biljart::robuusteEffecten(tweedeRef, 1.0, beste.second, biljart::doelVan(false)));
 }
@@ -437,5 +439,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RobustSearch,
                                          Zoektocht{"effect", &TestScherm::effect_knop, 573, 11},
                                          Zoektocht{"bestAim", &TestScherm::hint_knop2, 573, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The robust second Hint ends with the plain one's signal, three clicks at full volume, also
+// when the last click before it was a quiet one.
+TEST_F(MargeTest, SecondHintEndsWithThreeFullClicksAfterAQuietOne) {
+    const Paar c = halfwitMidden();
+    klikPaneel(c.x, c.y);  // the start shot: red at full volume, then a quiet kiss
+    speelUit();
+    const std::vector<double> schot = s.rek.klikken();
+    ASSERT_FALSE(schot.empty());
+    ASSERT_LT(schot.back(), 0.5);
+    zetM();
+    klikPaneel(573, 30);
+    const std::vector<double> alle = s.rek.klikken();
+    ASSERT_EQ(alle.size(), schot.size() + 3);
+    EXPECT_EQ(std::vector<double>(alle.end() - 3, alle.end()), (std::vector<double>{1, 1, 1}));
+}
 
 }  // namespace

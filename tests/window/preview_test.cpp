@@ -244,3 +244,21 @@ TEST_F(PreviewTest, NeverTouchesTheGamesState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press ends hovering: after the shot a press and release on the cue-ball picture played, no
+// preview shows until the pointer moves again.
+TEST_F(PreviewTest, APressAndReleaseOnTheCueBallEndHovering) {
+    zweefOpTip({0, 0});
+    ASSERT_TRUE(s.voorbeeld.getoond());
+    const Paar c = halfwitMidden();
+    s.dispatchPress(paneel, Button::Left, c.x, c.y);
+    s.dispatchRelease(paneel, Button::Left, c.x, c.y);
+    speelUit();
+    EXPECT_FALSE(s.voorbeeld.getoond());
+    zweefOpTip({0, 0});
+    EXPECT_TRUE(s.voorbeeld.getoond());
+}
+
+}  // namespace

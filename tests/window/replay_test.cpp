@@ -118,17 +118,23 @@ TEST_F(ReplayTest, ShiftRTakesTwiceTheTicksToTheSameEnd) {
     EXPECT_EQ(speelUit(), ticks);
 }
 
-TEST_F(ReplayTest, AfterAnUndoPlaysTheUndoneShotFromTheRestoredPosition) {
+TEST_F(ReplayTest, AfterAnUndoShowsTheUndoneShotAndLeavesTheBallsWhereTheUndoPutThem) {
     speel({"threeCushionPoint", kDriebander, 11, 0.49, {0, 0}});
-    speelUit();
+    const int ticks = speelUit();
     const Einde na = einde();
     klikPaneel(503, 11);  // H
+    const Einde teruggezet = einde();
     const Stand terug = biljart::standVan(s.rek);
     EXPECT_EQ(biljart::punt(terug, biljart::Bal::wit).x, kDriebander[2]);
     s.dispatchKey("r");
+    // The replay shows the undone shot: its last step stands where that shot came to rest.
+    for (int tik = 1; tik < ticks; ++tik) s.advance(20);
+    EXPECT_TRUE(s.geblokkeerd);
+    EXPECT_EQ(biljart::standVan(s.rek), na.stand);
     speelUit();
-    EXPECT_EQ(einde(), na);
-    klikPaneel(503, 11);  // the replayed shot is undone in its turn
+    // And then the table shows the position the undo restored, balls and pictures alike.
+    EXPECT_EQ(einde(), teruggezet);
+    klikPaneel(503, 11);  // no second H needed; one more changes nothing
     EXPECT_EQ(biljart::standVan(s.rek), terug);
 }
 
@@ -154,6 +160,28 @@ TEST_F(ReplayTest, DoesNothingBeforeTheFirstShotUnderARollingShotOrDuringADrag) 
     EXPECT_FALSE(s.geblokkeerd);
     s.dispatchRelease(tafel, Button::Left, 400, 300);
     EXPECT_TRUE(s.geblokkeerd);  // the drag shot itself
+    speelUit();
+}
+
+}  // namespace
+
+namespace {
+
+// A replay clears a shown tip map from the cue-ball picture, as a shot does.
+TEST_F(ReplayTest, TakesTheTipMapAwayAsAShotDoes) {
+    speel({"threeCushionPoint", kDriebander, 11, 0.49, {0, 0}});
+    speelUit();
+    zetOp(testpos_start(), true, 16, 0.99);  // where 38 tips score
+    klikPaneel(573, 11);                     // Effect
+    ASSERT_EQ(s.effectindeweg, 3);
+    std::vector<canvas::Handle> stippen;
+    for (canvas::Handle h : s.ba)
+        if (h != 0 && paneel.exists(h)) stippen.push_back(h);
+    ASSERT_FALSE(stippen.empty());
+    s.dispatchKey("r");
+    EXPECT_TRUE(s.geblokkeerd);
+    EXPECT_EQ(s.effectindeweg, 0);
+    for (canvas::Handle h : stippen) EXPECT_FALSE(paneel.exists(h));
     speelUit();
 }
 

@@ -99,4 +99,4 @@ inline constexpr Rekenen::Startvector kDriebander = {411, 137, 378, 287, 172, 34
 // and only a carom here.
 inline constexpr Rekenen::Startvector kCarambole = {200, 152, 703, 196, 254, 134};
 // No trial of the shot finder scores even a carom here.
-inline constexpr Rekenen::Startvector kNiets = {428, 280, 422, 301, 697, 93};
+inline constexpr Rekenen::Startvector kNiets = {417, 309, 388, 352, 546, 81};

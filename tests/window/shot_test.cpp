@@ -291,3 +291,49 @@ TEST_F(ShotTest, TipClickRemovesAShownTipMapButADragShotDoesNot) {
 }
 
 }  // namespace
+
+// The aim line starts at the white ball's centre and the ghost circle may lie over the white
+// ball: a press on either where it lies over the ball starts the drag shot as a press on the ball
+// does; elsewhere they take the press as they always have, and nothing happens.
+class DragFromTheLines : public ShotTest {
+protected:
+    // Pressed at `van`, dragged to (420, 300) and released there: whether a drag shot went off.
+    bool sleepVanaf(Paar van) {
+        s.dispatchPress(tafel, Button::Left, van.x, van.y);
+        s.dispatchMotion(tafel, 420, 300);
+        s.dispatchRelease(tafel, Button::Left, 420, 300);
+        const bool gespeeld = s.geblokkeerd;
+        if (gespeeld) speelUit();
+        return gespeeld;
+    }
+    canvas::Handle bovenaan(Paar p) const { return tafel.topmostAt(p.x, p.y); }
+};
+
+TEST_F(DragFromTheLines, APressOnTheAimLineOverTheBallsCentreStartsTheDrag) {
+    const Paar centre{s.rek.wx, s.rek.wy};
+    ASSERT_EQ(bovenaan(centre), s.lijn);  // the line is drawn over the ball and takes the press
+    const double wx = s.rek.wx;
+    EXPECT_TRUE(sleepVanaf(centre));
+    EXPECT_NE(s.rek.wx, wx);
+}
+
+TEST_F(DragFromTheLines, APressOnTheAimLineOffTheBallDoesNothing) {
+    // Halfway along the line from white to the ghost ball near red, on the cloth.
+    const auto l = tafel.coords(s.lijn);
+    const Paar halverwege{(l[0] + l[2]) / 2, (l[1] + l[3]) / 2};
+    ASSERT_EQ(bovenaan(halverwege), s.lijn);
+    const biljart::Stand voor = biljart::standVan(s.rek);
+    EXPECT_FALSE(sleepVanaf(halverwege));
+    EXPECT_EQ(biljart::standVan(s.rek), voor);
+}
+
+TEST_F(DragFromTheLines, APressOnTheGhostCircleOverTheBallStartsTheDrag) {
+    // White 22 px left of red: the ghost circle of a full-ball hit overlaps the white ball.
+    zetBallen({208.7, 208.7, 528, 208.7, 550.1, 208.7});
+    s.reken(s.p());
+    const auto box = tafel.coords(s.rond.handle());
+    ASSERT_LT(box[0], s.rek.wx + 9);  // the circle's left side lies over the ball
+    const Paar opRand{box[0], (box[1] + box[3]) / 2};
+    ASSERT_EQ(bovenaan(opRand), s.rond.handle());
+    EXPECT_TRUE(sleepVanaf(opRand));
+}

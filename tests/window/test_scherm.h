@@ -99,6 +99,7 @@ public:
 
     // The handlers, where they are now.
     double p() const { return richten.p(); }
+    void reken(double richtpunt) { richten.reken(richtpunt); }
     void aanwijzen(const Paar& e) { richten.aanwijzen(e); }
     void mouse_wheel(const canvas::Event& e) { richten.mouse_wheel(e); }
     // The drag's reach as (0 none, 1 yellow, 2 red; the miss).

@@ -56,6 +56,38 @@ TEST_F(TracksTest, PathsRingsAndNumbersAreThoseOfTheSameShotPlayedByTheSimulatio
     EXPECT_EQ(cijfers, (std::vector<std::string>{"1", "2", "3"}));
 }
 
+TEST_F(TracksTest, TwoCushionsAtACornerAreNumberedEachOnItsOwnCushion) {
+    s.dispatchKey("t");
+    // From the start this stroke takes the right cushion at the top right corner and, one step
+    // later without moving on, the top one: its cushions 1 and 2 at the same centre.
+    zetOp(biljart::kStartPositie, true, 13, 0.67);
+    Rekenen ref(biljart::kStartPositie);
+    ref.plek(13, true);
+    ref.startpositie(0.67, 13, 12);
+    const biljart::Spoor spoor = biljart::neemSpoorOp(ref);
+    ASSERT_GE(spoor.geteldeBanden(), 2);
+    ASSERT_EQ(spoor.banden[1].stap, spoor.banden[0].stap + 1);
+    ASSERT_EQ(spoor.banden[1].y, spoor.banden[0].y);
+
+    tipKlik(13, 12);
+    speelUit();
+    const int wit = biljart::index(biljart::Bal::wit);
+    ASSERT_EQ(tafel.coords(s.sporen.pad(wit)), pad(gespeeld(ref), wit)) << "not the same shot";
+    std::vector<canvas::Point> cijfers;
+    for (canvas::Handle h : s.sporen.items()) {
+        if (const auto* t = std::get_if<canvas::Text>(&tafel.find(h)->shape)) {
+            cijfers.push_back({t->x, t->y});
+        }
+    }
+    ASSERT_GE(cijfers.size(), 2u);
+    const biljart::BandContact& hoek = spoor.banden[0];
+    // 1 on the right band level with the ball, 2 on the top band above it.
+    EXPECT_EQ(cijfers[0].x, 766 - 28.5);
+    EXPECT_EQ(cijfers[0].y, hoek.y);
+    EXPECT_EQ(cijfers[1].x, hoek.x);
+    EXPECT_EQ(cijfers[1].y, 28.5);
+}
+
 TEST_F(TracksTest, GrowWithTheBallsTickByTick) {
     s.dispatchKey("t");
     zetOp(kDriebander, true, 11, 1.0);

@@ -35,8 +35,11 @@ inline void expectTrainingState(const TestScherm& s, const std::string& when) {
         }
         ASSERT_EQ(s.sporen.stappen(), s.schotStap);
         if (!s.geblokkeerd) {
-            const biljart::Stand einde = s.sporen.spoor()->standen.back();
-            ASSERT_EQ(einde, biljart::standVan(r));  // at rest: where the tracks end
+            // At rest: where the tracks end, or, after a replay that put the balls back where
+            // they stood before it, where they begin.
+            const biljart::Spoor& spoor = *s.sporen.spoor();
+            const biljart::Stand nu = biljart::standVan(r);
+            ASSERT_TRUE(spoor.standen.back() == nu || spoor.begin == nu);
         }
     }
     if (s.voorbeeld.getoond()) {

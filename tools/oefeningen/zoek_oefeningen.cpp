@@ -14,12 +14,13 @@
 //   ... --sample SEED --count N --white 150,150,600,270 --red 150,120,620,300
 //       --yellow 100,56,700,120 >> pool.jsonl
 //
-// Then, for each family, the pool's positions of that family (by their routes, worked out
-// anew) by margin, kept when the robust
-// Hint finds the same stroke with its object ball set, the margin over 4,096 near misses is at
-// least kMinMarge too, and it differs from the positions kept before:
+// Then, for each family, the pools' positions found for it, best first, with their strokes
+// found anew by the robust Hint with the object ball set as the drill sets it (the simulation
+// may have changed since the pool was drawn); kept when that stroke follows the family's route
+// with a margin of at least kMinMarge over 64 and over 4,096 near misses, and the position
+// differs from those kept before:
 //
-//   zoek-oefeningen --pool pool.jsonl --out data/oefeningen.json
+//   zoek-oefeningen --pool pool1.jsonl,pool2.jsonl --out data/oefeningen.json
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -27,7 +28,9 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,7 @@ using training::Oefening;
 constexpr double kMinMarge = 0.30;    // at club level, over 64 near misses and over 4,096
 constexpr double kZoekMarge = 0.36;   // over 64, for the pool
 constexpr int kPerFamilie = 4;        // positions kept in each family
+constexpr int kMinPerFamilie = 3;     // fewer, and the family is left out
 constexpr double kVerschillend = 40;  // px: two kept positions differ by this in some ball
 constexpr double kRand = 56;          // px from the table view's edge: 9 inside the cushions
 
@@ -144,65 +148,92 @@ void proef(std::uint64_t zaad, long aantal, const Vakken& vakken) {
     }
 }
 
-training::Bibliotheek kies(const std::string& pad) {
-    // The pool's lines as drills of a throwaway library, with their families.
-    std::vector<std::pair<Oefening, std::set<std::string>>> pool;
-    std::ifstream in(pad);
-    std::string regel;
-    while (std::getline(in, regel)) {
-        const Json j = Json::parse(regel);
-        Json als = {{"schema", training::kSchema},
-                    {"families", Json::array({{{"id", "x"},
-                                               {"nl", "x"},
-                                               {"en", "x"},
-                                               {"route_nl", "x"},
-                                               {"route_en", "x"}}})},
-                    {"drills", Json::array({j})}};
-        als["drills"][0].erase("route");
-        als["drills"][0].erase("families");
-        // The families anew from the track: the routes' checks may have changed since.
-        const Oefening o = training::leesBibliotheek(als).oefeningen.front();
-        const biljart::Spoor spoor = spoorVan(o.stand, o.slag);
-        std::set<std::string> families;
-        for (const std::string& f : training::familiesMetRoute()) {
-            if (training::volgtFamilie(f, spoor)) families.insert(f);
-        }
-        pool.push_back({o, families});
-    }
-    std::stable_sort(pool.begin(), pool.end(),
-                     [](const auto& a, const auto& b) { return a.first.marge > b.first.marge; });
+// The robust Hint's stroke of a position with its object ball set, as the drill sets it, and
+// that stroke's margins over 64 and 4,096 near misses and families.
+struct Gevonden {
+    biljart::Slag slag;
+    double marge = 0, fijner = 0;
+    std::set<std::string> families;
+};
 
+Gevonden vind(const biljart::Stand& stand, Bal doel) {
     const biljart::MargeOpties club;
     biljart::MargeOpties fijn;
     fijn.monsters = biljart::kMeesteMonsters;
+    Rekenen rek(stand);
+    const biljart::RobuustSchot r = biljart::robuusteHint(rek, biljart::kVolRaak, doel, club);
+    Gevonden g{r.schot, r.marge.code == 2 ? r.marge.aandeel : 0, 0, {}};
+    if (g.marge < kMinMarge) return g;
+    g.fijner = biljart::margeVan(Rekenen(stand), r.schot, fijn).aandeel;
+    const biljart::Spoor spoor = spoorVan(stand, r.schot);
+    for (const std::string& f : training::familiesMetRoute()) {
+        if (training::volgtFamilie(f, spoor)) g.families.insert(f);
+    }
+    return g;
+}
+
+// The pools' lines (several files may be given, separated by commas), best first, and for
+// each family the best positions that still hold: their strokes are found anew, since the
+// simulation may have changed since the pool was drawn. A family with fewer than
+// kMinPerFamilie positions is left out.
+training::Bibliotheek kies(const std::string& paden) {
+    struct Kandidaat {
+        Oefening oefening;
+        std::set<std::string> families;  // as the pool found them: only a first sieve
+        std::optional<Gevonden> gevonden;
+    };
+    std::vector<Kandidaat> pool;
+    std::stringstream lijst(paden);
+    std::string pad;
+    while (std::getline(lijst, pad, ',')) {
+        std::ifstream in(pad);
+        std::string regel;
+        while (std::getline(in, regel)) {
+            const Json j = Json::parse(regel);
+            Json als = {{"schema", training::kSchema},
+                        {"families", Json::array({{{"id", "x"},
+                                                   {"nl", "x"},
+                                                   {"en", "x"},
+                                                   {"route_nl", "x"},
+                                                   {"route_en", "x"}}})},
+                        {"drills", Json::array({j})}};
+            als["drills"][0].erase("route");
+            als["drills"][0].erase("families");
+            std::set<std::string> families;
+            for (const auto& f : j.at("families")) families.insert(f.get<std::string>());
+            pool.push_back({training::leesBibliotheek(als).oefeningen.front(), families, {}});
+        }
+    }
+    std::stable_sort(pool.begin(), pool.end(), [](const auto& a, const auto& b) {
+        return a.oefening.marge > b.oefening.marge;
+    });
+
     training::Bibliotheek bieb;
     std::vector<biljart::Stand> gebruikt;
     for (const Soort& soort : soorten()) {
         const Familie& f = soort.familie;
-        bieb.families.push_back(f);
-        int nummer = 0;
-        for (const auto& [kandidaat, families] : pool) {
-            if (nummer == kPerFamilie) break;
-            if (!families.count(f.id)) continue;
-            const Oefening& o = kandidaat;
+        std::vector<Oefening> gekozen;
+        for (Kandidaat& k : pool) {
+            if (static_cast<int>(gekozen.size()) == kPerFamilie) break;
+            if (!k.families.count(f.id)) continue;
+            const Oefening& o = k.oefening;
             if (!std::all_of(gebruikt.begin(), gebruikt.end(),
                              [&o](const biljart::Stand& s) { return verschillend(s, o.stand); })) {
                 continue;
             }
-            // With the object ball set as the drill sets it, the robust Hint finds the stroke.
-            Rekenen rek(o.stand);
-            if (biljart::robuusteHint(rek, biljart::kVolRaak, o.slag.doel, club).schot != o.slag) {
-                continue;
-            }
-            const double fijner = biljart::margeVan(Rekenen(o.stand), o.slag, fijn).aandeel;
-            std::cerr << f.id << ": " << o.marge << " over 64, " << fijner << " over 4096\n";
-            if (fijner < kMinMarge) continue;
+            if (!k.gevonden) k.gevonden = vind(o.stand, o.slag.doel);
+            const Gevonden& g = *k.gevonden;
+            if (g.fijner < kMinMarge || g.marge < kMinMarge || !g.families.count(f.id)) continue;
+            std::cerr << f.id << ": " << g.marge << " over 64, " << g.fijner << " over 4096\n";
             gebruikt.push_back(o.stand);
-            const std::string n = std::to_string(++nummer);
-            bieb.oefeningen.push_back(
-                {f.id + "-" + n, f.id, soort.kort + " " + n, f.en + " " + n, o.stand, o.slag, o.marge});
+            const std::string n = std::to_string(gekozen.size() + 1);
+            gekozen.push_back({f.id + "-" + n, f.id, soort.kort + " " + n, f.en + " " + n, o.stand,
+                               g.slag, g.marge});
         }
-        std::cerr << f.id << ": " << nummer << " kept\n";
+        std::cerr << f.id << ": " << gekozen.size() << " kept\n";
+        if (static_cast<int>(gekozen.size()) < kMinPerFamilie) continue;
+        bieb.families.push_back(f);
+        bieb.oefeningen.insert(bieb.oefeningen.end(), gekozen.begin(), gekozen.end());
     }
     return bieb;
 }

@@ -107,10 +107,11 @@ DrillCell drillCell(const training::Bibliotheek& library, std::size_t drill) {
 
 std::unique_ptr<canvas::Window> drillPicture(const training::Familie& family,
                                              const training::Oefening& drill) {
-    const std::string how =
-        strokeText(drill.slag) + "  \u00b7  margin " + marginText(drill.marge) + " at club level";
+    // The family's route beside the stroke: the title line has room only for the outcome.
+    const std::string how = family.routeEn + "  \u00b7  " + strokeText(drill.slag) +
+                            "  \u00b7  margin " + marginText(drill.marge) + " (club)";
     ShotScene scene = shotScene(trackOf(drill), how);
-    scene.outcome = drill.en + " (" + family.routeEn + "): " + scene.outcome;
+    scene.outcome = drill.en + ": " + scene.outcome;
     return shotPicture(scene);
 }
 

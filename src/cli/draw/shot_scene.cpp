@@ -15,16 +15,18 @@ canvas::Point ballAt(const biljart::Stand& s, Bal ball) {
     return {p.x, p.y};
 }
 
-// The number's place: pushed out across the nearest cushion line.
-canvas::Point labelFor(canvas::Point c) {
-    const double left = c.x - biljart::kLinks;
-    const double right = biljart::kRechts - c.x;
-    const double top = c.y - biljart::kBoven;
-    const double bottom = biljart::kOnder - c.y;
-    const double nearest = std::min({left, right, top, bottom});
-    if (nearest == left) return {biljart::kLinks - kCushionLabelOffset, c.y};
-    if (nearest == right) return {biljart::kRechts + kCushionLabelOffset, c.y};
-    if (nearest == top) return {c.x, biljart::kBoven - kCushionLabelOffset};
+// The number's place: pushed out across the line of the cushion taken.
+canvas::Point labelFor(canvas::Point c, biljart::Kussen cushion) {
+    switch (cushion) {
+        case biljart::Kussen::Links:
+            return {biljart::kLinks - kCushionLabelOffset, c.y};
+        case biljart::Kussen::Rechts:
+            return {biljart::kRechts + kCushionLabelOffset, c.y};
+        case biljart::Kussen::Boven:
+            return {c.x, biljart::kBoven - kCushionLabelOffset};
+        case biljart::Kussen::Onder:
+            break;
+    }
     return {c.x, biljart::kOnder + kCushionLabelOffset};
 }
 
@@ -78,7 +80,7 @@ ShotScene shotScene(const biljart::Spoor& track, const std::string& how) {
     const int counted = track.geteldeBanden();
     for (int i = 0; i < counted; ++i) {
         const canvas::Point centre{track.banden[i].x, track.banden[i].y};
-        scene.cushions.push_back({i + 1, centre, labelFor(centre)});
+        scene.cushions.push_back({i + 1, centre, labelFor(centre, track.banden[i].kussen)});
     }
     scene.outcome = outcomeText(track);
     scene.details = std::to_string(scene.steps) + " steps  \u00b7  " + how;

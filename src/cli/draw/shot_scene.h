@@ -11,7 +11,7 @@
 namespace cli::draw {
 
 // A cushion contact of the cue ball, numbered in order, with the place of its number: on the
-// cushion just outside the cushion line the cue ball's centre touched, clear of the paths.
+// cushion the cue ball took, just outside its line, clear of the paths.
 struct CushionMark {
     int number;            // 1, 2, 3 ...
     canvas::Point centre;  // the cue ball's centre in the step of the contact, table px

@@ -1,11 +1,14 @@
 // The robust shot finder: the plain finder's grid, every trial played, and among the scoring
-// trials of the best kind the one whose perturbed copies score most often.
+// trials of the best kind the one whose perturbed copies score most often, found with only the
+// copies that can change which one that is.
+#include <utility>
 #include <vector>
 
 #include "advisors/hintgrid.h"
 #include "advisors/marge.h"
 #include "advisors/parallel.h"
 #include "advisors/proef.h"
+#include "advisors/somkeuze.h"
 #include "advisors/verstoord.h"
 
 namespace biljart {
@@ -26,23 +29,19 @@ RobuustSchot robuusteHint(Rekenen& rek, double aim, Bal doel, const MargeOpties&
 
     std::vector<int> kandidaten;
     std::vector<Slag> slagen;
+    std::vector<SomKeuze> keuzes = {{.soort = soort, .kandidaten = {}}};
     for (int i = 0; i < kHintProeven; ++i) {
         if (codes[i] != soort) continue;
+        keuzes[0].kandidaten.push_back({static_cast<int>(kandidaten.size())});
         kandidaten.push_back(i);
         slagen.push_back(hintSlag(hintProef(i, doel)));
     }
-    const std::vector<Telling> tellingen = telKopieen(werk, slagen, opties);
-
-    // Only a strictly larger count replaces the best: among equals the earlier trial stays.
-    std::size_t beste = 0;
-    int besteRaak = -1;
-    for (std::size_t k = 0; k < kandidaten.size(); ++k) {
-        const int raak = soort == 2 ? tellingen[k].drie : tellingen[k].carom;
-        if (raak > besteRaak) {
-            beste = k;
-            besteRaak = raak;
-        }
-    }
+    // The largest count of copies that score the kind, the earlier trial among equals; only
+    // the copies that can change which trial that is are played.
+    KopieTeller teller(werk, std::move(slagen), opties);
+    kiesGrootste(teller, keuzes);
+    const int beste = keuzes[0].winnaar;
+    const int besteRaak = keuzes[0].som;
     const Marge marge{static_cast<double>(besteRaak) / opties.monsters, besteRaak, opties.monsters,
                       soort};
     return {hintSlag(hintProef(kandidaten[beste], doel)), marge};

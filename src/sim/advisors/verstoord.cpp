@@ -1,6 +1,9 @@
 #include "advisors/verstoord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <utility>
 
 #include "advisors/parallel.h"
 #include "advisors/proef.h"
@@ -49,24 +52,48 @@ void legStil(Rekenen& rek, double aim, Bal doel) {
     rek.plek(aim, opRood(doel));
 }
 
-std::vector<Telling> telKopieen(Rekenen& werk, const std::vector<Slag>& slagen,
-                                const MargeOpties& opties) {
-    const int n = opties.monsters;
-    // Trial t plays sample t % n of stroke t / n; the sample depends on nothing else, so the
-    // copies are the same whichever thread plays them.
+KopieTeller::KopieTeller(Rekenen& werk, std::vector<Slag> slagen, const MargeOpties& opties)
+    : werk_(werk),
+      slagen_(std::move(slagen)),
+      opties_(opties),
+      geteld_(slagen_.size()),
+      tellingen_(slagen_.size()) {}
+
+void KopieTeller::telVerder(const std::vector<int>& welke, int stuk) {
+    struct Kopie {
+        int slag;
+        int monster;
+    };
+    std::vector<Kopie> kopieen;
+    for (int i : welke) {
+        const int tot = std::min(opties_.monsters, geteld_[i] + stuk);
+        for (int k = geteld_[i]; k < tot; ++k) kopieen.push_back({i, k});
+    }
+    // Each trial plays the sample its index names; it depends on nothing else, so the copies
+    // are the same whichever thread plays them.
     const auto codes = speelProeven(
-        werk, static_cast<int>(slagen.size()) * n, opties.werkers,
-        [&slagen, &opties, n](Rekenen& kopie, int t) {
-            return speelSlag(kopie, verstoord(slagen[t / n], opties.spreiding, t % n));
+        werk_, static_cast<int>(kopieen.size()), opties_.werkers,
+        [this, &kopieen](Rekenen& kopie, int t) {
+            const Kopie& k = kopieen[t];
+            return speelSlag(kopie, verstoord(slagen_[k.slag], opties_.spreiding, k.monster));
         },
         false);
-    std::vector<Telling> tellingen(slagen.size());
     for (std::size_t t = 0; t < codes.size(); ++t) {
-        Telling& telling = tellingen[t / n];
+        geteld_[kopieen[t].slag] = kopieen[t].monster + 1;
+        Telling& telling = tellingen_[kopieen[t].slag];
         telling.drie += codes[t] == 2;
         telling.carom += codes[t] >= 1;
     }
-    return tellingen;
+}
+
+std::vector<Telling> telKopieen(Rekenen& werk, const std::vector<Slag>& slagen,
+                                const MargeOpties& opties) {
+    // Trial t plays sample t % n of stroke t / n.
+    KopieTeller teller(werk, slagen, opties);
+    std::vector<int> alle(slagen.size());
+    std::iota(alle.begin(), alle.end(), 0);
+    teller.telVerder(alle, opties.monsters);
+    return teller.tellingen();
 }
 
 }  // namespace biljart

@@ -44,4 +44,31 @@ struct Telling {
 std::vector<Telling> telKopieen(Rekenen& werk, const std::vector<Slag>& slagen,
                                 const MargeOpties& opties);
 
+// The same count taken a few copies at a time, for a search that stops counting a stroke once
+// its count can no longer change the answer. Copy k of a stroke scores the same whenever and
+// wherever it is played, so the count of the copies played so far is exact for them.
+class KopieTeller {
+public:
+    // Nothing is played yet. The trials run on `werk`, which must outlive the counter and is
+    // left after each step as speelProeven leaves it.
+    KopieTeller(Rekenen& werk, std::vector<Slag> slagen, const MargeOpties& opties);
+
+    // Plays the next `stuk` copies of every stroke listed (fewer where it reaches
+    // opties.monsters), stroke by stroke in the order given, all in one run of trials.
+    void telVerder(const std::vector<int>& welke, int stuk);
+
+    int aantal() const { return static_cast<int>(slagen_.size()); }
+    int monsters() const { return opties_.monsters; }
+    int geteld(int i) const { return geteld_[i]; }  // copies of stroke i played so far
+    const Telling& telling(int i) const { return tellingen_[i]; }
+    const std::vector<Telling>& tellingen() const { return tellingen_; }
+
+private:
+    Rekenen& werk_;
+    std::vector<Slag> slagen_;
+    MargeOpties opties_;
+    std::vector<int> geteld_;
+    std::vector<Telling> tellingen_;
+};
+
 }  // namespace biljart

@@ -8,9 +8,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "biljart_scherm.h"
 #include "canvas/toolkit.h"
+#include "geschiedenis.h"
 #include "mixer_click.h"  // the click through the sound card
 #include "oefeningen.h"
 #include "training.h"
@@ -46,15 +48,29 @@ void checkDisplayFound() {
     }
 }
 
+// The history is kept unless --no-history is given or BILJART_HISTORY is 0.
+bool metGeschiedenis(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--no-history") return false;
+    }
+    const char* env = std::getenv("BILJART_HISTORY");
+    return !(env && std::string_view(env) == "0");
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     try {
         BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(),
                              [] { return openMixerClick(); });
         checkDisplayFound();
         // The drills lie beside the click sound, in the folder the game is started in.
         laadOefeningen(scherm, training::kBestand, std::cerr);
+        // In the player's data folder, never the working directory (the package's launcher
+        // starts the game in a read-only one).
+        if (metGeschiedenis(argc, argv)) {
+            openGeschiedenis(scherm, geschiedenis::standaardPad(), std::cerr);
+        }
         canvas::SdlBackend scherm_op_display(scherm);
         scherm.run();
     } catch (const SoundStartError& e) {

@@ -8,6 +8,8 @@
 
 #include "drills.h"
 #include "flags.h"
+#include "geschiedenis.h"
+#include "history.h"
 #include "jobs.h"
 #include "tipmap_picture.h"
 #if BILJART_DRAW
@@ -154,6 +156,16 @@ int main(int argc, char** argv) {
     drills->add_flag("--json", drillsJson, "the whole library as one JSON object");
     drills->add_option("--drills", drillsFile, "the library (default: the one installed)");
 
+    bool historyCsv = false, historyJson = false;
+    std::string historyDb;
+    auto* history = app.add_subcommand(
+        "history", "the training history: sessions and per-drill totals, or every shot");
+    auto* csvFlag = history->add_flag("--csv", historyCsv, "every shot as CSV, one row each");
+    history->add_flag("--json", historyJson, "every shot as a JSON array, one object each")
+        ->excludes(csvFlag);
+    history->add_option("--db", historyDb,
+                        "the history file (default: $XDG_DATA_HOME/biljart/geschiedenis.sqlite3)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help or --version
@@ -164,7 +176,35 @@ int main(int argc, char** argv) {
     }
 
     if (batch->parsed()) {
-        return cli::runBatch(std::cin, std::cout, {.trace = batchTrace, .units = batchUnits, .drills = batchDrills});
+        return cli::runBatch(std::cin, std::cout,
+                             {.trace = batchTrace, .units = batchUnits, .drills = batchDrills});
+    }
+    if (history->parsed()) {
+        const std::filesystem::path pad =
+            historyDb.empty() ? geschiedenis::standaardPad() : std::filesystem::path(historyDb);
+        std::error_code fout;
+        if (pad.empty() || !std::filesystem::exists(pad, fout)) {
+            std::cerr << "biljart-sim history: no training history at "
+                      << (pad.empty() ? "$XDG_DATA_HOME or $HOME" : pad.string()) << '\n';
+            return 1;
+        }
+        auto geopend = geschiedenis::Geschiedenis::open(pad);
+        if (!geopend.melding.empty())
+            std::cerr << "biljart-sim history: " << geopend.melding << '\n';
+        if (!geopend.geschiedenis) return 1;
+        try {
+            if (historyJson) {
+                std::cout << cli::historyJson(*geopend.geschiedenis).dump(2) << '\n';
+            } else if (historyCsv) {
+                std::cout << cli::historyCsv(*geopend.geschiedenis);
+            } else {
+                std::cout << cli::historyText(*geopend.geschiedenis);
+            }
+        } catch (const std::exception& e) {
+            std::cerr << "biljart-sim history: " << pad.string() << ": " << e.what() << '\n';
+            return 1;
+        }
+        return 0;
     }
     if (drills->parsed()) {
         try {

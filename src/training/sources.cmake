@@ -4,6 +4,6 @@
 set(BILJART_TRAINING_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/echte_stoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verschuif.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/patroon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/route.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oefeningen.cpp
 )

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "diamant_weergave.h"
+#include "geschiedenis_deel.h"
 #include "herhaling.h"
 #include "hulp.h"
 #include "marges.h"
@@ -12,6 +13,7 @@
 #include "oefenmodus.h"
 #include "sporen.h"
 #include "voorbeeld.h"
+#include "voortgang_deel.h"
 #include "zoom.h"
 
 void voegTrainingToe(BiljartScherm& s) {
@@ -23,6 +25,8 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<DiamantWeergave>(s));  // after the tracks it labels
     s.delen.push_back(std::make_unique<Oefenmodus>(s));
     s.delen.push_back(std::make_unique<Oefeningen>(s));
+    s.delen.push_back(std::make_unique<GeschiedenisDeel>(s));
+    s.delen.push_back(std::make_unique<Voortgang>(s));
     s.delen.push_back(std::make_unique<Hulp>(s));
 }
 
@@ -32,4 +36,8 @@ void laadOefeningen(BiljartScherm& s, const std::string& pad, std::ostream& fout
     } catch (const training::BibliotheekFout& e) {
         fouten << "biljart: no drills: " << e.what() << '\n';
     }
+}
+
+void openGeschiedenis(BiljartScherm& s, const std::filesystem::path& pad, std::ostream& fouten) {
+    s.deel<GeschiedenisDeel>().open(pad, fouten);
 }

@@ -2,6 +2,7 @@
 
 class BiljartScherm;
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -11,3 +12,8 @@ void voegTrainingToe(BiljartScherm& scherm);
 // Loads the drills' library from `pad` into the window. A file that is missing or bad is named
 // on one line on `fouten`, and the game goes on without drills.
 void laadOefeningen(BiljartScherm& scherm, const std::string& pad, std::ostream& fouten);
+
+// Opens the training history at `pad`, where training mode's shots are then recorded. A problem
+// is said on one line on `fouten` and for a moment on the table's rail; the game plays on.
+void openGeschiedenis(BiljartScherm& scherm, const std::filesystem::path& pad,
+                      std::ostream& fouten);

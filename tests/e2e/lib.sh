@@ -149,10 +149,16 @@ e2e_window_geometry() {
 }
 
 # Starts the game in a fresh folder with the given extra environment (NAME=VALUE ...),
-# waits for its window and for the first drawing of the idle (blue) panel.
+# waits for its window and for the first drawing of the idle (blue) panel. HOME and
+# XDG_DATA_HOME lie in the test's folder (E2E_HOME, E2E_DATA), so the training history is the
+# test's own and the player's is never touched.
+E2E_HOME=$E2E_TMP/home
+E2E_DATA=$E2E_TMP/data
 e2e_start_game() {
     E2E_GAME_DIR=$(e2e_game_folder)
-    (cd "$E2E_GAME_DIR" && exec env "$@" "$E2E_GAME" >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err") &
+    mkdir -p "$E2E_HOME"
+    (cd "$E2E_GAME_DIR" && exec env HOME="$E2E_HOME" XDG_DATA_HOME="$E2E_DATA" "$@" "$E2E_GAME" \
+        >"$E2E_TMP/game.out" 2>"$E2E_TMP/game.err") &
     E2E_GAME_PID=$!
     local deadline=$((SECONDS + 30)) ids
     while :; do

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "advisors/marge.h"
-#include "patroon.h"
 #include "rekenen.h"
+#include "route.h"
 #include "spoor.h"
 
 namespace {

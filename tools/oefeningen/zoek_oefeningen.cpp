@@ -37,7 +37,7 @@
 #include "advisors/foutmodel.h"
 #include "advisors/marge.h"
 #include "oefeningen.h"
-#include "patroon.h"
+#include "route.h"
 #include "rekenen.h"
 #include "spoor.h"
 
@@ -56,7 +56,7 @@ constexpr int kMinPerFamilie = 3;     // fewer, and the family is left out
 constexpr double kVerschillend = 40;  // px: two kept positions differ by this in some ball
 constexpr double kRand = 56;          // px from the table view's edge: 9 inside the cushions
 
-// The families, their words and their routes (training/patroon.cpp checks the routes). The
+// The families, their words and their routes (training/route.cpp checks the routes). The
 // drills' Dutch names are short, to fit the panel with their tally.
 struct Soort {
     Familie familie;

@@ -50,8 +50,9 @@ Picture shot(const Json& job, const JobOptions&) {
                             ballName(flag(job, "target_red")) + "  \u00b7  speed " +
                             numberText(speed(job)) + "  \u00b7  tip " + numberText(tip[0]) + ", " +
                             numberText(tip[1]);
-    return shotPicture(shotScene(
-        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, playedStroke(job)))));
+    return shotPicture(
+        shotScene(track(launched), how,
+                  biljart::stootTekst(biljart::stootmaatVan(launched, playedStroke(job)))));
 }
 
 Picture drag(const Json& job, const JobOptions&) {
@@ -59,8 +60,9 @@ Picture drag(const Json& job, const JobOptions&) {
     const auto end = pair(job, "end");
     const std::string how = "drag shot towards " + numberText(end[0]) + ", " + numberText(end[1]) +
                             "  \u00b7  speed " + numberText(speed(job));
-    return shotPicture(shotScene(
-        track(launched), how, biljart::stootTekst(biljart::stootmaatVan(launched, playedDrag(job)))));
+    return shotPicture(
+        shotScene(track(launched), how,
+                  biljart::stootTekst(biljart::stootmaatVan(launched, playedDrag(job)))));
 }
 
 // How a robust map's near misses were made, in the sheet's words.

@@ -1,6 +1,6 @@
 // The route of a shot: which rail each cushion is, whether a ball came first, and the checks of
 // the families, on tracks made up to show each one.
-#include "patroon.h"
+#include "route.h"
 
 #include <gtest/gtest.h>
 

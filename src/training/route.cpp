@@ -1,4 +1,4 @@
-#include "patroon.h"
+#include "route.h"
 
 #include <cmath>
 #include <functional>

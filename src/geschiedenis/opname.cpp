@@ -1,0 +1,21 @@
+#include "opname.h"
+
+namespace geschiedenis {
+
+Schot schotUit(const spel::SchotKlaar& k) {
+    Schot s;
+    s.stootbal = k.stootbal;
+    s.van = k.van;
+    s.bedoeld = k.bedoeld;
+    s.gespeeld = k.gespeeld;
+    s.banden = k.uitslag.raaktband;
+    s.rood = k.uitslag.raaktrood;
+    s.geel = k.uitslag.raaktgeel;
+    s.roodGeel = k.uitslag.roodraaktgeel;
+    s.carambole = k.uitslag.carambole;
+    s.punt = k.uitslag.driebander;
+    s.naar = k.naar;
+    return s;
+}
+
+}  // namespace geschiedenis

@@ -1,0 +1,110 @@
+// The training history in the window: which shots are recorded (training mode's own, with the
+// drill and the session), an undo taking one back, the progress overlay (G), and a history
+// that cannot be opened: one line, a note on the rail, and the game plays on.
+#include <cstdlib>
+#include <fstream>
+
+#include "geschiedenis_deel.h"
+#include "oefenen_fixture.h"
+#include "voortgang_deel.h"
+
+namespace {
+
+struct Map {
+    std::filesystem::path pad;
+    Map() {
+        std::string s = (std::filesystem::temp_directory_path() / "venster-XXXXXX").string();
+        pad = ::mkdtemp(s.data());
+    }
+    ~Map() { std::filesystem::remove_all(pad); }
+};
+
+class GeschiedenisTest : public OefenTest {
+protected:
+    Map map;
+    GeschiedenisDeel& deel = s.deel<GeschiedenisDeel>();
+    Voortgang& voortgang = s.deel<Voortgang>();
+
+    void speelPunt() {
+        zetOp(kDriebander, true, 11, 0.49);
+        tipKlik();
+        speelUit();
+    }
+};
+
+TEST_F(GeschiedenisTest, RecordsTrainingModesOwnShotsWithDrillAndSession) {
+    deel.open(map.pad / "g.sqlite3", fouten);
+    ASSERT_TRUE(deel.geschiedenis);
+    speelPunt();  // training mode off: not recorded
+    EXPECT_TRUE(deel.geschiedenis->schoten().empty());
+
+    s.dispatchKey("o");
+    speelPunt();
+    drills.kies(0);
+    speelSlag(oefening(0).slag);
+    speelUit();
+    const auto schoten = deel.geschiedenis->schoten();
+    ASSERT_EQ(schoten.size(), 2u);
+    EXPECT_EQ(schoten[0].oefening, "");
+    EXPECT_TRUE(schoten[0].punt);
+    EXPECT_EQ(schoten[0].van, kDriebander);
+    EXPECT_EQ(schoten[1].oefening, oefening(0).id);
+    EXPECT_EQ(schoten[1].van, oefening(0).stand);
+    EXPECT_EQ(schoten[1].naar, s.spel.stand());
+    EXPECT_EQ(schoten[1].strooi, "");  // the realistic stroke is off
+    EXPECT_FALSE(schoten[1].patroon.empty());
+    const auto sessies = deel.geschiedenis->sessies();
+    ASSERT_EQ(sessies.size(), 1u);
+    EXPECT_EQ(sessies[0].zaad, 2026u);
+    EXPECT_EQ(sessies[0].modus, "training");
+    EXPECT_EQ(fouten.str(), "");
+}
+
+TEST_F(GeschiedenisTest, UndoTakesTheShotOutAndResetStartsANewSession) {
+    deel.open(map.pad / "g.sqlite3", fouten);
+    s.dispatchKey("o");
+    speelPunt();
+    speelPunt();
+    klikPaneel(503, 11);  // H
+    EXPECT_EQ(deel.geschiedenis->schoten().size(), 1u);
+    klikPaneel(503, 30);  // Reset: the next seed, a new session
+    speelPunt();
+    EXPECT_EQ(deel.geschiedenis->sessies().size(), 2u);
+    EXPECT_EQ(deel.geschiedenis->schoten().size(), 2u);
+}
+
+TEST_F(GeschiedenisTest, ProgressOverlayShowsTheDrillAndCloses) {
+    deel.open(map.pad / "g.sqlite3", fouten);
+    s.dispatchKey("o");
+    drills.kies(0);
+    speelSlag(oefening(0).slag);
+    speelUit();
+    s.dispatchKey("g");
+    ASSERT_TRUE(voortgang.open());
+    const auto t = teksten(voortgang.vlak);
+    EXPECT_NE(std::find(t.begin(), t.end(), oefening(0).nl), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "1/1  100 %"), t.end());
+    s.dispatchKey("space");
+    EXPECT_FALSE(voortgang.open());
+}
+
+TEST_F(GeschiedenisTest, NoHistoryOneLineAndTheGamePlaysOn) {
+    std::ofstream(map.pad / "bestand") << "a file where the folder should be";
+    deel.open(map.pad / "bestand" / "g.sqlite3", fouten);
+    EXPECT_FALSE(deel.geschiedenis);
+    const std::string regel = fouten.str();
+    EXPECT_EQ(regel.rfind("biljart: no training history: cannot make ", 0), 0u) << regel;
+    EXPECT_EQ(std::count(regel.begin(), regel.end(), '\n'), 1);
+    EXPECT_TRUE(s.shown(deel.strook));
+    EXPECT_EQ(teksten(deel.strook),
+              std::vector<std::string>{"Geschiedenis niet beschikbaar: er wordt niets bewaard"});
+    s.dispatchKey("o");
+    speelPunt();
+    EXPECT_EQ(cijfers().front(), "Punten 1");
+    s.dispatchKey("g");
+    const auto t = teksten(voortgang.vlak);
+    EXPECT_NE(std::find(t.begin(), t.end(), "Geen geschiedenis: uitgeschakeld of niet te openen"),
+              t.end());
+}
+
+}  // namespace

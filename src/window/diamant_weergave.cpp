@@ -4,6 +4,8 @@
 #include <variant>
 
 #include "diamanten.h"
+#include "marges.h"
+#include "oefeningen_deel.h"
 #include "patroon.h"
 #include "sporen.h"
 #include "stootmaat.h"
@@ -137,5 +139,7 @@ void DiamantWeergave::tekenBalLezingen() {
 void DiamantWeergave::bijwerken() {
     tekenBalLezingen();
     if (!aan) return;
-    regel.zet(stootNu(), patroon_);
+    regel.zet(stootNu(), patroon_,
+              {.marge = scherm_.shown(scherm_.deel<Marges>().vlak),
+               .oefening = scherm_.shown(scherm_.deel<Oefeningen>().vlak)});
 }

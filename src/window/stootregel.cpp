@@ -7,28 +7,38 @@ namespace {
 
 constexpr double kBreedte = scherm::kBreedte - scherm::kVrijLinks;  // px, the panel's free part
 constexpr double kRand = 4;                                         // px, left and right
-// Under the margin's rows (15 and 37), and clear of the spots where the panel's own blue is
-// looked for (700, 40; 640, 70; 760, 75).
-constexpr double kEersteRij = 45;  // px
-constexpr double kRij = 10;        // px, from row to row
-constexpr int kStootRijen = 2;     // the pattern keeps the third
+constexpr double kRij = 10;                                         // px, from row to row
+constexpr int kStootRijen = 2;                                      // the pattern keeps the third
+
+// The rows' centres (px), by what else the free part shows. Its margin rows stand at 15 and 37
+// (8 pt: 10 to 20 and 32 to 42), a drill's name at 59 (54 to 64); alone, the line stays clear of
+// the spots where the panel's own blue is looked for (700, 40; 640, 70; 760, 75).
+struct Rijen {
+    double stoot;    // the first stroke row; the next one kRij lower
+    int stootRijen;  // how many the stroke may take
+    double patroon;  // the pattern's row
+};
+Rijen rijenNaast(Stootregel::Buren b) {
+    if (b.marge && b.oefening) return {48, 1, 72};  // between them, and under the drill
+    if (b.oefening) return {15, kStootRijen, 35};   // above the drill, where the margin would be
+    if (b.marge) return {50, kStootRijen, 70};      // under the margin's rows
+    return {45, kStootRijen, 65};
+}
 const canvas::Font kLetter{"Sans", 7, canvas::Weight::Bold};
 const canvas::Colour kStootKleur = canvas::Colour::white();
 const canvas::Colour kPatroonKleur{255, 236, 150};
 constexpr const char* kScheiding = " · ";
 
-// A long pattern keeps its dots and drops the spaces around them, so that it fits its row.
-std::string past(const std::string& patroon) {
-    if (canvas::approximateTextSize(patroon, kLetter).width <= kBreedte - 2 * kRand) {
-        return patroon;
-    }
+// A long text keeps its dots and drops the spaces around them, so that it fits one row.
+std::string past(const std::string& tekst) {
+    if (canvas::approximateTextSize(tekst, kLetter).width <= kBreedte - 2 * kRand) return tekst;
     std::string kort;
     std::size_t van = 0;
-    for (std::size_t tot; (tot = patroon.find(kScheiding, van)) != std::string::npos;) {
-        kort += patroon.substr(van, tot - van) + "·";
+    for (std::size_t tot; (tot = tekst.find(kScheiding, van)) != std::string::npos;) {
+        kort += tekst.substr(van, tot - van) + "·";
         van = tot + std::string(kScheiding).size();
     }
-    return kort + patroon.substr(van);
+    return kort + tekst.substr(van);
 }
 
 }  // namespace
@@ -65,16 +75,24 @@ Stootregel::Stootregel(BiljartScherm& scherm)
 
 void Stootregel::toon(bool aan) { scherm_.setShown(vlak, aan); }
 
-void Stootregel::zet(const std::string& stoot, const std::string& patroon) {
-    if (stoot == stoot_ && patroon == patroon_ && !items_.empty()) return;
+void Stootregel::zet(const std::string& stoot, const std::string& patroon, Buren buren) {
+    if (stoot == stoot_ && patroon == patroon_ && buren == buren_ && !items_.empty()) return;
     stoot_ = stoot;
     patroon_ = patroon;
+    buren_ = buren;
     for (canvas::Handle h : items_) vlak.remove(h);
     items_.clear();
-    regels_ = breekAf(stoot, kLetter, kBreedte - 2 * kRand);
-    if (regels_.size() > kStootRijen) regels_.resize(kStootRijen);
+    const Rijen rijen = rijenNaast(buren);
+    if (rijen.stootRijen == 1) {
+        regels_ = {past(stoot)};
+    } else {
+        regels_ = breekAf(stoot, kLetter, kBreedte - 2 * kRand);
+        if (regels_.size() > static_cast<std::size_t>(rijen.stootRijen)) {
+            regels_.resize(rijen.stootRijen);
+        }
+    }
     canvas::TextStyle stijl{kLetter, kStootKleur, canvas::Anchor::Centre};
-    double y = kEersteRij;
+    double y = rijen.stoot;
     for (const std::string& r : regels_) {
         items_.push_back(vlak.createText(kBreedte / 2, y, r, stijl));
         y += kRij;
@@ -82,6 +100,5 @@ void Stootregel::zet(const std::string& stoot, const std::string& patroon) {
     if (patroon.empty()) return;
     regels_.push_back(past(patroon));
     stijl.colour = kPatroonKleur;
-    items_.push_back(
-        vlak.createText(kBreedte / 2, kEersteRij + kStootRijen * kRij, regels_.back(), stijl));
+    items_.push_back(vlak.createText(kBreedte / 2, rijen.patroon, regels_.back(), stijl));
 }

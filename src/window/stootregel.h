@@ -15,8 +15,15 @@ public:
 
     canvas::Canvas& vlak;
     void toon(bool aan);
-    // Draws the texts anew when they changed.
-    void zet(const std::string& stoot, const std::string& patroon);
+    // What else the panel's free part shows: the margin's two rows at its top, a drill's name
+    // and tally under them. The line takes the rows they leave.
+    struct Buren {
+        bool marge = false;
+        bool oefening = false;
+        bool operator==(const Buren&) const = default;
+    };
+    // Draws the texts anew when they or the neighbours changed.
+    void zet(const std::string& stoot, const std::string& patroon, Buren buren);
     // The rows shown now, top to bottom.
     const std::vector<std::string>& regels() const { return regels_; }
 
@@ -25,6 +32,7 @@ private:
     std::vector<std::string> regels_;
     std::vector<canvas::Handle> items_;
     std::string stoot_, patroon_;
+    Buren buren_;
 };
 
 // Breaks `tekst` at its " · " into rows no wider than `breedte` px in `font` (a part wider than

@@ -2,8 +2,12 @@
 // and drilling the library's positions (F2): chosen, played, put back, nudged, tallied.
 #include <cmath>
 
+#include "canvas/hit_test.h"
+#include "diamant_weergave.h"
 #include "echte_stoot.h"
+#include "marges.h"
 #include "oefenen_fixture.h"
+#include "scherm_maten.h"
 
 namespace {
 
@@ -280,3 +284,57 @@ TEST_F(OefenTest, WithoutALibraryTheGameGoesOnAndTheListSaysSo) {
 }
 
 }  // namespace
+
+// The panel's free part, right of the buttons, holds the margin's rows (M), a drill's name and
+// the stroke line (D): whichever of them show, no text's em box meets another's, and all stay
+// on the panel.
+TEST_F(OefenTest, TheStrokeLineTakesTheRowsTheMarginAndTheDrillLeave) {
+    struct Vak {
+        double x0, y0, x1, y1;
+    };
+    const auto vakken = [this] {
+        std::vector<Vak> v;
+        for (const canvas::Canvas* c :
+             {&s.deel<Marges>().vlak, &drills.vlak, &s.deel<DiamantWeergave>().regel.vlak}) {
+            if (!s.shown(*c)) continue;
+            for (const canvas::Item& item : c->items()) {
+                const auto* t = std::get_if<canvas::Text>(&item.shape);
+                if (!t) continue;
+                const double b = canvas::approximateTextSize(t->text, t->style.font).width;
+                const double h = canvas::pixelSize(t->style.font);
+                v.push_back({t->x - b / 2, t->y - h / 2, t->x + b / 2, t->y + h / 2});
+            }
+        }
+        return v;
+    };
+    const auto geenOverlap = [&](bool oefening) {
+        for (const bool marge : {false, true}) {
+            SCOPED_TRACE(std::string(marge ? "M" : "-") + (oefening ? " drill" : " -"));
+            if (marge != s.deel<Marges>().aan) s.dispatchKey("m");
+            s.naElkeGebeurtenis.meld();
+            const std::vector<Vak> v = vakken();
+            // The stroke and the pattern, the margin's level (and its margin once known), the
+            // drill's name.
+            ASSERT_GE(v.size(), 2u + (marge ? 1u : 0u) + (oefening ? 1u : 0u));
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                EXPECT_GE(v[i].y0, 0);
+                EXPECT_LE(v[i].y1, scherm::kPaneelHoogte);
+                for (std::size_t j = i + 1; j < v.size(); ++j) {
+                    const bool raakt = v[i].x0 < v[j].x1 && v[j].x0 < v[i].x1 &&
+                                       v[i].y0 < v[j].y1 && v[j].y0 < v[i].y1;
+                    EXPECT_FALSE(raakt) << i << " meets " << j;
+                }
+            }
+        }
+    };
+    s.dispatchKey("d");
+    tipKlik();  // a shot, so that the pattern shows too
+    speelUit();
+    geenOverlap(false);
+    s.dispatchKey("F2");
+    s.dispatchKey("return");
+    ASSERT_TRUE(drills.actief);
+    tipKlik();
+    speelUit();
+    geenOverlap(true);
+}

@@ -72,8 +72,8 @@ void GeschiedenisDeel::open(const std::filesystem::path& pad, std::ostream& fout
 void GeschiedenisDeel::toon(const std::string& tekst) {
     melding = tekst;
     while (!strook.items().empty()) strook.remove(strook.items().front().handle);
-    strook.createText(scherm::kBreedte / 2.0, kStrookH / 2.0, tekst,
-                      tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::Centre));
+    tekststijl::opRail(strook, scherm::kBreedte / 2.0, kStrookH / 2.0, tekst,
+                       tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::Centre));
     scherm_.setShown(strook, true);
     scherm_.after(kMeldingMs, [this] { scherm_.setShown(strook, false); });
 }

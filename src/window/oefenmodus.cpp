@@ -150,12 +150,12 @@ void Oefenmodus::tekenStrook() {
     getoondNiveau_ = scherm_.spel.niveau;
     if (!echteStoot) return;
     const double y = kStrookH / 2.0;
-    strook.createText(kStrookRand, y,
-                      std::string("Echte stoot: ") + niveauNaam(getoondNiveau_) + ", zaad " +
-                          std::to_string(zaad),
-                      tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::West));
+    tekststijl::opRail(strook, kStrookRand, y,
+                       std::string("Echte stoot: ") + niveauNaam(getoondNiveau_) + ", zaad " +
+                           std::to_string(zaad),
+                       tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::West));
     if (!afwijking.empty()) {
-        strook.createText(scherm::kBreedte - kStrookRand, y, "Laatste stoot: " + afwijking,
-                          tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::East));
+        tekststijl::opRail(strook, scherm::kBreedte - kStrookRand, y, "Laatste stoot: " + afwijking,
+                           tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::East));
     }
 }

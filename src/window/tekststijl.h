@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "canvas/canvas.h"
+#include "canvas/hit_test.h"
 #include "canvas/items.h"
 
 // The look of the training view's own texts: the counters' family and weight ("Serif", bold),
@@ -25,6 +29,25 @@ inline canvas::ShapeStyle rand() {
     stijl.outline = kZacht;
     stijl.outlineWidth = 2;
     return stijl;
+}
+
+// A text on the frame round the cloth, on a patch of the frame's own colour, so that the
+// diamonds drawn on the frame (key D) do not run through it.
+inline constexpr canvas::Colour kRail{66, 66, 70};
+inline constexpr double kRailMarge = 4;  // px round the text
+inline void opRail(canvas::Canvas& c, double x, double y, const std::string& tekst,
+                   const canvas::TextStyle& stijl) {
+    const canvas::TextSize maat = canvas::approximateTextSize(tekst, stijl.font);
+    const double links = stijl.anchor == canvas::Anchor::West   ? x
+                         : stijl.anchor == canvas::Anchor::East ? x - maat.width
+                                                                : x - maat.width / 2;
+    canvas::ShapeStyle vlak;
+    vlak.fill = kRail;
+    vlak.outline = std::nullopt;
+    c.createRectangle({links - kRailMarge, y - maat.height / 2, links + maat.width + kRailMarge,
+                       y + maat.height / 2},
+                      vlak);
+    c.createText(x, y, tekst, stijl);
 }
 
 }  // namespace tekststijl

@@ -8,6 +8,7 @@
 #include "marges.h"
 #include "oefenen_fixture.h"
 #include "scherm_maten.h"
+#include "tekststijl.h"
 
 namespace {
 
@@ -337,4 +338,33 @@ TEST_F(OefenTest, TheStrokeLineTakesTheRowsTheMarginAndTheDrillLeave) {
     tipKlik();
     speelUit();
     geenOverlap(true);
+}
+
+// The realistic stroke's texts lie on the frame, where D draws the diamonds: each stands on a
+// patch of the frame's colour that covers it, drawn before it, so no diamond runs through it.
+TEST_F(OefenTest, TheTextsOnTheFrameStandOnTheirOwnPatch) {
+    s.dispatchKey("d");
+    s.dispatchKey("e");
+    tipKlik();
+    speelUit();
+    const auto& items = modus.strook.items();
+    int teksten = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto* t = std::get_if<canvas::Text>(&items[i].shape);
+        if (!t) continue;
+        ++teksten;
+        SCOPED_TRACE(t->text);
+        ASSERT_GT(i, 0u);
+        const auto* patch = std::get_if<canvas::Rectangle>(&items[i - 1].shape);
+        ASSERT_NE(patch, nullptr);
+        ASSERT_TRUE(patch->style.fill);
+        EXPECT_EQ(*patch->style.fill, tekststijl::kRail);
+        const double b = canvas::approximateTextSize(t->text, t->style.font).width;
+        const double links = t->style.anchor == canvas::Anchor::West ? t->x : t->x - b;
+        EXPECT_LE(patch->box.x0, links);
+        EXPECT_GE(patch->box.x1, links + b);
+        EXPECT_LE(patch->box.y0, t->y - canvas::pixelSize(t->style.font) / 2);
+        EXPECT_GE(patch->box.y1, t->y + canvas::pixelSize(t->style.font) / 2);
+    }
+    EXPECT_EQ(teksten, 2);  // the level and seed, and how the stroke strayed
 }

@@ -30,7 +30,10 @@ using geschiedenis::Geschiedenis;
         0, 1, std::nullopt, "club", static_cast<std::uint64_t>(zaad), "training"};
     try {
         for (int i = 0; i < n; ++i) {
-            auto s = voorbeeldSchot(i, "d" + std::to_string(zaad));
+            // Appended rather than "d" + ...: GCC 12 at -O3 warns falsely on that operator+.
+            std::string oefening = "d";
+            oefening += std::to_string(zaad);
+            auto s = voorbeeldSchot(i, oefening);
             const auto id = g->schrijf(sessie, s);
             std::fprintf(f, "%lld\n", static_cast<long long>(id));
             std::fflush(f);  // in the kernel's hands: a kill does not lose it

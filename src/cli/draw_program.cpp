@@ -108,7 +108,8 @@ private:
 
 Json draw(const Json& job, const JobOptions& options) {
     static DrawProgram program;
-    // The drawing program reads no file of its own: a drill's picture gets the library with it.
+    // The drawing program reads no drills' file of its own: a drill's picture gets the library
+    // with it. (The progress reads the history it is pointed at.)
     const Json answer = program.ask(pipe::request(withDrills(job, options), options));
     if (const auto error = answer.find("error"); error != answer.end() && error->is_string()) {
         throw JobError(error->get<std::string>());

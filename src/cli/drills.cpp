@@ -57,6 +57,15 @@ Json withDrills(const Json& job, const JobOptions& options) {
     const auto what = job.find("what");
     if (what == job.end() || !what->is_string()) return job;
     const std::string kind = what->get<std::string>();
+    if (kind == "progress") {
+        // Only the drills' names: without a library the plots name the drills by their ids.
+        Json request = job;
+        try {
+            request["library"] = training::naarJson(loadDrills(options.drills));
+        } catch (const JobError&) {
+        }
+        return request;
+    }
     if (kind != "drill" && kind != "drills") return job;
     const training::Bibliotheek library = loadDrills(options.drills);
     Json request = job;

@@ -19,9 +19,9 @@ training::Bibliotheek loadDrills(const std::string& path);
 // stroke and its margin.
 std::string drillsText(const training::Bibliotheek& library);
 
-// A draw job of a drill ("what": "drill", its id in "drill") or of the sheet ("drills") with the
-// library put in, for the drawing program, which reads no file of its own; any other job as it
-// is.
+// A draw job of a drill ("what": "drill", its id in "drill"), of the sheet ("drills") or of the
+// history's progress (for the drills' names) with the library put in, for the drawing program,
+// which reads no drills' file of its own; any other job as it is.
 Json withDrills(const Json& job, const JobOptions& options);
 
 }  // namespace cli

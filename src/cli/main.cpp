@@ -29,8 +29,15 @@ struct Command {
     cli::Flags flags;
     std::string id;      // the drill a picture shows
     std::string drills;  // the drills' file, for the drill pictures
+    std::string db;      // the training history, for the progress
 
     Json job() const {
+        if (what == "progress") {
+            Json j = {{"op", op}, {"what", what}, {"out", flags.out}};
+            j["db"] = db.empty() ? geschiedenis::standaardPad().string() : db;
+            if (!id.empty()) j["drill"] = id;
+            return j;
+        }
         if (what == "drill" || what == "drills") {
             Json j = {{"op", op}, {"what", what}, {"out", flags.out}};
             if (what == "drill") j["drill"] = id;
@@ -129,6 +136,24 @@ int main(int argc, char** argv) {
             ->required();
         command->app->add_option("--drills", command->drills,
                                  "the drills' library (default: the one installed)");
+        commands.push_back(std::move(command));
+    }
+    {
+        auto command = std::make_unique<Command>();
+        command->app = draw->add_subcommand(
+            "progress", "the training history's plots as the game shows them (key G)");
+        command->op = cli::kDrawOp;
+        command->what = "progress";
+        command->app
+            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
+            ->required();
+        command->app->add_option("--drill", command->id, "only this drill (default: every one)");
+        command->app->add_option(
+            "--db", command->db,
+            "the history file (default: $XDG_DATA_HOME/biljart/geschiedenis.sqlite3)");
+        command->app->add_option(
+            "--drills", command->drills,
+            "the drills' library, for their names (default: the one installed)");
         commands.push_back(std::move(command));
     }
 #else

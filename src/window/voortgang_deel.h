@@ -2,18 +2,16 @@
 
 #include "biljart_scherm.h"
 #include "deel.h"
+#include "voortgang_plot.h"
 
-// Progress (G, "geschiedenis"): an overlay over the table, from the training history. Left, each
-// drill played in the last four weeks with its totals and its success rate per day as a small
-// line plot; right, the last sessions of training mode with their average and high run, and the
-// averages as a line. Any key or click closes it. Without a history it says so.
+// Progress (G, "geschiedenis"): an overlay over the table with the history's plots
+// (voortgang_plot.h), the drills played most recently. Any key or click closes it. Without a
+// history it says so.
 class Voortgang : public Deel {
 public:
     explicit Voortgang(BiljartScherm& scherm);
 
-    static constexpr int kDagen = 28;      // days the plots span
-    static constexpr int kOefeningen = 6;  // drills shown, the most recently played
-    static constexpr int kSessies = 10;    // sessions shown, the last ones
+    static constexpr int kOefeningen = voortgang::kOefeningen;  // the most recently played
 
     canvas::Canvas& vlak;
     bool open() const { return scherm_.shown(vlak); }
@@ -21,7 +19,6 @@ public:
 
 private:
     void teken();
-    void stip(canvas::Point p);
 
     BiljartScherm& scherm_;
 };

@@ -14,48 +14,20 @@
 #include "draw_job.h"
 #include "drill_sheet.h"
 #include "files.h"
+#include "tool_run.h"
 
 namespace {
 
+using drawtest::quoted;
+using drawtest::run;
 using drawtest::TempDir;
+using drawtest::ToolRun;
 using nlohmann::json;
 
 const bool kRegistered = [] {
     cli::draw::registerDrawOp();
     return true;
 }();
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs `prefix biljart-sim args` through the shell, its output kept in files of its own.
-ToolRun run(const std::string& args, const std::string& prefix = "", const std::string& input = "",
-            const std::string& tool = BILJART_SIM) {
-    const TempDir io;
-    const std::string in = io / "in";
-    { std::ofstream(in) << input; }
-    const std::string command = prefix + " " + quoted(tool) + " " + args + " <" + in + " >" +
-                                (io / "out") + " 2>" + (io / "err");
-    const int raw = std::system(("bash -c " + quoted(command)).c_str());
-    ToolRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    const auto text = [](const std::string& path) {
-        const auto bytes = drawtest::readFile(path);
-        return std::string(bytes.begin(), bytes.end());
-    };
-    r.out = text(io / "out");
-    r.err = text(io / "err");
-    return r;
-}
 
 const std::string kStartShot =
     "--pos 208.7,208.7,208.7,254.7,550.1,208.7 --target red --aim 46.5 --speed 1 --tip 0,0";
@@ -341,7 +313,7 @@ TEST(DrawTool, BatchAnswersEveryDrawLineAndGoesOnAfterAFailure) {
 TEST(DrawTool, HelpListsEveryPicture) {
     EXPECT_NE(run("--help").out.find("draw"), std::string::npos);
     const std::string help = run("draw --help").out;
-    for (const char* what : {"shot", "drag", "tipmap", "atlas"}) {
+    for (const char* what : {"shot", "drag", "tipmap", "atlas", "drill", "drills", "progress"}) {
         EXPECT_NE(help.find(what), std::string::npos) << what;
     }
 }

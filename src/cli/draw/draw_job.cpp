@@ -13,6 +13,7 @@
 #include "job_input.h"
 #include "launch.h"
 #include "out_file.h"
+#include "progress_sheet.h"
 #include "sheet.h"
 #include "shot_picture.h"
 #include "spoor.h"
@@ -130,12 +131,24 @@ Picture drill(const Json& job, const JobOptions&) {
 
 Picture drills(const Json& job, const JobOptions&) { return drillsSheet(library(job)); }
 
+// The drills' names come with the library when the tool found one; else the plots name them
+// by their ids.
+Picture progress(const Json& job, const JobOptions&) {
+    const auto drill = job.find("drill");
+    if (drill != job.end() && !drill->is_null() && !drill->is_string()) {
+        throw JobError("\"drill\" must be a string");
+    }
+    return progressSheet(text(job, "db"),
+                         drill != job.end() && drill->is_string() ? drill->get<std::string>() : "",
+                         job.contains("library") ? library(job) : training::Bibliotheek{});
+}
+
 using Drawer = Picture (*)(const Json&, const JobOptions&);
 
 const std::map<std::string, Drawer>& drawers() {
-    static const std::map<std::string, Drawer> table = {{"shot", shot},     {"drag", drag},
-                                                        {"tipmap", tipmap}, {"atlas", atlas},
-                                                        {"drill", drill},   {"drills", drills}};
+    static const std::map<std::string, Drawer> table = {
+        {"shot", shot},   {"drag", drag},     {"tipmap", tipmap},    {"atlas", atlas},
+        {"drill", drill}, {"drills", drills}, {"progress", progress}};
     return table;
 }
 
@@ -154,8 +167,8 @@ Json drawJob(const Json& job, const JobOptions& options) {
     const auto drawer = drawers().find(what);
     if (drawer == drawers().end()) {
         throw JobError(
-            "\"what\" must be \"shot\", \"drag\", \"tipmap\", \"atlas\", \"drill\" or "
-            "\"drills\"");
+            "\"what\" must be \"shot\", \"drag\", \"tipmap\", \"atlas\", \"drill\", "
+            "\"drills\" or \"progress\"");
     }
     const std::string out = text(job, "out");
     checkOutPath(out);

@@ -10,6 +10,8 @@
 //   {"op":"draw","what":"atlas", ...the bestaim job's fields...}
 //   {"op":"draw","what":"drill", "drill":"korte-hoek-1", "library":{...}}
 //   {"op":"draw","what":"drills", "library":{...}}
+//   {"op":"draw","what":"progress", "db":"geschiedenis.sqlite3", "drill":"korte-hoek-1"}
+//     (the training history's plots; "drill" optional, "library" optional for the names)
 // (biljart-sim puts the drills' "library" in: cli/drills.h)
 // answers {"out":"shot.png","width":W,"height":H}.
 namespace cli::draw {

@@ -70,13 +70,10 @@ Rekenen::Startvector position(const Json& job) {
 namespace {
 
 biljart::Spreiding level(const Json& value, const char* name = "level") {
-    const std::pair<const char*, biljart::Niveau> levels[] = {
-        {"strong", biljart::Niveau::sterk},
-        {"club", biljart::Niveau::club},
-        {"beginner", biljart::Niveau::beginner}};
     if (value.is_string()) {
-        for (const auto& [name, niveau] : levels)
-            if (value.get<std::string>() == name) return biljart::spreidingVan(niveau);
+        for (const biljart::Niveau niveau : biljart::kNiveaus)
+            if (value.get<std::string>() == biljart::naamEngels(niveau))
+                return biljart::spreidingVan(niveau);
     }
     throw JobError(std::string("\"") + name + "\" must be \"strong\", \"club\" or \"beginner\"");
 }

@@ -12,26 +12,12 @@
 
 namespace {
 
-constexpr int kStrookH = 20;          // px, the grey frame above the top cushion
 constexpr double kLettergrootte = 8;  // points, as the rail's other line
-constexpr canvas::Colour kOpRail{236, 236, 236};
-
-const char* niveauNaam(biljart::Niveau niveau) {
-    switch (niveau) {
-        case biljart::Niveau::sterk:
-            return "strong";
-        case biljart::Niveau::beginner:
-            return "beginner";
-        case biljart::Niveau::club:
-            break;
-    }
-    return "club";
-}
 
 }  // namespace
 
 GeschiedenisDeel::GeschiedenisDeel(BiljartScherm& scherm)
-    : strook(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, kStrookH,
+    : strook(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kRailStrook,
                               canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm) {
     scherm.setShown(strook, false);
@@ -72,8 +58,9 @@ void GeschiedenisDeel::open(const std::filesystem::path& pad, std::ostream& fout
 void GeschiedenisDeel::toon(const std::string& tekst) {
     melding = tekst;
     while (!strook.items().empty()) strook.remove(strook.items().front().handle);
-    tekststijl::opRail(strook, scherm::kBreedte / 2.0, kStrookH / 2.0, tekst,
-                       tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::Centre));
+    tekststijl::opRail(
+        strook, scherm::kBreedte / 2.0, scherm::kRailStrook / 2.0, tekst,
+        tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::Centre));
     scherm_.setShown(strook, true);
     scherm_.after(kMeldingMs, [this] { scherm_.setShown(strook, false); });
 }
@@ -86,7 +73,7 @@ void GeschiedenisDeel::schrijf(const spel::SchotKlaar& k) {
     if (sessie.id == 0) {
         sessie = {};
         sessie.begin = geschiedenis::nuMs();
-        sessie.niveau = niveauNaam(spel.niveau);
+        sessie.niveau = biljart::naamEngels(spel.niveau);
         sessie.zaad = o.zaad;
         sessie.modus = o.echteStoot ? "training+stray" : "training";
     }
@@ -95,7 +82,7 @@ void GeschiedenisDeel::schrijf(const spel::SchotKlaar& k) {
     const Oefeningen& oefeningen = scherm_.deel<Oefeningen>();
     if (oefeningen.actief)
         s.oefening = oefeningen.bibliotheek().oefeningen.at(*oefeningen.actief).id;
-    if (o.echteStoot) s.strooi = niveauNaam(spel.niveau);
+    if (o.echteStoot) s.strooi = biljart::naamEngels(spel.niveau);
     const Sporen& sporen = scherm_.deel<Sporen>();
     if (sporen.geldig && sporen.spoor)
         s.patroon = training::routeTekst(training::routeVan(*sporen.spoor));

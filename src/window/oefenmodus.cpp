@@ -20,9 +20,7 @@ constexpr double kRij = 14;                    // px, from figure to figure
 constexpr double kLabelX = 9, kWaardeX = 113;  // px, label's left and value's right edge
 constexpr double kLettergrootte = 8;           // points, as the counters
 // The line of the realistic stroke, on the grey frame above the top cushion.
-constexpr int kStrookH = 20;        // px, the frame's height
 constexpr double kStrookRand = 30;  // px, from the window's edges to the texts
-constexpr canvas::Colour kOpRail{236, 236, 236};
 
 double afstand(biljart::Punt a, biljart::Punt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -32,7 +30,7 @@ Oefenmodus::Oefenmodus(BiljartScherm& scherm)
     : driebanden(scherm.spel),
       zaad(training::beginZaad()),
       bord(scherm.addCanvas(kBordX, 0, kBordB, scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
-      strook(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, kStrookH,
+      strook(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kRailStrook,
                               canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm) {
     driebanden.aan = false;
@@ -149,13 +147,15 @@ void Oefenmodus::tekenStrook() {
     scherm_.setShown(strook, echteStoot);
     getoondNiveau_ = scherm_.spel.niveau;
     if (!echteStoot) return;
-    const double y = kStrookH / 2.0;
-    tekststijl::opRail(strook, kStrookRand, y,
-                       std::string("Echte stoot: ") + niveauNaam(getoondNiveau_) + ", zaad " +
-                           std::to_string(zaad),
-                       tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::West));
+    const double y = scherm::kRailStrook / 2.0;
+    tekststijl::opRail(
+        strook, kStrookRand, y,
+        std::string("Echte stoot: ") + niveauNaam(getoondNiveau_) + ", zaad " +
+            std::to_string(zaad),
+        tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::West));
     if (!afwijking.empty()) {
-        tekststijl::opRail(strook, scherm::kBreedte - kStrookRand, y, "Laatste stoot: " + afwijking,
-                           tekststijl::letter(kLettergrootte, kOpRail, canvas::Anchor::East));
+        tekststijl::opRail(
+            strook, scherm::kBreedte - kStrookRand, y, "Laatste stoot: " + afwijking,
+            tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::East));
     }
 }

@@ -21,6 +21,7 @@ constexpr double kDemoLang = 15000;     // ms from a demo shot to the next searc
 // The training view.
 constexpr int kVrijLinks = 610;  // px, the panel's free part right of the buttons starts here
 constexpr double kHalfTempoMs = 2 * kAnimatieMs;  // ms between the ticks of a slow replay
+constexpr int kRailStrook = 20;  // px, the frame above the top cushion, where rail texts stand
 constexpr double kKussenMidden = 28.5;  // px, table view's edge to the middle of a cushion band
 // The window's sizes, as multiples of 766 x 501; 1 at start.
 constexpr std::array<double, 3> kZoomStappen = {1, 1.5, 2};

@@ -34,7 +34,8 @@ inline canvas::ShapeStyle rand() {
 // A text on the frame round the cloth, on a patch of the frame's own colour, so that the
 // diamonds drawn on the frame (key D) do not run through it.
 inline constexpr canvas::Colour kRail{66, 66, 70};
-inline constexpr double kRailMarge = 4;  // px round the text
+inline constexpr canvas::Colour kOpRail{236, 236, 236};  // the texts' own colour there
+inline constexpr double kRailMarge = 4;                  // px round the text
 inline void opRail(canvas::Canvas& c, double x, double y, const std::string& tekst,
                    const canvas::TextStyle& stijl) {
     const canvas::TextSize maat = canvas::approximateTextSize(tekst, stijl.font);

@@ -13,9 +13,8 @@ home=$E2E_TMP/home
 mkdir "$home"
 
 # Runs the game in FOLDER with the extra environment given (NAME=VALUE or -u NAME; no display
-# unless it names one)
-# and checks that it ended with status 1 within 10 s, one line on standard error, nothing on
-# standard output and nothing written; the line is left in LINE.
+# unless it names one) and checks that it ended with status 1 within 10 s, one line on standard
+# error, nothing on standard output and nothing written; the line is left in LINE.
 run_failing_start() {
     local case=$1 folder=$2
     shift 2

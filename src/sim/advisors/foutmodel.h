@@ -34,6 +34,21 @@ constexpr Spreiding spreidingVan(Niveau niveau) {
     return kClub;
 }
 
+inline constexpr Niveau kNiveaus[] = {Niveau::sterk, Niveau::club, Niveau::beginner};
+
+// The level's name in the tool's jobs and in the training history.
+constexpr const char* naamEngels(Niveau niveau) {
+    switch (niveau) {
+        case Niveau::sterk:
+            return "strong";
+        case Niveau::beginner:
+            return "beginner";
+        case Niveau::club:
+            break;
+    }
+    return "club";
+}
+
 // Speed setting beyond which a perturbed copy is no stroke and scores nothing (the tool takes
 // at most this; the panel stops at 1.02).
 constexpr double kSnelsteSlag = 2.0;

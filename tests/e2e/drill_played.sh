@@ -58,14 +58,7 @@ board_shown() { e2e_new_shot && [ "$(board_count "$E2E_LAST_SHOT")" -gt 3000 ]; 
 list_shown() { e2e_new_shot && [ "$(e2e_probe "$E2E_LAST_SHOT" count 0 80 766 501 "$BOARD" 0)" -gt 30000 ]; }
 list_gone() { e2e_new_shot && [ "$(e2e_probe "$E2E_LAST_SHOT" count 0 80 766 501 "$BOARD" 0)" -lt 100 ]; }
 # The panel's background, at spots that neither the board nor the drill's tally covers.
-panel_shows() {
-    local x_y x y
-    e2e_new_shot || return 1
-    for x_y in "2 2" "100 75" "640 70" "700 20" "760 75"; do
-        read -r x y <<<"$x_y"
-        e2e_probe "$E2E_LAST_SHOT" is "$x" "$y" "$1" 0 >/dev/null || return 1
-    done
-}
+E2E_PANEL_SPOTS=("2 2" "100 75" "640 70" "700 20" "760 75")
 # Changed pixels of a figure's value on the board (row 0 points ... row 4 high run), or of
 # the counters' texts, between two screenshots.
 value_changed() { e2e_probe "$2" diff "$1" 420 $((5 + 14 * $3)) 462 $((19 + 14 * $3)) 0; }
@@ -92,11 +85,11 @@ xdotool mousemove --sync $((E2E_WIN_X + 383)) $((E2E_WIN_Y + 300))
 for _ in $(seq "$notches"); do xdotool click 5; done
 e2e_click_panel "$press_x" "$press_y"
 shot_started() {
-    panel_shows "$RED" || return 1
+    e2e_panel_shows "$RED" || return 1
     [ "$(ball_pixels "$E2E_LAST_SHOT" "$white" "$WHITE_BALL")" -le 5 ]
 }
 e2e_wait_for "the red panel with the white ball moving" 10 shot_started
-e2e_wait_for "the balls to rest" 40 panel_shows "$BLUE"
+e2e_wait_for "the balls to rest" 40 e2e_panel_shows "$BLUE"
 end=$E2E_LAST_SHOT
 e2e_log "ok: the stroke played"
 

@@ -9,21 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_time_limit 170
 
 # The game's folder holds the drills too, as the installed data folder does.
-e2e_game_folder() {
-    local dir
-    dir=$(mktemp -d "$E2E_TMP/game.XXXXXX")
-    cp "$E2E_BUILD/ballhit7.wav" "$E2E_BUILD/oefeningen.json" "$dir/"
-    echo "$dir"
-}
+E2E_DRILLS=1
 # The panel's colour at spots that training mode's board (x 346 to 468) leaves free.
-panel_shows() {
-    local x y x_y
-    e2e_new_shot || return 1
-    for x_y in "2 2" "100 75" "700 40" "640 70" "760 75"; do
-        read -r x y <<<"$x_y"
-        e2e_probe "$E2E_LAST_SHOT" is "$x" "$y" "$1" 0 >/dev/null || return 1
-    done
-}
+E2E_PANEL_SPOTS=("2 2" "100 75" "700 40" "640 70" "760 75")
 
 e2e_start_xvfb
 e2e_start_game SDL_AUDIODRIVER=dummy
@@ -34,8 +22,8 @@ e2e_key F2
 e2e_key Return
 for n in 1 2 3; do
     e2e_click_panel 227 40
-    e2e_wait_for "shot $n to start" 10 panel_shows "$RED"
-    e2e_wait_for "shot $n to end" 60 panel_shows "$BLUE"
+    e2e_wait_for "shot $n to start" 10 e2e_panel_shows "$RED"
+    e2e_wait_for "shot $n to end" 60 e2e_panel_shows "$BLUE"
     e2e_log "ok: shot $n played"
     sleep 2 # the drill's position comes back
 done

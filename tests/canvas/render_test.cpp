@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "canvas/font_lookup.h"
 #include "canvas/image_decode.h"
@@ -176,10 +177,10 @@ TEST_F(Render, TextIsDrawnCentredOnItsPoint) {
     EXPECT_LT(bottom - top, 16);
 }
 
-TEST_F(Render, WestTextStartsAtItsPoint) {
-    const canvas::Font font{"Serif", 10, canvas::Weight::Bold};
-    panel.createText(400, 40, "Caramboles: 0", {font, kWhite, canvas::Anchor::West});
-    const auto shot = renderToSurface(window);
+// The leftmost and rightmost columns with light pixels in rows 20 to 59, where the anchored
+// texts below lie; right < left when there are none.
+template <class Shot>
+std::pair<int, int> lightColumns(const Shot& shot) {
     int left = 766, right = -1;
     for (int y = 20; y < 60; ++y) {
         for (int x = 0; x < 766; ++x) {
@@ -187,6 +188,13 @@ TEST_F(Render, WestTextStartsAtItsPoint) {
             if (p.r > 128 && p.g > 128) left = std::min(left, x), right = std::max(right, x);
         }
     }
+    return {left, right};
+}
+
+TEST_F(Render, WestTextStartsAtItsPoint) {
+    const canvas::Font font{"Serif", 10, canvas::Weight::Bold};
+    panel.createText(400, 40, "Caramboles: 0", {font, kWhite, canvas::Anchor::West});
+    const auto [left, right] = lightColumns(renderToSurface(window));
     ASSERT_GE(right, left) << "no text pixels drawn";
     EXPECT_GE(left, 400);
     EXPECT_LE(left, 403);  // px: the first glyph's side bearing
@@ -196,14 +204,7 @@ TEST_F(Render, WestTextStartsAtItsPoint) {
 TEST_F(Render, EastTextEndsAtItsPoint) {
     const canvas::Font font{"Serif", 10, canvas::Weight::Bold};
     panel.createText(400, 40, "Caramboles: 0", {font, kWhite, canvas::Anchor::East});
-    const auto shot = renderToSurface(window);
-    int left = 766, right = -1;
-    for (int y = 20; y < 60; ++y) {
-        for (int x = 0; x < 766; ++x) {
-            const Colour p = shot.pixel(x, y);
-            if (p.r > 128 && p.g > 128) left = std::min(left, x), right = std::max(right, x);
-        }
-    }
+    const auto [left, right] = lightColumns(renderToSurface(window));
     ASSERT_GE(right, left) << "no text pixels drawn";
     EXPECT_LE(right, 399);
     EXPECT_GE(right, 396);  // px: the last glyph's side bearing

@@ -7,6 +7,7 @@
 
 #include "echte_stoot.h"
 #include "niveau_naam.h"
+#include "strooier.h"
 #include "tekststijl.h"
 
 namespace {
@@ -21,8 +22,6 @@ constexpr double kLabelX = 9, kWaardeX = 113;  // px, label's left and value's r
 constexpr double kLettergrootte = 8;           // points, as the counters
 // The line of the realistic stroke, on the grey frame above the top cushion.
 constexpr double kStrookRand = 30;  // px, from the window's edges to the texts
-
-double afstand(biljart::Punt a, biljart::Punt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
@@ -99,21 +98,7 @@ void Oefenmodus::schakel(bool o, bool e) {
 
 spel::Gespeeld Oefenmodus::strooi(const spel::Gespeeld& bedoeld, const biljart::Stand& van) {
     const spel::Spel& spel = scherm_.spel;
-    const biljart::Spreiding spreiding = biljart::spreidingVan(spel.niveau);
-    if (const auto* slag = std::get_if<biljart::Slag>(&bedoeld)) {
-        // Strayed and checked on the simulation's fields, where the cue ball is white's.
-        biljart::Slag inVelden = *slag;
-        inVelden.doel = spel.rollen.veld(slag->doel);
-        biljart::Slag gespeeld =
-            training::strooi(inVelden, spreiding, zaad, volgende, Rekenen(spel.rollen.velden(van)));
-        gespeeld.doel = slag->doel;
-        return gespeeld;
-    }
-    const biljart::Punt stoot = biljart::punt(van, spel.rollen.stootbal);
-    const double naarRood = afstand(stoot, biljart::punt(van, biljart::Bal::rood));
-    const double naarTweede = afstand(stoot, biljart::punt(van, spel.rollen.tweede()));
-    return training::strooi(std::get<biljart::Sleepschot>(bedoeld), stoot,
-                            std::min(naarRood, naarTweede), spreiding, zaad, volgende);
+    return training::strooi(spel, bedoeld, van, biljart::spreidingVan(spel.niveau), zaad, volgende);
 }
 
 void Oefenmodus::tekenBord() {

@@ -1,0 +1,49 @@
+#include "computer.h"
+
+#include <cmath>
+
+namespace training {
+
+namespace {
+
+constexpr double kVeiligeVaart = 0.6;  // speed setting of the stroke played when nothing scores
+
+bool beter(const biljart::RobuustSchot& a, const biljart::RobuustSchot& b) {
+    if (a.marge.code != b.marge.code) return a.marge.code > b.marge.code;
+    return a.marge.raak > b.marge.raak;
+}
+
+biljart::Slag veiligeSlag(const spel::Spel& spel) {
+    const biljart::Stand nu = spel.stand();
+    const biljart::Punt stoot = biljart::punt(nu, spel.stootbal());
+    const auto afstand = [&](biljart::Bal b) {
+        const biljart::Punt p = biljart::punt(nu, b);
+        return std::hypot(p.x - stoot.x, p.y - stoot.y);
+    };
+    const biljart::Bal tweede = spel.rollen.tweede();
+    const biljart::Bal doel =
+        afstand(tweede) < afstand(biljart::Bal::rood) ? tweede : biljart::Bal::rood;
+    return {doel, biljart::kVolRaak, kVeiligeVaart, {}};
+}
+
+}  // namespace
+
+Zet bedenk(const spel::Spel& spel, biljart::Niveau niveau, const ComputerOpties& opties) {
+    const biljart::MargeOpties marge{biljart::spreidingVan(niveau), opties.monsters,
+                                     opties.werkers};
+    // The searches work on the simulation's fields, where the cue ball is white's and the other
+    // object ball yellow's.
+    Rekenen werk = spel.rek;
+    biljart::RobuustSchot beste =
+        biljart::robuusteHint(werk, biljart::kVolRaak, biljart::Bal::rood, marge);
+    werk = spel.rek;
+    const biljart::RobuustSchot tweede =
+        biljart::robuusteHint(werk, biljart::kVolRaak, biljart::Bal::geel, marge);
+    if (beter(tweede, beste)) beste = tweede;
+    if (beste.marge.code == 0) return {veiligeSlag(spel), beste.marge, Keus::veilig};
+    biljart::Slag slag = beste.schot;
+    slag.doel = spel.rollen.kleur(slag.doel);
+    return {slag, beste.marge, beste.marge.code == 2 ? Keus::punt : Keus::carom};
+}
+
+}  // namespace training

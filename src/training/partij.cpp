@@ -1,0 +1,40 @@
+#include "partij.h"
+
+#include "echte_stoot.h"
+#include "strooier.h"
+
+namespace training {
+
+Wedstrijd speelPartij(const PartijOpties& opties,
+                      const std::function<void(const Beurtschot&, const Wedstrijd&)>& naElkSchot) {
+    Wedstrijd wedstrijd(opties.regels);
+    spel::Spel spel;
+    const auto stil = spel.stil();
+    std::array<std::uint64_t, 2> zaden{opties.zaad, volgendZaad(opties.zaad)};
+    std::array<std::uint64_t, 2> volgende{0, 0};
+    int aan = -1;
+    while (!wedstrijd.voorbij()) {
+        const int speler = wedstrijd.aanStoot();
+        spel.kiesStootbal(speler == 0 ? biljart::Bal::wit : biljart::Bal::geel);
+        const biljart::Niveau niveau = opties.niveaus[static_cast<std::size_t>(speler)];
+        if (speler != aan) {
+            aan = speler;
+            const auto i = static_cast<std::size_t>(speler);
+            spel.verstoring = [&spel, &zaden, &volgende, i, niveau](const spel::Gespeeld& bedoeld,
+                                                                    const biljart::Stand& van) {
+                return strooi(spel, bedoeld, van, biljart::spreidingVan(niveau), zaden[i],
+                              volgende[i]);
+            };
+        }
+        Beurtschot schot{speler, spel.stand(), bedenk(spel, niveau, opties.computer), {}};
+        spel.speel(schot.zet.slag, spel::Bron::speler);
+        while (spel.stap()) {
+        }
+        schot.uitslag = spel.rondAf();
+        wedstrijd.schot(schot.uitslag.driebander);
+        if (naElkSchot) naElkSchot(schot, wedstrijd);
+    }
+    return wedstrijd;
+}
+
+}  // namespace training

@@ -11,6 +11,7 @@
 #include "geschiedenis.h"
 #include "history.h"
 #include "jobs.h"
+#include "match.h"
 #include "tipmap_picture.h"
 #if BILJART_DRAW
 #include "draw_program.h"
@@ -191,6 +192,32 @@ int main(int argc, char** argv) {
     history->add_option("--db", historyDb,
                         "the history file (default: $XDG_DATA_HOME/biljart/geschiedenis.sqlite3)");
 
+    cli::MatchFlags matchFlags;
+    std::string matchLevel = "club", matchVs;
+    int matchInnings = 0;
+    bool matchJson = false;
+    auto* match = app.add_subcommand(
+        "match", "the computer plays a three-cushion match against itself from the start");
+    match->add_option("--level", matchLevel, "the first player's level (white)")
+        ->check(CLI::IsMember({"beginner", "club", "strong"}));
+    match->add_option("--vs", matchVs, "the second player's level (yellow; default: the same)")
+        ->check(CLI::IsMember({"beginner", "club", "strong"}));
+    match->add_option("--target", matchFlags.regels.doel, "points to win")
+        ->check(CLI::Range(1, 1000))
+        ->default_val(15);
+    match->add_option("--innings", matchInnings, "at most this many innings each")
+        ->check(CLI::Range(1, 100000));
+    match->add_option("--seed", matchFlags.zaad, "the first match's seed (the strays)")
+        ->check(CLI::Range(0, 999999))
+        ->default_val(1);
+    match
+        ->add_option("--games", matchFlags.partijen,
+                     "play this many matches (seeds from --seed on) and print each level's "
+                     "average with its 95 % interval")
+        ->check(CLI::Range(1, 1000000))
+        ->default_val(1);
+    match->add_flag("--json", matchJson, "answer as one JSON object");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help or --version
@@ -203,6 +230,23 @@ int main(int argc, char** argv) {
     if (batch->parsed()) {
         return cli::runBatch(std::cin, std::cout,
                              {.trace = batchTrace, .units = batchUnits, .drills = batchDrills});
+    }
+    if (match->parsed()) {
+        try {
+            matchFlags.niveau = cli::niveauVan(matchLevel);
+            if (!matchVs.empty()) matchFlags.tegen = cli::niveauVan(matchVs);
+            if (matchInnings > 0) matchFlags.regels.beurten = matchInnings;
+            const cli::MatchAntwoord antwoord = cli::speelMatches(matchFlags);
+            if (matchJson) {
+                std::cout << cli::matchJson(matchFlags, antwoord).dump() << '\n';
+            } else {
+                std::cout << cli::matchText(matchFlags, antwoord);
+            }
+            return 0;
+        } catch (const cli::JobError& e) {
+            std::cerr << "biljart-sim match: " << e.what() << '\n';
+            return 2;
+        }
     }
     if (history->parsed()) {
         const std::filesystem::path pad =

@@ -121,6 +121,24 @@ std::string historyText(geschiedenis::Geschiedenis& g) {
                       isoTime(t.laatste).substr(0, 10).c_str());
         out << buf;
     }
+    const auto partijen = g.partijen();
+    out << "matches: " << partijen.size() << '\n';
+    for (const auto& p : partijen) {
+        out << "  " << isoTime(p.begin) << "  to " << p.doel;
+        if (p.beurten) out << " in " << *p.beurten << " innings";
+        out << "  ";
+        for (int i = 0; i < 2; ++i) {
+            const auto& s = p.spelers[static_cast<std::size_t>(i)];
+            char buf[200];
+            std::snprintf(buf, sizeof buf, "%s%s (%s) %d in %d, average %.3f, high run %d",
+                          i == 0 ? "" : " against ", i == 0 ? "white" : "yellow", s.wie.c_str(),
+                          s.punten, s.beurten, s.moyenne(), s.hoogsteSerie);
+            out << buf;
+        }
+        out << "  "
+            << (p.winnaar ? std::string(*p.winnaar == 0 ? "white" : "yellow") + " won" : "a draw")
+            << '\n';
+    }
     return out.str();
 }
 

@@ -29,8 +29,7 @@ biljart::Slag veiligeSlag(const spel::Spel& spel) {
 }  // namespace
 
 Zet bedenk(const spel::Spel& spel, biljart::Niveau niveau, const ComputerOpties& opties) {
-    const biljart::MargeOpties marge{biljart::spreidingVan(niveau), opties.monsters,
-                                     opties.werkers};
+    const biljart::MargeOpties marge{computerSpreiding(niveau), opties.monsters, opties.werkers};
     // The searches work on the simulation's fields, where the cue ball is white's and the other
     // object ball yellow's.
     Rekenen werk = spel.rek;

@@ -6,7 +6,7 @@
 #include "spel.h"
 
 // The computer as a match opponent: it chooses its stroke as a player of its level would, with
-// the robust advice at the level's error model, and plays it with a stray of that level.
+// the robust advice at its level's strays, and plays it with a stray of that size.
 namespace training {
 
 enum class Keus {
@@ -21,16 +21,38 @@ struct Zet {
     Keus keus = Keus::veilig;
 };
 
+// How far the computer's stroke strays at each level, calibrated so that, choosing with the
+// robust advice at these sizes and straying by them, it plays the average that real players of
+// the level play over its own matches from the start position (strong 0.9 to 1.3, club 0.4 to
+// 0.7, beginner 0.15 to 0.3; README, "A match"). The beginner's are the error model's; the
+// strong and club player's error model, which the margins and the drills are measured at, strays
+// wider than the averages of those levels allow.
+constexpr biljart::Spreiding kComputerSterk = {0.75, 1.125, 0.0225};  // px, px, 2.25 %
+constexpr biljart::Spreiding kComputerClub = {1.4, 2.1, 0.035};       // px, px, 3.5 %
+constexpr biljart::Spreiding kComputerBeginner = biljart::kBeginner;
+
+constexpr biljart::Spreiding computerSpreiding(biljart::Niveau niveau) {
+    switch (niveau) {
+        case biljart::Niveau::sterk:
+            return kComputerSterk;
+        case biljart::Niveau::beginner:
+            return kComputerBeginner;
+        case biljart::Niveau::club:
+            break;
+    }
+    return kComputerClub;
+}
+
 struct ComputerOpties {
     int monsters = biljart::kStandaardMonsters;  // perturbed copies per candidate stroke
     int werkers = biljart::zoekWerkers();
 };
 
 // The stroke the computer at `niveau` plays from where the balls of `spel` lie, with the ball
-// `spel` strikes now: the robust shot finder's answer for each object ball, the one with the
-// larger margin (red among equals); when neither finds anything, a firm full hit on the nearer
-// object ball with the tip in the middle, which at least moves the balls. `spel` is not changed.
-// The same answer for any number of workers.
+// `spel` strikes now: the robust shot finder's answer at computerSpreiding(niveau) for each object
+// ball, the one with the larger margin (red among equals); when neither finds anything, a firm full
+// hit on the nearer object ball with the tip in the middle, which at least moves the balls. `spel`
+// is not changed. The same answer for any number of workers.
 Zet bedenk(const spel::Spel& spel, biljart::Niveau niveau, const ComputerOpties& opties = {});
 
 }  // namespace training

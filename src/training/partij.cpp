@@ -22,8 +22,7 @@ Wedstrijd speelPartij(const PartijOpties& opties,
             const auto i = static_cast<std::size_t>(speler);
             spel.verstoring = [&spel, &zaden, &volgende, i, niveau](const spel::Gespeeld& bedoeld,
                                                                     const biljart::Stand& van) {
-                return strooi(spel, bedoeld, van, biljart::spreidingVan(niveau), zaden[i],
-                              volgende[i]);
+                return strooi(spel, bedoeld, van, computerSpreiding(niveau), zaden[i], volgende[i]);
             };
         }
         Beurtschot schot{speler, spel.stand(), bedenk(spel, niveau, opties.computer), {}};

@@ -121,6 +121,19 @@ TEST(HistoryExport, TextShowsSessionFigures) {
     const std::string tekst = cli::historyText(*gespeeld.g);
     EXPECT_NE(tekst.find("sessions: 1"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find("training+stray"), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("matches: 0"), std::string::npos) << tekst;
+
+    geschiedenis::Partij partij{
+        0,  1'800'000'000'000, 1'800'000'600'000,
+        15, std::nullopt,      {{{"player", 9, 21, 2}, {"computer club", 15, 21, 4}}},
+        1};
+    gespeeld.g->schrijf(partij);
+    const std::string metPartij = cli::historyText(*gespeeld.g);
+    EXPECT_NE(metPartij.find("matches: 1"), std::string::npos) << metPartij;
+    EXPECT_NE(metPartij.find("white (player) 9 in 21, average 0.429, high run 2 against yellow "
+                             "(computer club) 15 in 21, average 0.714, high run 4  yellow won"),
+              std::string::npos)
+        << metPartij;
 }
 
 }  // namespace

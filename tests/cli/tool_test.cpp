@@ -151,3 +151,67 @@ TEST(Tool, DrillsListsTheLibrary) {
 }
 
 }  // namespace
+
+// A match between computer players: reproducible from its seed, its scoreboard consistent with
+// the rules, many matches summed as the single ones they are made of.
+TEST(ToolMatch, TheSameSeedPlaysTheSameMatch) {
+    const std::string args = "match --level strong --vs club --target 2 --seed 41 --json";
+    const ToolRun a = run(args), b = run(args);
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(a.out, b.out);
+    const auto j = nlohmann::json::parse(a.out);
+    const auto& wit = j["players"][0];
+    const auto& geel = j["players"][1];
+    EXPECT_EQ(wit["level"], "strong");
+    EXPECT_EQ(geel["level"], "club");
+    // Equal innings at the end, as the second player always gets his last inning.
+    EXPECT_EQ(wit["innings"], geel["innings"]);
+    const int pw = wit["points"], pg = geel["points"];
+    EXPECT_TRUE(pw == 2 || pg == 2);
+    if (pw == pg) {
+        EXPECT_EQ(j["result"], "draw");
+        EXPECT_TRUE(j["winner"].is_null());
+    } else {
+        EXPECT_EQ(j["winner"], pw > pg ? "white" : "yellow");
+    }
+    EXPECT_DOUBLE_EQ(wit["average"].get<double>(), pw / wit["innings"].get<double>());
+    EXPECT_NE(run("match --level strong --vs club --target 2 --seed 42 --json").out, a.out);
+
+    const ToolRun tekst = run("match --level strong --vs club --target 2 --seed 41");
+    EXPECT_NE(tekst.out.find("points"), std::string::npos);
+    EXPECT_NE(tekst.out.find(pw == pg  ? "a draw"
+                             : pw > pg ? "white wins"
+                                       : "yellow wins"),
+              std::string::npos);
+}
+
+TEST(ToolMatch, ManyMatchesSumTheirOwnMatchesWithAnInterval) {
+    long punten = 0, beurten = 0;
+    for (int seed = 7; seed < 10; ++seed) {
+        const auto j = nlohmann::json::parse(
+            run("match --level beginner --vs strong --target 1 --innings 3 --json --seed " +
+                std::to_string(seed))
+                .out);
+        punten += j["players"][1]["points"].get<long>();
+        beurten += j["players"][1]["innings"].get<long>();
+    }
+    const auto j = nlohmann::json::parse(
+        run("match --level beginner --vs strong --target 1 --innings 3 --games 3 --seed 7 --json")
+            .out);
+    ASSERT_EQ(j["levels"].size(), 2u);
+    const auto& sterk = j["levels"][1];
+    EXPECT_EQ(sterk["level"], "strong");
+    EXPECT_EQ(sterk["points"], punten);
+    EXPECT_EQ(sterk["innings"], beurten);
+    const double gemiddeld = sterk["average"];
+    EXPECT_DOUBLE_EQ(gemiddeld, static_cast<double>(punten) / static_cast<double>(beurten));
+    EXPECT_LE(sterk["interval"][0].get<double>(), gemiddeld);
+    EXPECT_GE(sterk["interval"][1].get<double>(), gemiddeld);
+}
+
+TEST(ToolMatch, BadInputExitsWithTwo) {
+    for (const char* args : {"match --level pro", "match --vs none", "match --target 0",
+                             "match --innings 0", "match --seed 1000000", "match --games 0"}) {
+        EXPECT_EQ(run(args).status, 2) << args;
+    }
+}

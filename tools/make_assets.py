@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's nineteen built-in pictures and synthesises its click sound.
+"""Draws the game's twenty-three built-in pictures and synthesises its click sound.
 
 Run from anywhere:  python3 tools/make_assets.py [--contact-sheet FILE]
 
@@ -472,6 +472,12 @@ def main():
     png("grgeel", make_slider(LEMON_YELLOW, (128, 128, 0)), "P")
     png("balrood", make_ball(RED), "RGBA")
     png("balgeel", make_ball(ORANGE_YELLOW), "P")
+    # With yellow as the cue ball (the second player's ball in a match) white is an object ball:
+    # the cue-ball close-up in yellow with the cue-tip target, and white's object-ball pictures.
+    gif("halvegelestoot", make_half_ball(116, 78, ORANGE_YELLOW, crosshair=True))
+    gif("halvewittedoel", make_half_ball(118, 79, CREAM))
+    png("grwit", make_slider(CREAM, (150, 110, 40)), "P")
+    png("balwit", make_ball(CREAM, gloss=0.9), "RGBA")
 
     wav = out / "ballhit7.wav"
     make_click(wav)

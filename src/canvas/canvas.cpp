@@ -171,6 +171,12 @@ void Canvas::setImageByTag(std::string_view tag, const Image& image) {
     }
 }
 
+void Canvas::setImage(Handle handle, const Image& image) {
+    Item* item = findMutable(handle);
+    if (!item) return;
+    if (auto* picture = std::get_if<Picture>(&item->shape)) picture->image = image;
+}
+
 void Canvas::attach(Handle handle, ItemInput input, Handler handler) {
     if (Item* item = findMutable(handle)) item->handlers[index(input)] = std::move(handler);
 }

@@ -55,6 +55,8 @@ public:
     void remove(Handle handle);
     // Every picture item carrying the tag shows the image from now on.
     void setImageByTag(std::string_view tag, const Image& image);
+    // The picture item shows the image from now on; nothing for a gone handle or another shape.
+    void setImage(Handle handle, const Image& image);
 
     std::size_t itemCount() const { return items_.size(); }
     bool exists(Handle handle) const { return find(handle) != nullptr; }

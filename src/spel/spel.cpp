@@ -24,6 +24,7 @@ void Spel::kiesStootbal(Bal kleur) {
     rollen.stootbal = kleur;
     rek.starten(rollen.velden(nu));
     if (richten.doel == kleur) richten.doel = rollen.tweede();
+    stootbalGekozen.meld(kleur);
 }
 
 Punt Spel::bal(Bal kleur) const { return biljart::punt(stand(), kleur); }

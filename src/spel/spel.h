@@ -14,6 +14,9 @@
 //   geplaatst balls were put somewhere by hand, back by the undo, or to the start (tracks and
 //             margins forget what no longer starts where the balls are);
 //   gevonden  the shot finder found a shot (the margins show its margin).
+// Apart from shots:
+//   stootbalGekozen  the other ball strikes from now on, and the object ball may have changed
+//                    with it (the aim panel shows the balls in their new roles).
 // The window's views and parts listen; the model never calls them.
 #include <array>
 #include <memory>
@@ -101,6 +104,7 @@ public:
     Signaal<const SchotKlaar&> klaar;
     Signaal<const BallenGeplaatst&> geplaatst;
     Signaal<const Gevonden&> gevonden;
+    Signaal<Bal> stootbalGekozen;
 
     // The counters of caroms, three-cushion points and turns: the first listener of `klaar`.
     Telling telling;
@@ -126,7 +130,7 @@ public:
     }
     Bal stootbal() const { return rollen.stootbal; }
     // The ball the next stroke strikes; the balls stay where they lie. An object ball that is
-    // now the cue ball gives its place to the other one.
+    // now the cue ball gives its place to the other one. Tells stootbalGekozen when it changed.
     void kiesStootbal(Bal kleur);
 
     // --- drag ---

@@ -23,4 +23,8 @@ Beelden::Beelden()
       grrood(picture("grrood")),
       grgeel(picture("grgeel")),
       balrood(picture("balrood")),
-      balgeel(picture("balgeel")) {}
+      balgeel(picture("balgeel")),
+      halvegelestoot(picture("halvegelestoot")),
+      halvewittedoel(picture("halvewittedoel")),
+      grwit(picture("grwit")),
+      balwit(picture("balwit")) {}

@@ -35,10 +35,20 @@ void RichtPaneel::maakRichtpaneel() {
     puntje = canvas.createOval({42, 22, 51, 31}, stip);
 }
 
-void RichtPaneel::toonDoelSet(bool opRood) {
-    canvas.setImageByTag("kleur", opRood ? beelden_.balgeel : beelden_.balrood);
-    canvas.setImageByTag("kleur2", opRood ? beelden_.grrood : beelden_.grgeel);
-    canvas.setImageByTag("kleur3", opRood ? beelden_.halverode : beelden_.halvegele);
+void RichtPaneel::toonBallen(biljart::Bal stootbal, biljart::Bal doel) {
+    using biljart::Bal;
+    const bool witStoot = stootbal == Bal::wit;
+    // The object ball that is not aimed at: red, or the other player's ball.
+    const Bal ander = doel != Bal::rood ? Bal::rood : witStoot ? Bal::geel : Bal::wit;
+    const auto kies = [](Bal bal, const canvas::Image& wit, const canvas::Image& geel,
+                         const canvas::Image& rood) -> const canvas::Image& {
+        return bal == Bal::wit ? wit : bal == Bal::geel ? geel : rood;
+    };
+    canvas.setImage(halfwit, witStoot ? beelden_.halvewitte : beelden_.halvegelestoot);
+    canvas.setImageByTag("kleur", kies(ander, beelden_.balwit, beelden_.balgeel, beelden_.balrood));
+    canvas.setImageByTag("kleur2", kies(doel, beelden_.grwit, beelden_.grgeel, beelden_.grrood));
+    canvas.setImageByTag(
+        "kleur3", kies(doel, beelden_.halvewittedoel, beelden_.halvegele, beelden_.halverode));
 }
 
 void RichtPaneel::verschuifRicht(double ds) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "advisors/tipgrid.h"
+#include "ballen.h"
 #include "beelden.h"
 #include "canvas/canvas.h"
 #include "paar.h"
@@ -20,8 +21,9 @@ public:
     void maakKnoppen();
     void maakRichtpaneel();
 
-    // The pictures of red (true) or yellow (false) as the object ball.
-    void toonDoelSet(bool opRood);
+    // The balls in their roles: the cue-ball close-up in the striker's colour, and the pictures
+    // of `doel` as the object ball with the other object ball's icon to switch to it.
+    void toonBallen(biljart::Bal stootbal, biljart::Bal doel);
     // The aim dot and its circle moved by ds, the two half balls apart or together.
     void verschuifRicht(double ds);
     // The speed marker with its left edge at `links`, or where a speed setting puts it.

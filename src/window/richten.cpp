@@ -20,7 +20,7 @@ void Richtbediening::reken(double richtpunt) {
 }
 
 void Richtbediening::kiesDoel(biljart::Bal doel) {
-    paneel_.toonDoelSet(doel == biljart::Bal::rood);
+    paneel_.toonBallen(spel_.stootbal(), doel);
     spel_.richten.doel = doel;
     reken(p());
 }
@@ -69,7 +69,7 @@ void Richtbediening::pasBoventafelaan(const spel::Bereik& bereik) {
     verschuifRicht(ds);
     // The object ball the drag line reaches becomes the object ball, without a new ghost ball.
     if (bereik.bal && *bereik.bal != spel_.richten.doel) {
-        paneel_.toonDoelSet(*bereik.bal == biljart::Bal::rood);
+        paneel_.toonBallen(spel_.stootbal(), *bereik.bal);
         spel_.richten.doel = *bereik.bal;
     }
 }

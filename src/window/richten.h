@@ -19,7 +19,7 @@ public:
     double p() const { return spel_.richten.richtpunt(); }
     // The ghost ball and aim line for `richtpunt`.
     void reken(double richtpunt);
-    // `doel` the object ball, its pictures on the panel and its ghost ball on the table.
+    // `doel` the object ball, the balls' pictures on the panel and its ghost ball on the table.
     void kiesDoel(biljart::Bal doel);
     void aanwijs(const Paar& e);
     void aanwijzen(const Paar& e);

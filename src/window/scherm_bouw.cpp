@@ -86,6 +86,8 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     };
     schot.koppelGeblokkeerd(true);
     richten.reken(richten.p());
+    // Another cue ball: the panel shows the balls in their new roles, the aim line starts at it.
+    spel.stootbalGekozen.luister([this](biljart::Bal) { richten.kiesDoel(spel.richten.doel); });
 
     setAfterHandling([this] { naElkeGebeurtenis.meld(); });
     voegTrainingToe(*this);

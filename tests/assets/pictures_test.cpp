@@ -58,6 +58,10 @@ constexpr PictureCase kPictures[] = {
     {"grgeel", Format::PngPalette, 83, 43, Clear::Outside},
     {"balrood", Format::PngRgba, 18, 18, Clear::Outside},
     {"balgeel", Format::PngPalette, 18, 18, Clear::Outside},
+    {"halvegelestoot", Format::Gif, 116, 78, Clear::Outside},
+    {"halvewittedoel", Format::Gif, 118, 79, Clear::Outside},
+    {"grwit", Format::PngPalette, 83, 43, Clear::Outside},
+    {"balwit", Format::PngRgba, 18, 18, Clear::Outside},
 };
 
 // Test listings name the picture rather than dumping the parameter's bytes.
@@ -124,7 +128,7 @@ std::string describe(const Rgba& p) {
 
 // ---------------------------------------------------------------------------
 
-TEST(Catalogue, HoldsExactlyTheNineteenPicturesOnceEach) {
+TEST(Catalogue, HoldsExactlyTheTwentyThreePicturesOnceEach) {
     std::set<std::string_view> names;
     for (const assets::Asset& a : assets::all()) {
         EXPECT_TRUE(names.insert(a.name).second) << "twice: " << a.name;
@@ -272,7 +276,7 @@ struct BallCase {
 
 constexpr BallCase kBalls[] = {
     {"wittebal", Colour::Cream}, {"gelebal", Colour::OrangeYellow}, {"rodebal", Colour::Red},
-    {"balrood", Colour::Red},    {"balgeel", Colour::OrangeYellow},
+    {"balrood", Colour::Red},    {"balgeel", Colour::OrangeYellow}, {"balwit", Colour::Cream},
 };
 
 class Ball : public ::testing::TestWithParam<BallCase> {};
@@ -306,6 +310,7 @@ INSTANTIATE_TEST_SUITE_P(AllBalls, Ball, ::testing::ValuesIn(kBalls),
 TEST(BallPictures, SelectorIconsLookLikeTheTableBalls) {
     EXPECT_EQ(decodeOrFail("balrood"), decodeOrFail("rodebal"));
     EXPECT_EQ(decodeOrFail("balgeel"), decodeOrFail("gelebal"));
+    EXPECT_EQ(decodeOrFail("balwit"), decodeOrFail("wittebal"));
 }
 
 TEST(Shadow, IsDarkAndDensestInTheMiddle) {
@@ -325,12 +330,13 @@ TEST(Shadow, IsDarkAndDensestInTheMiddle) {
 struct HalfBallCase {
     const char* name;
     Colour colour;
+    bool cueBall;  // carries the cue-tip target
 };
 
 constexpr HalfBallCase kHalfBalls[] = {
-    {"halverode", Colour::Red},
-    {"halvewitte", Colour::Cream},
-    {"halvegele", Colour::OrangeYellow},
+    {"halverode", Colour::Red, false},          {"halvewitte", Colour::Cream, true},
+    {"halvegele", Colour::OrangeYellow, false}, {"halvegelestoot", Colour::OrangeYellow, true},
+    {"halvewittedoel", Colour::Cream, false},
 };
 
 class HalfBall : public ::testing::TestWithParam<HalfBallCase> {};
@@ -356,11 +362,30 @@ TEST_P(HalfBall, NearlyFillsThePictureAndRunsOffTheBottom) {
     EXPECT_TRUE(inFamily(mean, GetParam().colour)) << "mean " << describe(mean);
 }
 
+// The cross-hair's horizontal arm is far darker than the ball 3 rows above it; an object ball's
+// shading changes little over 3 rows.
+TEST_P(HalfBall, ShowsTheCrossHairOnlyAsTheCueBall) {
+    const DecodedPicture pic = decodeOrFail(GetParam().name);
+    ASSERT_GT(pic.width(), 0);
+    const int cx = pic.width() / 2, cy = pic.height() / 2;
+    int ink = 0;
+    for (int d = -25; d <= 25; ++d)
+        ink += pic.at(cx + d, cy).luma() + 50 < pic.at(cx + d, cy - 3).luma();
+    if (GetParam().cueBall) {
+        EXPECT_GE(ink, 45);
+    } else {
+        EXPECT_EQ(ink, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllHalfBalls, HalfBall, ::testing::ValuesIn(kHalfBalls),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CueBallPicture, BlackCircleOfRadius28_5AroundThePictureCentre) {
-    const DecodedPicture pic = decodeOrFail("halvewitte");
+// The cue-ball close-ups of either cue ball: the panel's tip offsets are read from their centre.
+class CueBallPicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CueBallPicture, BlackCircleOfRadius28_5AroundThePictureCentre) {
+    const DecodedPicture pic = decodeOrFail(GetParam());
     ASSERT_EQ(pic.width(), 116);
     ASSERT_EQ(pic.height(), 78);
     const double cx = 58.0, cy = 39.0;  // the picture's centre
@@ -398,8 +423,8 @@ TEST(CueBallPicture, BlackCircleOfRadius28_5AroundThePictureCentre) {
     EXPECT_NEAR(radius, 28.5, 0.75);
 }
 
-TEST(CueBallPicture, CrossHairThroughTheCircleCentre) {
-    const DecodedPicture pic = decodeOrFail("halvewitte");
+TEST_P(CueBallPicture, CrossHairThroughTheCircleCentre) {
+    const DecodedPicture pic = decodeOrFail(GetParam());
     ASSERT_EQ(pic.width(), 116);
     for (int d : {-25, -20, -12, -5, 5, 12, 20, 25}) {
         EXPECT_LT(pic.at(58 + d, 39).luma(), 70) << "horizontal arm at " << d;
@@ -409,6 +434,10 @@ TEST(CueBallPicture, CrossHairThroughTheCircleCentre) {
         EXPECT_GT(pic.at(55, 39 + d).luma(), 110) << "vertical arm too thick at " << d;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCueBalls, CueBallPicture,
+                         ::testing::Values("halvewitte", "halvegelestoot"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // ---------------------------------------------------------------------------
 // Buttons.
@@ -506,6 +535,7 @@ struct SliderCase {
 constexpr SliderCase kSliders[] = {
     {"grrood", Colour::Red, 255, 150, 180},
     {"grgeel", Colour::LemonYellow, 128, 128, 0},
+    {"grwit", Colour::Cream, 150, 110, 40},
 };
 
 class Slider : public ::testing::TestWithParam<SliderCase> {};
@@ -536,7 +566,7 @@ TEST_P(Slider, BallWithTickedStripAcrossTheMiddle) {
     EXPECT_EQ(pic.at(61, 34).a, 0) << "right of the ball";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTargets, Slider, ::testing::ValuesIn(kSliders),
+INSTANTIATE_TEST_SUITE_P(EveryObjectBall, Slider, ::testing::ValuesIn(kSliders),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -183,6 +183,25 @@ TEST(Tags, ExchangeThePictureOfEveryTaggedItemOnly) {
     EXPECT_EQ(c.find(tagged1)->tag, "kleur");
 }
 
+TEST(Pictures, ExchangeThePictureOfOneItemByItsHandle) {
+    Canvas c(766, 80, Colour::blue());
+    const auto yellow = solidImage(18, 18, Colour{255, 255, 0});
+    const auto red = solidImage(18, 18, Colour::red());
+    const Handle one = c.createPicture(95, 50, yellow, "kleur");
+    const Handle sameTag = c.createPicture(10, 10, yellow, "kleur");
+    const Handle oval = c.createOval({0, 0, 10, 10});
+    auto imageOf = [&](Handle h) { return std::get<canvas::Picture>(c.find(h)->shape).image; };
+    c.setImage(one, red);
+    EXPECT_EQ(imageOf(one), red);
+    EXPECT_EQ(imageOf(sameTag), yellow);
+    EXPECT_EQ(c.coords(one), (std::vector<double>{95, 50}));
+    c.setImage(oval, red);  // not a picture: stays an oval
+    EXPECT_TRUE(std::holds_alternative<canvas::Oval>(c.find(oval)->shape));
+    c.remove(one);
+    c.setImage(one, yellow);  // gone: nothing
+    EXPECT_EQ(imageOf(sameTag), yellow);
+}
+
 TEST(Canvas, BackgroundCanChangeAtAnyTime) {
     Canvas c(766, 80, Colour("blue"));
     EXPECT_EQ(c.background(), Colour::blue());

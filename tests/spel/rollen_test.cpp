@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "spel.h"
 
@@ -118,6 +120,23 @@ TEST(Rollen, TheCueBallKeepsItsPlaceAndTheObjectBallMoves) {
     spel.kiesStootbal(Bal::wit);
     EXPECT_EQ(spel.stand(), biljart::kStartPositie);
     EXPECT_EQ(spel.bal(Bal::wit), (biljart::Punt{spel.rek.wx, spel.rek.wy}));
+}
+
+// The window redraws the aim panel on this event, so it must come for every change of the cue
+// ball, after the object ball has moved on, and never for a choice that changes nothing.
+TEST(Rollen, ListenersHearEveryChangeOfTheCueBallOnly) {
+    spel::Spel spel;
+    std::vector<std::pair<Bal, Bal>> gehoord;  // the new cue ball, the object ball then
+    spel.stootbalGekozen.luister([&](Bal b) { gehoord.emplace_back(b, spel.richten.doel); });
+    spel.richten.doel = Bal::geel;
+    spel.kiesStootbal(Bal::geel);
+    spel.kiesStootbal(Bal::geel);  // already the cue ball
+    spel.kiesStootbal(Bal::rood);  // never a cue ball
+    spel.kiesStootbal(Bal::wit);
+    spel.speel(Slag{Bal::rood, 46.5, 1, {0, 0}}, spel::Bron::speler);
+    spel.kiesStootbal(Bal::geel);  // not under a running shot
+    EXPECT_EQ(gehoord,
+              (std::vector<std::pair<Bal, Bal>>{{Bal::geel, Bal::wit}, {Bal::wit, Bal::geel}}));
 }
 
 }  // namespace

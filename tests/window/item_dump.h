@@ -42,7 +42,11 @@ inline std::string beeldNaam(const TestScherm& s, const canvas::Image& beeld) {
         {"grrood", &s.grrood},
         {"grgeel", &s.grgeel},
         {"balrood", &s.balrood},
-        {"balgeel", &s.balgeel}};
+        {"balgeel", &s.balgeel},
+        {"halvegelestoot", &s.halvegelestoot},
+        {"halvewittedoel", &s.halvewittedoel},
+        {"grwit", &s.grwit},
+        {"balwit", &s.balwit}};
     for (const auto& [naam, b] : namen) {
         if (*b == beeld) return naam;
     }

@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "item_dump.h"
 #include "scherm_fixture.h"
 
 namespace {
@@ -97,6 +100,58 @@ TEST_F(PanelTest, SelectorIconSwitchesTheTargetBackAndForth) {
     klikPaneel(95, 50);
     EXPECT_TRUE(s.gele_bal);
     EXPECT_TRUE(roodDoel());
+}
+
+// White and yellow each strike in turn in a match: the panel shows the striker's close-up with
+// the cue-tip target, and the object balls, white among them when yellow strikes, as the object
+// ball changes by the panel, by the model choosing a cue ball, and by a reset.
+TEST_F(PanelTest, PicturesShowTheBallsInTheirRoles) {
+    using biljart::Bal;
+    struct Stap {
+        const char* wat;
+        std::function<void()> doe;
+        Bal stootbal, doel;
+        const char *stoot, *object, *schuif, *ander;  // halfwit, halfrood, puntbal, canvas_bal
+    };
+    const auto stootbal = [this](Bal b) { return [this, b] { s.spel.kiesStootbal(b); }; };
+    const auto kiesAnder = [this] { klikPaneel(95, 50); };
+    const Stap stappen[] = {
+        {"start", [] {}, Bal::wit, Bal::rood, "halvewitte", "halverode", "grrood", "balgeel"},
+        {"yellow strikes", stootbal(Bal::geel), Bal::geel, Bal::rood, "halvegelestoot", "halverode",
+         "grrood", "balwit"},
+        {"aim at white", kiesAnder, Bal::geel, Bal::wit, "halvegelestoot", "halvewittedoel",
+         "grwit", "balrood"},
+        {"aim at red again", kiesAnder, Bal::geel, Bal::rood, "halvegelestoot", "halverode",
+         "grrood", "balwit"},
+        {"aim at white again", kiesAnder, Bal::geel, Bal::wit, "halvegelestoot", "halvewittedoel",
+         "grwit", "balrood"},
+        // White, the object ball, strikes: yellow takes its place as the object ball.
+        {"white strikes", stootbal(Bal::wit), Bal::wit, Bal::geel, "halvewitte", "halvegele",
+         "grgeel", "balrood"},
+        {"yellow strikes at white", stootbal(Bal::geel), Bal::geel, Bal::wit, "halvegelestoot",
+         "halvewittedoel", "grwit", "balrood"},
+        {"reset keeps the cue ball", [this] { klikPaneel(503, 30); }, Bal::geel, Bal::rood,
+         "halvegelestoot", "halverode", "grrood", "balwit"},
+        {"white strikes at red", stootbal(Bal::wit), Bal::wit, Bal::rood, "halvewitte", "halverode",
+         "grrood", "balgeel"},
+    };
+    const auto naam = [this](canvas::Handle h) { return itemdump::beeldNaam(s, beeld(paneel, h)); };
+    for (const Stap& stap : stappen) {
+        SCOPED_TRACE(stap.wat);
+        stap.doe();
+        ASSERT_EQ(s.spel.stootbal(), stap.stootbal);
+        ASSERT_EQ(s.spel.richten.doel, stap.doel);
+        EXPECT_EQ(naam(s.halfwit), stap.stoot);
+        EXPECT_EQ(naam(s.halfrood), stap.object);
+        EXPECT_EQ(naam(s.puntbal), stap.schuif);
+        EXPECT_EQ(naam(s.canvas_bal), stap.ander);
+        // The aim line starts at the cue ball.
+        const auto lijn = tafel.coords(s.lijn);
+        ASSERT_EQ(lijn.size(), 4u);
+        const biljart::Punt stoot = s.spel.bal(stap.stootbal);
+        EXPECT_EQ(lijn[0], stoot.x);
+        EXPECT_EQ(lijn[1], stoot.y);
+    }
 }
 
 TEST_F(PanelTest, PanelPressCounter) {

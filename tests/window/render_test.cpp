@@ -58,4 +58,20 @@ TEST_F(RenderTest, StartScreen) {
     }
 }
 
+// Yellow strikes at white, the aim dot to the right: the two close-ups apart, so both show.
+TEST_F(RenderTest, YellowCueBallAimingAtWhite) {
+    s.spel.kiesStootbal(biljart::Bal::geel);
+    klikPaneel(95, 50);  // white, the other object ball, becomes the object ball
+    s.aanwijzen({87, 25});
+    const canvas::Surface shot = canvas::renderToSurface(s);
+    const canvas::Colour cueBall = shot.pixel(300, 60);  // right of the cue-tip target
+    EXPECT_TRUE(near(cueBall, 230, 160, 20, 60)) << "yellow cue ball";
+    EXPECT_EQ(shot.pixel(284, 40), canvas::Colour::black());  // the cross-hair, centre at 284.51
+    for (auto [x, y] : {std::pair{140, 60}, {47, 10}}) {      // object close-up, slider ball
+        EXPECT_TRUE(near(shot.pixel(x, y), 215, 205, 175, 50)) << "white object ball at " << x;
+    }
+    // Left of the icon's centre: the aim circle, moved right with the dot, crosses its right half.
+    EXPECT_TRUE(near(shot.pixel(91, 50), 180, 20, 20)) << "red: the ball to switch to";
+}
+
 }  // namespace

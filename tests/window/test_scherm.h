@@ -182,7 +182,9 @@ public:
                         &halvewitte = beelden.halvewitte, &halvegele = beelden.halvegele,
                         &snelheid = beelden.snelheid, &grrood = beelden.grrood,
                         &grgeel = beelden.grgeel, &balrood = beelden.balrood,
-                        &balgeel = beelden.balgeel;
+                        &balgeel = beelden.balgeel, &halvegelestoot = beelden.halvegelestoot,
+                        &halvewittedoel = beelden.halvewittedoel, &grwit = beelden.grwit,
+                        &balwit = beelden.balwit;
 
     // The parts.
     SpoorTekening& sporen = deel<Sporen>().tekening;

@@ -175,6 +175,7 @@ void WedstrijdDeel::beurt(bool nieuweSpeler) {
     } else {
         s.spel.verstoring = nullptr;
     }
+    rekent_ = computer.has_value();
     wedstrijdbeeld::tekenBord(bord, *wedstrijd);
     tekenStrook();
     if (nieuweSpeler) {
@@ -202,6 +203,8 @@ void WedstrijdDeel::denk() {
         const ZoekSlot slot(s.zoeken, s);
         zet = training::bedenk(s.spel, niveauVan);
     }
+    rekent_ = false;
+    tekenStrook();  // no longer thinking: its stroke
     const Paar tip = s.advies.toonSlag(zet.slag);
     // Its redraw handled the keys that came meanwhile: Escape twice has left the match.
     if (!computerAan()) return;
@@ -300,10 +303,14 @@ void WedstrijdDeel::tekenStrook() {
     std::string rechts;
     if (vraagtVerlaten) {
         rechts = "Wedstrijd verlaten? Druk nogmaals Escape";
-    } else if (computerAan()) {
+    } else if (computerAan() && rekent_) {
         rechts = "De computer denkt na\u2026";
     } else {
-        rechts = std::string("Aan stoot: ") + wedstrijdbeeld::kleurNaam(wedstrijd->aanStoot());
+        const int aan = wedstrijd->aanStoot();
+        rechts = std::string("Aan stoot: ") + wedstrijdbeeld::kleurNaam(aan);
+        if (const auto& computer = spelers[static_cast<std::size_t>(aan)]) {
+            rechts += " \u2014 " + wieTekst(computer, false);
+        }
         if (wedstrijd->nabeurt()) rechts += " (nabeurt)";
     }
     std::string links = wedstrijdbeeld::spelersTekst(spelers, wedstrijd->regels());

@@ -78,5 +78,6 @@ private:
     std::uint64_t zaad_;  // the last match's; each match takes the next two
     std::vector<TafelZicht::Koppeling> koppelingen_;  // the table's handlers outside a match
     bool geteld_ = false;                             // the shot that just ended was counted
+    bool rekent_ = false;                             // the computer's search is still to run
     bool naSchotTerug_ = false;  // left during a stroke: the game is set back when it ends
 };

@@ -133,6 +133,7 @@ protected:
             s.advance(WedstrijdDeel::kDenkMs);
             EXPECT_TRUE(s.geblokkeerd) << "the computer did not strike";
             EXPECT_EQ(s.spel.stootbal(), Bal::geel);
+            EXPECT_EQ(rechts(), "Aan stoot: Geel \u2014 computer (club)");
             if (!s.geblokkeerd) break;
             speelUit();
             ++schoten;

@@ -14,7 +14,8 @@ using tekststijl::kZacht;
 
 const canvas::Colour kMarkering{48, 72, 160};  // the chosen line's ground, as the drills' list
 constexpr double kLetter = 8;                  // points, as the counters
-constexpr double kKlein = 7;                   // points, the board's labels
+constexpr double kKlein = 6;                   // points, the board's labels
+constexpr double kCijfer = 7;                  // points, the board's figures
 constexpr double kKopLetter = 9;               // points, titles
 constexpr double kGroot = 12;                  // points, the summary's outcome
 
@@ -29,11 +30,11 @@ constexpr double kKeuzeMarkeringRand = 16;  // px, the mark's distance from the 
 // The board: the white player's figures along its left edge, the yellow's along its right, the
 // labels between them.
 constexpr double kBordRand = 3;      // px, the panel's colour round the board
-constexpr double kBordLinks = 8;     // px, white's left edge
-constexpr double kBordRechts = 114;  // px, yellow's right edge
+constexpr double kBordLinks = 7;     // px, white's left edge
+constexpr double kBordRechts = 115;  // px, yellow's right edge
 constexpr double kBordKop = 12;      // px, the names' middle
 constexpr double kBordEerste = 25;   // px, the first figure's middle
-constexpr double kBordRij = 12;      // px, from figure to figure
+constexpr double kBordRij = 11;      // px, from figure to figure
 constexpr double kAanStootB = 36;    // px, the mark behind the name of the player at the table
 
 // The rail.
@@ -117,8 +118,6 @@ void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
                  letter(kLetter, aan == 0 ? kLicht : kZacht, canvas::Anchor::West));
     c.createText(kBordRechts, kBordKop, kleurNaam(1),
                  letter(kLetter, aan == 1 ? kLicht : kZacht, canvas::Anchor::East));
-    c.createText(kBordB / 2.0, kBordKop, "tot " + std::to_string(w.regels().doel),
-                 letter(kKlein, kZacht));
     const auto rijen = [&w](int i) -> std::array<std::string, 5> {
         const training::Cijfers& s = w.speler(i);
         return {std::to_string(s.punten), std::to_string(s.beurten),
@@ -129,9 +128,9 @@ void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
     const char* labels[] = {"Punten", "Beurten", "Moyenne", "Serie", "Hoogste serie"};
     for (std::size_t r = 0; r < 5; ++r) {
         const double y = kBordEerste + kBordRij * static_cast<double>(r);
-        c.createText(kBordLinks, y, wit[r], letter(kLetter, kLicht, canvas::Anchor::West));
+        c.createText(kBordLinks, y, wit[r], letter(kCijfer, kLicht, canvas::Anchor::West));
         c.createText(kBordB / 2.0, y, labels[r], letter(kKlein, kZacht));
-        c.createText(kBordRechts, y, geel[r], letter(kLetter, kLicht, canvas::Anchor::East));
+        c.createText(kBordRechts, y, geel[r], letter(kCijfer, kLicht, canvas::Anchor::East));
     }
 }
 

@@ -10,6 +10,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_time_limit 580
 
+# The game's folder holds the drills, as the installed data folder does.
+E2E_DRILLS=1
 readonly GROUND=16,24,72   # the board's, the form's and the summary's ground
 readonly MARK=48,72,160    # the mark behind the name of the player at the table
 readonly HINT_X=503 HINT_Y=49

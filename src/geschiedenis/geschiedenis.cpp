@@ -247,6 +247,49 @@ std::vector<Schot> Geschiedenis::schoten(std::optional<std::int64_t> sessie) {
     return uit;
 }
 
+std::int64_t Geschiedenis::schrijf(Partij& p) {
+    sql::Stmt st(*db_, R"(INSERT INTO matches (started, ended, target, innings_limit, white,
+        white_points, white_innings, white_high_run, yellow, yellow_points, yellow_innings,
+        yellow_high_run, winner) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+    st.bind(1, p.begin).bind(2, p.eind).bind(3, std::int64_t{p.doel});
+    st.bind(4, p.beurten ? std::optional<std::int64_t>(*p.beurten) : std::nullopt);
+    for (int i = 0; i < 2; ++i) {
+        const Partij::Speler& s = p.spelers[static_cast<std::size_t>(i)];
+        st.bind(5 + 4 * i, s.wie).bind(6 + 4 * i, std::int64_t{s.punten});
+        st.bind(7 + 4 * i, std::int64_t{s.beurten}).bind(8 + 4 * i, std::int64_t{s.hoogsteSerie});
+    }
+    st.bind(13, p.winnaar ? std::optional<std::string>(*p.winnaar == 0 ? "white" : "yellow")
+                          : std::nullopt);
+    st.step();  // one statement: its own transaction
+    p.id = sqlite3_last_insert_rowid(db_->get());
+    return p.id;
+}
+
+std::vector<Partij> Geschiedenis::partijen() {
+    std::vector<Partij> uit;
+    sql::Stmt st(*db_, R"(SELECT id, started, ended, target, innings_limit, white, white_points,
+        white_innings, white_high_run, yellow, yellow_points, yellow_innings, yellow_high_run,
+        winner FROM matches ORDER BY id)");
+    while (st.step()) {
+        Partij p;
+        p.id = st.getal(0);
+        p.begin = st.getal(1);
+        p.eind = st.getal(2);
+        p.doel = static_cast<int>(st.getal(3));
+        if (!st.isNull(4)) p.beurten = static_cast<int>(st.getal(4));
+        for (int i = 0; i < 2; ++i) {
+            Partij::Speler& s = p.spelers[static_cast<std::size_t>(i)];
+            s.wie = st.tekst(5 + 4 * i);
+            s.punten = static_cast<int>(st.getal(6 + 4 * i));
+            s.beurten = static_cast<int>(st.getal(7 + 4 * i));
+            s.hoogsteSerie = static_cast<int>(st.getal(8 + 4 * i));
+        }
+        if (!st.isNull(13)) p.winnaar = st.tekst(13) == "white" ? 0 : 1;
+        uit.push_back(std::move(p));
+    }
+    return uit;
+}
+
 std::vector<Totaal> Geschiedenis::totalen() {
     std::vector<Totaal> uit;
     sql::Stmt st(*db_, R"(SELECT drill, COUNT(*), SUM(point), MIN(time), MAX(time) FROM shots

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -55,6 +56,27 @@ struct Schot {
     friend bool operator==(const Schot&, const Schot&) = default;
 };
 
+// A match played to its end.
+struct Partij {
+    std::int64_t id = 0;
+    std::int64_t begin = 0, eind = 0;  // ms since 1970, UTC
+    int doel = 15;                     // points to win
+    std::optional<int> beurten;        // the limit of innings, when there was one
+    struct Speler {
+        std::string wie;  // "player", "player 2" or "computer beginner|club|strong"
+        int punten = 0;
+        int beurten = 0;
+        int hoogsteSerie = 0;
+        double moyenne() const {
+            return beurten == 0 ? 0.0 : static_cast<double>(punten) / beurten;
+        }
+        friend bool operator==(const Speler&, const Speler&) = default;
+    };
+    std::array<Speler, 2> spelers;  // white, yellow
+    std::optional<int> winnaar;     // 0 white, 1 yellow; none: a draw
+    friend bool operator==(const Partij&, const Partij&) = default;
+};
+
 // A drill's shots and points over the whole history.
 struct Totaal {
     std::string oefening;
@@ -80,6 +102,11 @@ public:
     // Writes one shot, and its session with the first one (setting sessie.id), in one
     // transaction. Throws sql::Fout when the file cannot take it (a full disk, ...).
     std::int64_t schrijf(Sessie& sessie, Schot& schot);
+
+    // Writes a match that has ended, in one transaction (setting partij.id). Throws sql::Fout
+    // when the file cannot take it.
+    std::int64_t schrijf(Partij& partij);
+    std::vector<Partij> partijen();
 
     // Takes back a shot that the player undid: training mode no longer counts it.
     void verwijder(std::int64_t schot);

@@ -45,7 +45,28 @@ ALTER TABLE shots ADD COLUMN margin REAL;
 CREATE INDEX shots_drill ON shots(drill, time);
 )";
 
-constexpr const char* kStappen[] = {kNaarV1, kNaarV2};  // step i leads to version i + 1
+// Matches as they ended: who played white and yellow ("player", "player 2" or "computer LEVEL"),
+// each one's figures, and the winner (NULL for a draw).
+constexpr const char* kNaarV3 = R"(
+CREATE TABLE matches (
+    id INTEGER PRIMARY KEY,
+    started INTEGER NOT NULL,
+    ended INTEGER NOT NULL,
+    target INTEGER NOT NULL,
+    innings_limit INTEGER,
+    white TEXT NOT NULL,
+    white_points INTEGER NOT NULL,
+    white_innings INTEGER NOT NULL,
+    white_high_run INTEGER NOT NULL,
+    yellow TEXT NOT NULL,
+    yellow_points INTEGER NOT NULL,
+    yellow_innings INTEGER NOT NULL,
+    yellow_high_run INTEGER NOT NULL,
+    winner TEXT
+);
+)";
+
+constexpr const char* kStappen[] = {kNaarV1, kNaarV2, kNaarV3};  // step i leads to version i + 1
 static_assert(std::size(kStappen) == kVersie);
 
 }  // namespace

@@ -46,6 +46,37 @@ TEST(Opslag, SessionsAndShotsReadBackFieldForField) {
     EXPECT_EQ(tweede.front(), geschreven[3]);
 }
 
+// A computer's win with a limit of innings, and a draw between two people without one.
+std::vector<geschiedenis::Partij> voorbeeldPartijen() {
+    geschiedenis::Partij winst{0,
+                               1'800'000'000'000,
+                               1'800'000'900'000,
+                               25,
+                               40,
+                               {{{"player", 11, 40, 3}, {"computer strong", 25, 40, 7}}},
+                               1};
+    geschiedenis::Partij gelijk{
+        0,           1'800'001'000'000, 1'800'002'000'000,
+        15,          std::nullopt,      {{{"player", 15, 30, 4}, {"player 2", 15, 30, 2}}},
+        std::nullopt};
+    return {winst, gelijk};
+}
+
+TEST(Opslag, MatchesReadBackFieldForField) {
+    TijdelijkeMap map;
+    std::vector<geschiedenis::Partij> geschreven = voorbeeldPartijen();
+    {
+        auto g = open(map.db());
+        ASSERT_TRUE(g);
+        for (auto& p : geschreven) EXPECT_GT(g->schrijf(p), 0);
+    }
+    auto g = open(map.db());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->partijen(), geschreven);
+    EXPECT_NE(geschreven[0].id, geschreven[1].id);
+    EXPECT_DOUBLE_EQ(geschreven[0].spelers[1].moyenne(), 25.0 / 40);
+}
+
 TEST(Opslag, PerDrillTotals) {
     TijdelijkeMap map;
     auto g = open(map.db());
@@ -101,6 +132,9 @@ TEST_P(Migratie, FromEveryEarlierVersion) {
     g->schrijf(sessie, nieuw);  // the new columns take values
     const auto na = g->schoten();
     EXPECT_EQ(na.back(), nieuw);
+    geschiedenis::Partij partij = voorbeeldPartijen().front();
+    g->schrijf(partij);  // and it keeps matches
+    EXPECT_EQ(g->partijen(), std::vector<geschiedenis::Partij>{partij});
     if (van > 0) {
         EXPECT_EQ(na.front().naar, (biljart::Stand{6, 5, 4, 3, 2, 1}));
         EXPECT_FALSE(na.front().marge.has_value());

@@ -1,9 +1,12 @@
 #include "wedstrijd_deel.h"
 
+#include <chrono>
+#include <iostream>
 #include <string_view>
 
 #include "computer.h"
 #include "echte_stoot.h"
+#include "geschiedenis_deel.h"
 #include "niveau_naam.h"
 #include "oefenmodus.h"
 #include "strooier.h"
@@ -32,6 +35,16 @@ std::vector<TafelZicht::Koppeling> metGeel(std::vector<TafelZicht::Koppeling> k)
         r.bal = r.bal == Bal::wit ? Bal::geel : Bal::wit;
     }
     return k;
+}
+
+std::int64_t nuMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string wieEngels(std::optional<biljart::Niveau> computer, bool eerste) {
+    if (computer) return std::string("computer ") + biljart::naamEngels(*computer);
+    return eerste ? "player" : "player 2";
 }
 
 canvas::Canvas& overTafel(BiljartScherm& s, int b, int h) {
@@ -141,6 +154,7 @@ bool WedstrijdDeel::begin(const training::Regels& regels,
     vraagtVerlaten = false;
     geteld_ = false;
     wedstrijd.emplace(regels);
+    beginMs_ = nuMs();
     koppelingen_ = s.tafel.koppelingen;
     s.handwerk.aan = false;
     s.toetsen.voorrang = [this](const Toets* t, const canvas::KeyEvent& k) {
@@ -229,7 +243,30 @@ void WedstrijdDeel::naSchot() {
 void WedstrijdDeel::einde() {
     laatste = wedstrijd;
     stop();
+    bewaar();
     toonUitslag();
+}
+
+void WedstrijdDeel::bewaar() {
+    auto& geschiedenis = scherm_.deel<GeschiedenisDeel>().geschiedenis;
+    if (!geschiedenis || !laatste) return;
+    geschiedenis::Partij p;
+    p.begin = beginMs_;
+    p.eind = nuMs();
+    p.doel = laatste->regels().doel;
+    p.beurten = laatste->regels().beurten;
+    for (int i = 0; i < 2; ++i) {
+        const training::Cijfers& c = laatste->speler(i);
+        p.spelers[static_cast<std::size_t>(i)] = {
+            wieEngels(spelers[static_cast<std::size_t>(i)], i == 0), c.punten, c.beurten,
+            c.hoogsteSerie};
+    }
+    p.winnaar = laatste->winnaar();
+    try {
+        geschiedenis->schrijf(p);
+    } catch (const geschiedenis::sql::Fout& e) {
+        std::cerr << "biljart: the match was not recorded: " << e.what() << '\n';
+    }
 }
 
 void WedstrijdDeel::verlaat() {

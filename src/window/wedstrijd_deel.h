@@ -27,7 +27,8 @@
 // While a match runs, training mode stays off (its board and history count no match shot), and
 // the undo, the reset, the demo, placing balls by hand and the drills do nothing. Escape asks
 // once on the rail; a second Escape leaves the match, any other key goes on with it. At the end
-// a summary over the table, closed by any key; the game is then the ordinary game again.
+// a summary over the table, closed by any key, and the match in the history (when the game keeps
+// one); the game is then the ordinary game again.
 class WedstrijdDeel : public Deel {
 public:
     explicit WedstrijdDeel(BiljartScherm& scherm);
@@ -73,9 +74,12 @@ private:
     void volgStootbal();
     void tekenStrook();
     void toonUitslag();
+    // The match that ended into the history, when the game keeps one.
+    void bewaar();
 
     BiljartScherm& scherm_;
-    std::uint64_t zaad_;  // the last match's; each match takes the next two
+    std::int64_t beginMs_ = 0;  // when the match began, ms since 1970
+    std::uint64_t zaad_;        // the last match's; each match takes the next two
     std::vector<TafelZicht::Koppeling> koppelingen_;  // the table's handlers outside a match
     bool geteld_ = false;                             // the shot that just ended was counted
     bool rekent_ = false;                             // the computer's search is still to run

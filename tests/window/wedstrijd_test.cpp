@@ -1,10 +1,16 @@
 // A match in the window (W): the form, the turns of a human against the computer or against a
 // second human, the board's figures, what the match keeps out, leaving it and its end.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "geschiedenis_deel.h"
 #include "oefeningen_deel.h"
 #include "oefenmodus.h"
+#include "training.h"
 #include "training_fixture.h"
 #include "wedstrijd_deel.h"
 
@@ -92,9 +98,9 @@ protected:
     const training::Wedstrijd& w() const { return *deel.wedstrijd; }
 
     // The board as it should read for the match's figures: the names, then each figure's
-    // white value, label and yellow value.
+    // white value, label and yellow value (the target stands on the rail).
     static std::vector<std::string> bordVoor(const training::Wedstrijd& w) {
-        std::vector<std::string> t{"Wit", "Geel", "tot " + std::to_string(w.regels().doel)};
+        std::vector<std::string> t{"Wit", "Geel"};
         const char* labels[] = {"Punten", "Beurten", "Moyenne", "Serie", "Hoogste serie"};
         const auto waarde = [&w](int speler, int r) {
             const training::Cijfers& c = w.speler(speler);
@@ -329,7 +335,12 @@ TEST_F(WedstrijdTest, LeavingWhileTheComputerThinksStopsItsStroke) {
     speelUit();
 }
 
-TEST_F(WedstrijdTest, AtTheEndTheSummaryAndTheOrdinaryGameAgain) {
+TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {
+    std::string map = (std::filesystem::temp_directory_path() / "wedstrijd.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(map.data()), nullptr);
+    std::ostringstream fouten;
+    openGeschiedenis(s, std::filesystem::path(map) / "g.sqlite3", fouten);
+    ASSERT_TRUE(s.deel<GeschiedenisDeel>().geschiedenis) << fouten.str();
     // To one point in at most one inning each: over after the computer's first inning.
     start({"down", "1", "down", "1"});
     misser();
@@ -354,6 +365,24 @@ TEST_F(WedstrijdTest, AtTheEndTheSummaryAndTheOrdinaryGameAgain) {
             "Moyenne", Oefenmodus::moyenneTekst(l.speler(0).moyenne()),
             Oefenmodus::moyenneTekst(l.speler(1).moyenne()), "Hoogste serie",
             std::to_string(l.speler(0).hoogsteSerie), std::to_string(l.speler(1).hoogsteSerie)}));
+    // In the history, as it ended.
+    const std::vector<geschiedenis::Partij> partijen =
+        s.deel<GeschiedenisDeel>().geschiedenis->partijen();
+    ASSERT_EQ(partijen.size(), 1u);
+    const geschiedenis::Partij& p = partijen[0];
+    EXPECT_EQ(p.doel, 1);
+    EXPECT_EQ(p.beurten, 1);
+    EXPECT_EQ(p.winnaar, l.winnaar());
+    EXPECT_LE(p.begin, p.eind);
+    for (int i = 0; i < 2; ++i) {
+        const auto& sp = p.spelers[static_cast<std::size_t>(i)];
+        EXPECT_EQ(sp.wie, i == 0 ? "player" : "computer club");
+        EXPECT_EQ(sp.punten, l.speler(i).punten);
+        EXPECT_EQ(sp.beurten, l.speler(i).beurten);
+        EXPECT_EQ(sp.hoogsteSerie, l.speler(i).hoogsteSerie);
+    }
+    s.deel<GeschiedenisDeel>().geschiedenis.reset();
+    std::filesystem::remove_all(map);
     EXPECT_FALSE(s.shown(deel.bord));
     EXPECT_TRUE(s.handwerk.aan);
     EXPECT_EQ(s.spel.stootbal(), Bal::wit);

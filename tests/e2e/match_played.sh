@@ -42,6 +42,11 @@ e2e_expect_ge "$(board_light "$E2E_LAST_SHOT")" 150 "light figures on the board"
 e2e_expect_ge "$(mark_white "$E2E_LAST_SHOT")" 200 "white marked at the table first"
 e2e_expect_le "$(mark_yellow "$E2E_LAST_SHOT")" 0 "yellow not marked"
 
+# The player's stroke has ended: the panel free again, or the computer already at the table.
+stroke_over() {
+    e2e_new_shot || return 1
+    e2e_panel_is "$E2E_LAST_SHOT" "$BLUE" || [ "$(mark_yellow "$E2E_LAST_SHOT")" -gt 200 ]
+}
 # One step of the match: the player's stroke when his name is marked and the panel is free;
 # otherwise the computer plays. Answers 1 once the summary shows.
 player_strokes=0
@@ -70,7 +75,7 @@ step() {
         e2e_click_panel $HINT_X $HINT_Y
         player_strokes=$((player_strokes + 1))
         e2e_wait_for "the player's stroke $player_strokes to start" 20 e2e_panel_shows "$RED"
-        e2e_wait_for "the player's stroke $player_strokes to end" 60 e2e_panel_shows "$BLUE"
+        e2e_wait_for "the player's stroke $player_strokes to end" 60 stroke_over
         return 0
     fi
     sleep 0.3
@@ -79,7 +84,8 @@ while step; do
     [ "$player_strokes" -le 40 ] || e2e_fail "no end after 40 strokes of the player"
 done
 e2e_log "ok: the summary after $player_strokes strokes of the player"
-[ "$computer_seen" -eq 1 ] || e2e_log "the computer never came to the table (the player ran out)"
+# White reaching the target first leaves yellow its last inning: the computer always plays.
+[ "$computer_seen" -eq 1 ] || e2e_fail "the computer never came to the table"
 e2e_expect_ge "$(e2e_probe "$E2E_LAST_SHOT" count 163 184 603 396 "$WHITE_TEXT" 60)" 300 "light text pixels of the summary"
 e2e_expect_le "$(board_ground "$E2E_LAST_SHOT")" 99 "the board gone with the match"
 e2e_key space

@@ -7,7 +7,7 @@ constexpr double kSliderY = 25;  // px, a point in the slider band
 Adviesknoppen::Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& paneel,
                              canvas::Window& venster, const Beelden& beelden,
                              Richtbediening& richten, Schotbediening& schot, AdviesStaat& staat,
-                             Zoeken& zoeken)
+                             Zoeken& zoeken, const Handwerk& handwerk)
     : spel_(spel),
       tafel_(tafel),
       paneel_(paneel),
@@ -16,7 +16,8 @@ Adviesknoppen::Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& p
       richten_(richten),
       schot_(schot),
       staat_(staat),
-      zoeken_(zoeken) {
+      zoeken_(zoeken),
+      handwerk_(handwerk) {
     // A demo phase that came due during a shot runs once the shot has been handled.
     schot_.afgehandeld.luister([this] {
         if (demoWachtOpSchot) {
@@ -86,17 +87,21 @@ void Adviesknoppen::hint_knop(const Paar&) {
         staat_.hint12 = false;
         return;
     }
+    staat_.ac = toonSlag(spel_.zoekSchot());
+}
+
+Paar Adviesknoppen::toonSlag(const biljart::Slag& slag) {
     const double b = richten_.p();
-    const biljart::Slag gevonden = spel_.zoekSchot();
-    richten_.kiesDoel(gevonden.doel);
+    richten_.kiesDoel(slag.doel);
     richten_.reken(b);
-    richten_.aanwijzen({gevonden.richtpunt, kSliderY});
-    spel_.richten.vaart = gevonden.vaart;
+    richten_.aanwijzen({slag.richtpunt, kSliderY});
+    spel_.richten.vaart = slag.vaart;
     paneel_.tekenSnelheidVoor(spel_.richten.vaart);
     richten_.reken(richten_.p());
     const Paar c = paneel_.middenHalfwit();
-    staat_.ac = {c.x + gevonden.tip.x, c.y + gevonden.tip.y};
-    paneel_.tekenDoel(staat_.ac);
+    const Paar tip{c.x + slag.tip.x, c.y + slag.tip.y};
+    paneel_.tekenDoel(tip);
+    return tip;
 }
 
 void Adviesknoppen::hint_knop2(const Paar&) {
@@ -126,6 +131,7 @@ void Adviesknoppen::hint_knop2(const Paar&) {
 }
 
 void Adviesknoppen::demo_knop(const Paar&) {
+    if (!handwerk_.aan) return;
     start = !start;
     if (start) {
         paneel_.canvas.setImageByTag("demo", beelden_.stop);

@@ -6,6 +6,7 @@
 #include "advies_staat.h"
 #include "beelden.h"
 #include "canvas/window.h"
+#include "handwerk.h"
 #include "paar.h"
 #include "richt_paneel.h"
 #include "richten.h"
@@ -21,15 +22,19 @@ class Adviesknoppen {
 public:
     Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& paneel, canvas::Window& venster,
                   const Beelden& beelden, Richtbediening& richten, Schotbediening& schot,
-                  AdviesStaat& staat, Zoeken& zoeken);
+                  AdviesStaat& staat, Zoeken& zoeken, const Handwerk& handwerk);
 
     // The panel-wide press: with a tip map shown it plays the tip under a dot.
     void ingedrukt(const Paar& e);
     void effect_knop(const Paar& e);
     void hint_knop(const Paar& e);
     void hint_knop2(const Paar& e);
+    // The demo on or off; nothing while the hand work is off.
     void demo_knop(const Paar& e);
     void demoronde();
+    // The panel set to `slag` as Hint shows a found stroke: its object ball, aim, speed and the
+    // target dot on its tip. Answers the panel point whose press plays it.
+    Paar toonSlag(const biljart::Slag& slag);
 
     // The demo: on, which phase comes next, its timer, and a phase waiting for a shot's end.
     bool start = false, odd = false;
@@ -50,6 +55,7 @@ private:
     Schotbediening& schot_;
     AdviesStaat& staat_;
     Zoeken& zoeken_;
+    const Handwerk& handwerk_;
     // Who presses the Hint button: the player, or the demo for him.
     spel::Bron hintDrukker_ = spel::Bron::speler;
 };

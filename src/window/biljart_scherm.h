@@ -15,6 +15,7 @@
 #include "advies_staat.h"
 #include "beelden.h"
 #include "canvas/toolkit.h"
+#include "handwerk.h"
 #include "herstel.h"
 #include "plaatsen.h"
 #include "richt_paneel.h"
@@ -51,6 +52,7 @@ public:
     Zoeken zoeken;
     Toetsen toetsen;
     AdviesStaat adviesStaat;
+    Handwerk handwerk;
     Richtbediening richten;
     Balplaatsing plaatsing;
     Schotbediening schot;

@@ -1,6 +1,7 @@
 #include "herstel.h"
 
 void Herstelknoppen::H_knop(const Paar&) {
+    if (!handwerk_.aan) return;
     const double richtpunt = spel_.terug();
     richten_.kiesDoel(spel_.richten.doel);
     richten_.reken(richtpunt);
@@ -10,6 +11,7 @@ void Herstelknoppen::H_knop(const Paar&) {
 }
 
 void Herstelknoppen::reset_knop(const Paar&) {
+    if (!handwerk_.aan) return;
     paneel_.tekenSnelheid(scherm::kSnelheidStart);
     spel_.richten.vaart = 1;
     richten_.aanwijzen({47, 27});

@@ -1,5 +1,8 @@
 #include "hulp.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tekststijl.h"
 
 namespace {
@@ -9,13 +12,22 @@ using tekststijl::kZacht;
 
 constexpr double kBreedte = 400;      // px
 constexpr double kKop = 44;           // px, above the first row: the title
-constexpr double kRegel = 22;         // px, from row to row
+constexpr double kRegel = 22;         // px, from row to row, while the rows fit
+constexpr double kTafelRand = 4;      // px, at least between the help and the table's edges
 constexpr double kVoet = 34;          // px, below the last row: how to close
 constexpr double kLabelX = 24;        // px, left edge of the key column
 constexpr double kUitlegX = 104;      // px, left edge of the explanation column
 constexpr double kLettergrootte = 9;  // points, the counters' family and weight
 
-double hoogte(std::size_t rijen) { return kKop + kRegel * static_cast<double>(rijen) + kVoet; }
+// Rows closer together when that many would not fit on the table at the usual spacing.
+double regel(std::size_t rijen) {
+    const double ruimte = scherm::kTafelHoogte - 2 * kTafelRand - kKop - kVoet;
+    return std::min(kRegel, std::floor(ruimte / static_cast<double>(rijen)));
+}
+
+double hoogte(std::size_t rijen) {
+    return kKop + regel(rijen) * static_cast<double>(rijen) + kVoet;
+}
 
 canvas::TextStyle letter(canvas::Colour kleur, canvas::Anchor anker) {
     return tekststijl::letter(kLettergrootte, kleur, anker);
@@ -47,11 +59,12 @@ void Hulp::maak() {
     const std::size_t rijen = scherm_.toetsen.rijen().size();
     vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, tekststijl::rand());
     vlak.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
-    double y = kKop + kRegel / 2;
+    const double stap = regel(rijen);
+    double y = kKop + stap / 2;
     for (const Toets& t : scherm_.toetsen.rijen()) {
         vlak.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
         vlak.createText(kUitlegX, y, t.uitleg, letter(kZacht, canvas::Anchor::West));
-        y += kRegel;
+        y += stap;
     }
     vlak.createText(kBreedte / 2, hoogte(rijen) - kVoet / 2, "een toets of klik sluit de hulp",
                     letter(kZacht, canvas::Anchor::Centre));

@@ -30,8 +30,10 @@ public:
     // The figures as the board shows them, in its order: label and value.
     static std::string moyenneTekst(double moyenne);
 
-private:
+    // O and E as the keys leave them (E only with O); a match switches both off.
     void schakel(bool o, bool e);
+
+private:
     void tekenBord();
     void tekenStrook();
     spel::Gespeeld strooi(const spel::Gespeeld& bedoeld, const biljart::Stand& van);

@@ -1,6 +1,7 @@
 #include "plaatsen.h"
 
 void Balplaatsing::verplaats(biljart::Bal bal, const Paar& e) {
+    if (!handwerk_.aan) return;
     const biljart::Punt oud = spel_.bal(bal);
     // The model refuses a place where the ball may not lie, and any place under a running shot.
     if (!spel_.plaats(bal, {e.x, e.y})) return;

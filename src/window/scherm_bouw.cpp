@@ -30,10 +30,10 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
       tellers(boventafel_canvas, spel.telling),
       toetsen(*this, zoeken),
       richten(spel, tafel, paneel, *this),
-      plaatsing(spel, tafel, richten),
+      plaatsing(spel, tafel, richten, handwerk),
       schot(spel, tafel, paneel, *this, richten, adviesStaat, zoeken),
-      advies(spel, tafel, paneel, *this, beelden, richten, schot, adviesStaat, zoeken),
-      herstel(spel, tafel, paneel, tellers, richten, schot) {
+      advies(spel, tafel, paneel, *this, beelden, richten, schot, adviesStaat, zoeken, handwerk),
+      herstel(spel, tafel, paneel, tellers, richten, schot, handwerk) {
     using biljart::Bal;
     boventafel_canvas.attach(canvas::CanvasInput::LeftPress,
                              paar(advies, &Adviesknoppen::ingedrukt));

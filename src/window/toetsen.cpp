@@ -24,6 +24,10 @@ void Toetsen::toets(const Toets* t, const canvas::KeyEvent& k) {
         if (!neemt || !neemt(k)) sluitOverlay();
         return;
     }
+    if (voorrang) {
+        const auto neemt = voorrang;  // a copy: it may let go of the keys
+        if (neemt(t, k)) return;
+    }
     if (t) t->actie(k);
 }
 

@@ -40,6 +40,11 @@ public:
     void sluitOverlay();
     bool overlayOpen() const { return static_cast<bool>(overlay_.sluit); }
 
+    // A part that holds the keys for a while (a match) hears every key that no overlay takes,
+    // before the key's own action, and answers whether it took it (the action then does not
+    // run). `toets` is the key's row, or nullptr for a key that no row binds.
+    std::function<bool(const Toets* toets, const canvas::KeyEvent&)> voorrang;
+
 private:
     void toets(const Toets* toets, const canvas::KeyEvent& k);
 

@@ -14,6 +14,7 @@
 #include "sporen.h"
 #include "voorbeeld.h"
 #include "voortgang_deel.h"
+#include "wedstrijd_deel.h"
 #include "zoom.h"
 
 void voegTrainingToe(BiljartScherm& s) {
@@ -27,6 +28,7 @@ void voegTrainingToe(BiljartScherm& s) {
     s.delen.push_back(std::make_unique<Oefeningen>(s));
     s.delen.push_back(std::make_unique<GeschiedenisDeel>(s));
     s.delen.push_back(std::make_unique<Voortgang>(s));
+    s.delen.push_back(std::make_unique<WedstrijdDeel>(s));
     s.delen.push_back(std::make_unique<Hulp>(s));
 }
 

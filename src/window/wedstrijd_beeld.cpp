@@ -1,0 +1,201 @@
+#include "wedstrijd_beeld.h"
+
+#include <variant>
+
+#include "oefenmodus.h"
+#include "scherm_maten.h"
+#include "tekststijl.h"
+
+namespace wedstrijdbeeld {
+namespace {
+
+using tekststijl::kLicht;
+using tekststijl::kZacht;
+
+const canvas::Colour kMarkering{48, 72, 160};  // the chosen line's ground, as the drills' list
+constexpr double kLetter = 8;                  // points, as the counters
+constexpr double kKlein = 6;                   // points, the board's labels
+constexpr double kCijfer = 7;                  // points, the board's figures
+constexpr double kKopLetter = 9;               // points, titles
+constexpr double kGroot = 12;                  // points, the summary's outcome
+
+// The form.
+constexpr double kKeuzeTitel = 20;          // px, the title's middle
+constexpr double kKeuzeEerste = 50;         // px, the first line's middle
+constexpr double kKeuzeRegel = 24;          // px, from line to line
+constexpr double kKeuzeLabelX = 30;         // px, the labels' left edge
+constexpr double kKeuzeWaardeX = 170;       // px, the values' left edge
+constexpr double kKeuzeMarkeringRand = 16;  // px, the mark's distance from the sides
+
+// The board: the white player's figures along its left edge, the yellow's along its right, the
+// labels between them.
+constexpr double kBordRand = 3;      // px, the panel's colour round the board
+constexpr double kBordLinks = 7;     // px, white's left edge
+constexpr double kBordRechts = 115;  // px, yellow's right edge
+constexpr double kBordKop = 12;      // px, the names' middle
+constexpr double kBordEerste = 25;   // px, the first figure's middle
+constexpr double kBordRij = 11;      // px, from figure to figure
+constexpr double kAanStootB = 36;    // px, the mark behind the name of the player at the table
+
+// The rail.
+constexpr double kStrookRand = 30;  // px, from the window's edges to the texts
+
+// The summary.
+constexpr double kUitslagTitel = 30;    // px
+constexpr double kUitslagOnder = 52;    // px, the line under the outcome
+constexpr double kUitslagNamen = 80;    // px, the players' colours; their kinds below
+constexpr double kUitslagEerste = 122;  // px, the first figure
+constexpr double kUitslagRij = 18;      // px
+constexpr double kUitslagLabelX = 60;   // px
+constexpr double kUitslagWit = 240, kUitslagGeel = 360;  // px, the columns' middles
+
+void wis(canvas::Canvas& c) {
+    while (!c.items().empty()) c.remove(c.items().front().handle);
+}
+
+void grond(canvas::Canvas& c, double b, double h, double rand) {
+    canvas::ShapeStyle stijl = tekststijl::rand();
+    stijl.fill = tekststijl::kGrond;
+    c.createRectangle({rand, rand, b - rand, h - rand}, stijl);
+}
+
+void vlak(canvas::Canvas& c, const canvas::Box& box, canvas::Colour kleur) {
+    canvas::ShapeStyle stijl;
+    stijl.fill = kleur;
+    stijl.outline = std::nullopt;
+    c.createRectangle(box, stijl);
+}
+
+canvas::TextStyle letter(double punten, canvas::Colour kleur,
+                         canvas::Anchor anker = canvas::Anchor::Centre) {
+    return tekststijl::letter(punten, kleur, anker);
+}
+
+std::string punten(int n) { return std::to_string(n) + (n == 1 ? " punt" : " punten"); }
+
+}  // namespace
+
+const char* kleurNaam(int speler) { return speler == 0 ? "Wit" : "Geel"; }
+
+std::array<std::pair<std::string, std::string>, 3> keuzeRegels(const WedstrijdKeuze& k) {
+    return {{{"Tegenstander", wieTekst(k.computer(), false)},
+             {"Partij tot", punten(k.doel)},
+             {"Beurten", k.beurten ? "hoogstens " + std::to_string(*k.beurten) : "geen grens"}}};
+}
+
+void tekenKeuze(canvas::Canvas& c, const WedstrijdKeuze& keuze) {
+    wis(c);
+    grond(c, kKeuzeB, kKeuzeH, 3);
+    c.createText(kKeuzeB / 2.0, kKeuzeTitel, "WEDSTRIJD", letter(kKopLetter, kLicht));
+    const double gekozen = kKeuzeEerste + kKeuzeRegel * static_cast<int>(keuze.regel);
+    vlak(c,
+         {kKeuzeMarkeringRand, gekozen - kKeuzeRegel / 2 + 1, kKeuzeB - kKeuzeMarkeringRand,
+          gekozen + kKeuzeRegel / 2 - 1},
+         kMarkering);
+    double y = kKeuzeEerste;
+    for (const auto& [label, waarde] : keuzeRegels(keuze)) {
+        c.createText(kKeuzeLabelX, y, label, letter(kLetter, kZacht, canvas::Anchor::West));
+        c.createText(kKeuzeWaardeX, y, waarde, letter(kLetter, kLicht, canvas::Anchor::West));
+        y += kKeuzeRegel;
+    }
+    c.createText(kKeuzeB / 2.0, y + 6, "Wit (speler) begint, de tegenstander speelt met geel",
+                 letter(kLetter, kZacht));
+    c.createText(kKeuzeB / 2.0, kKeuzeH - 20,
+                 "\u2191 \u2193 kies   \u2190 \u2192 wijzig   cijfers: typ   Enter: begin   "
+                 "Esc: sluit",
+                 letter(kLetter, kZacht));
+}
+
+void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
+    wis(c);
+    grond(c, kBordB, scherm::kPaneelHoogte, kBordRand);
+    const int aan = w.aanStoot();
+    if (!w.voorbij()) {
+        const double x0 = aan == 0 ? kBordLinks - 3 : kBordRechts + 3 - kAanStootB;
+        vlak(c, {x0, kBordKop - 7, x0 + kAanStootB, kBordKop + 7}, kMarkering);
+    }
+    c.createText(kBordLinks, kBordKop, kleurNaam(0),
+                 letter(kLetter, aan == 0 ? kLicht : kZacht, canvas::Anchor::West));
+    c.createText(kBordRechts, kBordKop, kleurNaam(1),
+                 letter(kLetter, aan == 1 ? kLicht : kZacht, canvas::Anchor::East));
+    const auto rijen = [&w](int i) -> std::array<std::string, 5> {
+        const training::Cijfers& s = w.speler(i);
+        return {std::to_string(s.punten), std::to_string(s.beurten),
+                Oefenmodus::moyenneTekst(s.moyenne()), std::to_string(s.serie),
+                std::to_string(s.hoogsteSerie)};
+    };
+    const std::array<std::string, 5> wit = rijen(0), geel = rijen(1);
+    const char* labels[] = {"Punten", "Beurten", "Moyenne", "Serie", "Hoogste serie"};
+    for (std::size_t r = 0; r < 5; ++r) {
+        const double y = kBordEerste + kBordRij * static_cast<double>(r);
+        c.createText(kBordLinks, y, wit[r], letter(kCijfer, kLicht, canvas::Anchor::West));
+        c.createText(kBordB / 2.0, y, labels[r], letter(kKlein, kZacht));
+        c.createText(kBordRechts, y, geel[r], letter(kCijfer, kLicht, canvas::Anchor::East));
+    }
+}
+
+std::string spelersTekst(const Spelers& spelers, const training::Regels& regels) {
+    std::string t = std::string("Wit: ") + wieTekst(spelers[0], true) +
+                    "   Geel: " + wieTekst(spelers[1], false) + "   partij tot " +
+                    punten(regels.doel);
+    if (regels.beurten) t += ", hoogstens " + std::to_string(*regels.beurten) + " beurten";
+    return t;
+}
+
+void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& rechts) {
+    wis(c);
+    const double y = scherm::kRailStrook / 2.0;
+    tekststijl::opRail(c, kStrookRand, y, links,
+                       letter(kLetter, tekststijl::kOpRail, canvas::Anchor::West));
+    if (!rechts.empty()) {
+        tekststijl::opRail(c, scherm::kBreedte - kStrookRand, y, rechts,
+                           letter(kLetter, tekststijl::kOpRail, canvas::Anchor::East));
+    }
+}
+
+std::string afloopTekst(const training::Wedstrijd& w) {
+    if (!w.winnaar()) return "Gelijkspel";
+    return std::string(kleurNaam(*w.winnaar())) + " wint";
+}
+
+void tekenUitslag(canvas::Canvas& c, const training::Wedstrijd& w, const Spelers& spelers) {
+    wis(c);
+    grond(c, kUitslagB, kUitslagH, 3);
+    c.createText(kUitslagB / 2.0, kUitslagTitel, afloopTekst(w), letter(kGroot, kLicht));
+    std::string onder = "partij tot " + punten(w.regels().doel);
+    if (w.regels().beurten)
+        onder += ", hoogstens " + std::to_string(*w.regels().beurten) + " beurten";
+    c.createText(kUitslagB / 2.0, kUitslagOnder, onder, letter(kLetter, kZacht));
+    const double kolommen[] = {kUitslagWit, kUitslagGeel};
+    for (int i = 0; i < 2; ++i) {
+        const bool winnaar = w.winnaar() == i;
+        c.createText(kolommen[i], kUitslagNamen, kleurNaam(i),
+                     letter(kKopLetter, winnaar ? kLicht : kZacht));
+        c.createText(kolommen[i], kUitslagNamen + 16, wieTekst(spelers[i], i == 0),
+                     letter(kLetter, kZacht));
+    }
+    const char* labels[] = {"Punten", "Beurten", "Moyenne", "Hoogste serie"};
+    for (std::size_t r = 0; r < 4; ++r) {
+        const double y = kUitslagEerste + kUitslagRij * static_cast<double>(r);
+        c.createText(kUitslagLabelX, y, labels[r], letter(kLetter, kZacht, canvas::Anchor::West));
+        for (int i = 0; i < 2; ++i) {
+            const training::Cijfers& s = w.speler(i);
+            const std::string waarden[] = {std::to_string(s.punten), std::to_string(s.beurten),
+                                           Oefenmodus::moyenneTekst(s.moyenne()),
+                                           std::to_string(s.hoogsteSerie)};
+            c.createText(kolommen[i], y, waarden[r], letter(kLetter, kLicht));
+        }
+    }
+    c.createText(kUitslagB / 2.0, kUitslagH - 18, "een toets of klik sluit",
+                 letter(kLetter, kZacht));
+}
+
+std::vector<std::string> teksten(const canvas::Canvas& c) {
+    std::vector<std::string> t;
+    for (const canvas::Item& item : c.items()) {
+        if (const auto* tekst = std::get_if<canvas::Text>(&item.shape)) t.push_back(tekst->text);
+    }
+    return t;
+}
+
+}  // namespace wedstrijdbeeld

@@ -27,7 +27,7 @@ struct Zet {
 // 0.7, beginner 0.15 to 0.3; README, "A match"). The beginner's are the error model's; the
 // strong and club player's error model, which the margins and the drills are measured at, strays
 // wider than the averages of those levels allow.
-constexpr biljart::Spreiding kComputerSterk = {0.75, 1.125, 0.0225};  // px, px, 2.25 %
+constexpr biljart::Spreiding kComputerSterk = {0.8, 1.2, 0.024};  // px, px, 2.4 %
 constexpr biljart::Spreiding kComputerClub = {1.4, 2.1, 0.035};       // px, px, 3.5 %
 constexpr biljart::Spreiding kComputerBeginner = biljart::kBeginner;
 

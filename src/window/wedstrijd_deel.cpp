@@ -181,10 +181,12 @@ void WedstrijdDeel::beurt(bool nieuweSpeler) {
         s.setPressCatcher({});
     }
     if (computer || echteStoot) {
-        const biljart::Niveau n = computer.value_or(niveau);
-        s.spel.verstoring = [this, i, n](const spel::Gespeeld& bedoeld, const biljart::Stand& van) {
-            return training::strooi(scherm_.spel, bedoeld, van, biljart::spreidingVan(n), zaden[i],
-                                    volgende[i]);
+        // The computer strays as calibrated for its level, a person as the error model says.
+        const biljart::Spreiding spreiding =
+            computer ? training::computerSpreiding(*computer) : biljart::spreidingVan(niveau);
+        s.spel.verstoring = [this, i, spreiding](const spel::Gespeeld& bedoeld,
+                                                 const biljart::Stand& van) {
+            return training::strooi(scherm_.spel, bedoeld, van, spreiding, zaden[i], volgende[i]);
         };
     } else {
         s.spel.verstoring = nullptr;

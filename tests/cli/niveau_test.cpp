@@ -23,8 +23,8 @@ cli::Gemiddelde gemiddelde(biljart::Niveau niveau, int partijen, int doel) {
 
 TEST(Niveaus, StrongAboveClubAboveBeginner) {
     const cli::Gemiddelde beginner = gemiddelde(biljart::Niveau::beginner, 4, 6);
-    const cli::Gemiddelde club = gemiddelde(biljart::Niveau::club, 5, 6);
-    const cli::Gemiddelde sterk = gemiddelde(biljart::Niveau::sterk, 6, 8);
+    const cli::Gemiddelde club = gemiddelde(biljart::Niveau::club, 7, 6);
+    const cli::Gemiddelde sterk = gemiddelde(biljart::Niveau::sterk, 9, 8);
     EXPECT_LT(beginner.moyenne, club.moyenne);
     EXPECT_LT(club.moyenne, sterk.moyenne);
     EXPECT_LT(beginner.boven, club.moyenne);

@@ -28,7 +28,7 @@ struct Zet {
 // strong and club player's error model, which the margins and the drills are measured at, strays
 // wider than the averages of those levels allow.
 constexpr biljart::Spreiding kComputerSterk = {0.8, 1.2, 0.024};  // px, px, 2.4 %
-constexpr biljart::Spreiding kComputerClub = {1.4, 2.1, 0.035};       // px, px, 3.5 %
+constexpr biljart::Spreiding kComputerClub = {1.4, 2.1, 0.035};   // px, px, 3.5 %
 constexpr biljart::Spreiding kComputerBeginner = biljart::kBeginner;
 
 constexpr biljart::Spreiding computerSpreiding(biljart::Niveau niveau) {

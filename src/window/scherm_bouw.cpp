@@ -39,12 +39,12 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
                              paar(advies, &Adviesknoppen::ingedrukt));
     tafel.koppelingen = {
         {Bal::wit, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatswit)},
-        {Bal::geel, ItemInput::LeftPress, paar(plaatsing, &Balplaatsing::geelwijs)},
+        {Bal::geel, ItemInput::LeftPress, paar(plaatsing, &Balplaatsing::geelwijs), true},
         {Bal::geel, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatsgeel)},
         {Bal::rood, ItemInput::LeftPress, paar(plaatsing, &Balplaatsing::roodwijs)},
         {Bal::rood, ItemInput::RightMotion, paar(plaatsing, &Balplaatsing::verplaatsrood)},
-        {Bal::wit, ItemInput::LeftMotion, paar(schot, &Schotbediening::losbander)},
-        {Bal::wit, ItemInput::LeftRelease, paar(schot, &Schotbediening::loslaten)},
+        {Bal::wit, ItemInput::LeftMotion, paar(schot, &Schotbediening::losbander), true},
+        {Bal::wit, ItemInput::LeftRelease, paar(schot, &Schotbediening::loslaten), true},
     };
     // The aim line and the ghost circle are drawn over the cue ball, starting at its centre: a
     // press on them where they lie over it is a press on the ball, so the drag shot starts.
@@ -86,8 +86,13 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     };
     schot.koppelGeblokkeerd(true);
     richten.reken(richten.p());
-    // Another cue ball: the panel shows the balls in their new roles, the aim line starts at it.
-    spel.stootbalGekozen.luister([this](biljart::Bal) { richten.kiesDoel(spel.richten.doel); });
+    // Another cue ball: the drag and the click that aims go with the roles, the panel shows the
+    // balls in their new roles, the aim line starts at it.
+    spel.stootbalGekozen.luister([this](biljart::Bal stootbal) {
+        tafel.stootbal = stootbal;
+        tafel.tekenBallen(spel.stand());
+        richten.kiesDoel(spel.richten.doel);
+    });
 
     setAfterHandling([this] { naElkeGebeurtenis.meld(); });
     voegTrainingToe(*this);

@@ -38,7 +38,11 @@ void TafelZicht::tekenBallen(const biljart::Stand& stand) {
     wit = canvas.createPicture(w.x, w.y, beelden_.wittebal);
     geel = canvas.createPicture(g.x, g.y, beelden_.gelebal);
     rood = canvas.createPicture(r.x, r.y, beelden_.rodebal);
-    for (const Koppeling& k : koppelingen) canvas.attach(bal(k.bal), k.input, k.handler);
+    for (const Koppeling& k : koppelingen) {
+        const bool gewisseld = k.perRol && stootbal == Bal::geel && k.bal != Bal::rood;
+        const Bal kleur = !gewisseld ? k.bal : k.bal == Bal::wit ? Bal::geel : Bal::wit;
+        canvas.attach(bal(kleur), k.input, k.handler);
+    }
 }
 
 void TafelZicht::tekenSpel(const biljart::Stand& voor, const biljart::Stand& na) {

@@ -48,13 +48,18 @@ public:
 
     canvas::Handle bal(biljart::Bal b) const;
 
-    // The handlers every new ball picture gets.
+    // The handlers every new ball picture gets. A handler bound by role goes with the ball in
+    // that role: `bal` names it as when white strikes (white the striker's ball, yellow the other
+    // player's), so with yellow striking white's and yellow's change places; red's stays.
     struct Koppeling {
         biljart::Bal bal;
         canvas::ItemInput input;
         canvas::Handler handler;
+        bool perRol = false;
     };
     std::vector<Koppeling> koppelingen;
+    // The ball the role-bound handlers take as the striker's; set before the balls are redrawn.
+    biljart::Bal stootbal = biljart::Bal::wit;
     // The left press on every new ghost circle and aim line.
     canvas::Handler spookDruk;
 

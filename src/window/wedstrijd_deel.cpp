@@ -1,11 +1,11 @@
 #include "wedstrijd_deel.h"
 
-#include <chrono>
 #include <iostream>
 #include <string_view>
 
 #include "computer.h"
 #include "echte_stoot.h"
+#include "geschiedenis.h"
 #include "geschiedenis_deel.h"
 #include "niveau_naam.h"
 #include "oefenmodus.h"
@@ -26,21 +26,6 @@ bool breektWedstrijd(const Toets& t) {
 }
 
 Bal balVan(int speler) { return speler == 0 ? Bal::wit : Bal::geel; }
-
-// The table's handlers with white's and yellow's swapped, but placing by hand (by colour): the
-// drag shot starts from the cue ball, a click on the other object ball aims at it.
-std::vector<TafelZicht::Koppeling> metGeel(std::vector<TafelZicht::Koppeling> k) {
-    for (TafelZicht::Koppeling& r : k) {
-        if (r.input == canvas::ItemInput::RightMotion || r.bal == Bal::rood) continue;
-        r.bal = r.bal == Bal::wit ? Bal::geel : Bal::wit;
-    }
-    return k;
-}
-
-std::int64_t nuMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 std::string wieEngels(std::optional<biljart::Niveau> computer, bool eerste) {
     if (computer) return std::string("computer ") + biljart::naamEngels(*computer);
@@ -154,8 +139,7 @@ bool WedstrijdDeel::begin(const training::Regels& regels,
     vraagtVerlaten = false;
     geteld_ = false;
     wedstrijd.emplace(regels);
-    beginMs_ = nuMs();
-    koppelingen_ = s.tafel.koppelingen;
+    beginMs_ = geschiedenis::nuMs();
     s.handwerk.aan = false;
     s.toetsen.voorrang = [this](const Toets* t, const canvas::KeyEvent& k) {
         return neemToets(t, k);
@@ -196,7 +180,6 @@ void WedstrijdDeel::beurt(bool nieuweSpeler) {
     tekenStrook();
     if (nieuweSpeler) {
         s.spel.kiesStootbal(balVan(aan));
-        volgStootbal();
         // His own ball, aimed full at red at the usual speed.
         s.adviesStaat.vergeetHints(s.paneel);
         s.adviesStaat.wisTipKaart(s.paneel);
@@ -254,7 +237,7 @@ void WedstrijdDeel::bewaar() {
     if (!geschiedenis || !laatste) return;
     geschiedenis::Partij p;
     p.begin = beginMs_;
-    p.eind = nuMs();
+    p.eind = geschiedenis::nuMs();
     p.doel = laatste->regels().doel;
     p.beurten = laatste->regels().beurten;
     for (int i = 0; i < 2; ++i) {
@@ -301,10 +284,7 @@ void WedstrijdDeel::stop() {
     s.spel.verstoring = nullptr;
     s.setShown(bord, false);
     s.setShown(strook, false);
-    if (s.spel.stootbal() != Bal::wit) {
-        s.spel.kiesStootbal(Bal::wit);
-    }
-    volgStootbal();
+    s.spel.kiesStootbal(Bal::wit);
     s.adviesStaat.vergeetHints(s.paneel);
     s.richten.kiesDoel(Bal::rood);
     s.richten.aanwijzen({biljart::kVolRaak, 25});
@@ -327,14 +307,6 @@ bool WedstrijdDeel::neemToets(const Toets* t, const canvas::KeyEvent& k) {
     }
     if (computerAan()) return true;
     return t && breektWedstrijd(*t);
-}
-
-void WedstrijdDeel::volgStootbal() {
-    if (koppelingen_.empty()) return;
-    TafelZicht& tafel = scherm_.tafel;
-    tafel.koppelingen = scherm_.spel.stootbal() == Bal::geel ? metGeel(koppelingen_) : koppelingen_;
-    tafel.tekenBallen(scherm_.spel.stand());
-    scherm_.richten.reken(scherm_.richten.p());
 }
 
 void WedstrijdDeel::tekenStrook() {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "biljart_scherm.h"
 #include "deel.h"
@@ -71,17 +70,15 @@ private:
     void einde();
     void stop();
     bool neemToets(const Toets* t, const canvas::KeyEvent& k);
-    void volgStootbal();
     void tekenStrook();
     void toonUitslag();
     // The match that ended into the history, when the game keeps one.
     void bewaar();
 
     BiljartScherm& scherm_;
-    std::int64_t beginMs_ = 0;  // when the match began, ms since 1970
-    std::uint64_t zaad_;        // the last match's; each match takes the next two
-    std::vector<TafelZicht::Koppeling> koppelingen_;  // the table's handlers outside a match
-    bool geteld_ = false;                             // the shot that just ended was counted
-    bool rekent_ = false;                             // the computer's search is still to run
+    std::int64_t beginMs_ = 0;   // when the match began, ms since 1970
+    std::uint64_t zaad_;         // the last match's; each match takes the next two
+    bool geteld_ = false;        // the shot that just ended was counted
+    bool rekent_ = false;        // the computer's search is still to run
     bool naSchotTerug_ = false;  // left during a stroke: the game is set back when it ends
 };

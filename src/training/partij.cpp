@@ -12,19 +12,16 @@ Wedstrijd speelPartij(const PartijOpties& opties,
     const auto stil = spel.stil();
     std::array<std::uint64_t, 2> zaden{opties.zaad, volgendZaad(opties.zaad)};
     std::array<std::uint64_t, 2> volgende{0, 0};
-    int aan = -1;
+    // Each player's stroke strays at his level, from his own sequence.
+    spel.verstoring = [&](const spel::Gespeeld& bedoeld, const biljart::Stand& van) {
+        const auto i = static_cast<std::size_t>(wedstrijd.aanStoot());
+        return strooi(spel, bedoeld, van, computerSpreiding(opties.niveaus[i]), zaden[i],
+                      volgende[i]);
+    };
     while (!wedstrijd.voorbij()) {
         const int speler = wedstrijd.aanStoot();
         spel.kiesStootbal(speler == 0 ? biljart::Bal::wit : biljart::Bal::geel);
         const biljart::Niveau niveau = opties.niveaus[static_cast<std::size_t>(speler)];
-        if (speler != aan) {
-            aan = speler;
-            const auto i = static_cast<std::size_t>(speler);
-            spel.verstoring = [&spel, &zaden, &volgende, i, niveau](const spel::Gespeeld& bedoeld,
-                                                                    const biljart::Stand& van) {
-                return strooi(spel, bedoeld, van, computerSpreiding(niveau), zaden[i], volgende[i]);
-            };
-        }
         Beurtschot schot{speler, spel.stand(), bedenk(spel, niveau, opties.computer), {}};
         spel.speel(schot.zet.slag, spel::Bron::speler);
         while (spel.stap()) {

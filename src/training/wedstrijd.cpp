@@ -34,12 +34,11 @@ void Wedstrijd::beurtVoorbij() {
     const Cijfers& tweede = spelers_[1];
     if (aanStoot_ == 0) {
         // The second player always follows, to equalise or to play on.
-        if (eerste.punten >= regels_.doel) nabeurt_ = true;
         aanStoot_ = 1;
         return;
     }
     const bool limiet = regels_.beurten && tweede.beurten >= *regels_.beurten;
-    if (nabeurt_ || tweede.punten >= regels_.doel || limiet) {
+    if (nabeurt() || tweede.punten >= regels_.doel || limiet) {
         if (eerste.punten == tweede.punten) {
             afloop_ = Afloop::gelijk;
         } else {

@@ -39,7 +39,7 @@ public:
     // an inning has ended, 0.
     const Cijfers& speler(int i) const { return spelers_.at(static_cast<std::size_t>(i)); }
     // The second player's last inning, to equalise, is the one now running or next.
-    bool nabeurt() const { return nabeurt_; }
+    bool nabeurt() const { return spelers_[0].punten >= regels_.doel; }
 
     Afloop afloop() const { return afloop_; }
     bool voorbij() const { return afloop_ != Afloop::bezig; }
@@ -59,7 +59,6 @@ private:
     Regels regels_;
     std::array<Cijfers, 2> spelers_{};
     int aanStoot_ = 0;
-    bool nabeurt_ = false;
     Afloop afloop_ = Afloop::bezig;
     std::optional<int> winnaar_;
 };

@@ -88,8 +88,8 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     richten.reken(richten.p());
     // Another cue ball: the drag and the click that aims go with the roles, the panel shows the
     // balls in their new roles, the aim line starts at it.
-    spel.stootbalGekozen.luister([this](biljart::Bal stootbal) {
-        tafel.stootbal = stootbal;
+    spel.stootbalGekozen.luister([this](biljart::Bal) {
+        tafel.rollen = spel.rollen;
         tafel.tekenBallen(spel.stand());
         richten.kiesDoel(spel.richten.doel);
     });

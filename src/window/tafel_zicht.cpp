@@ -39,9 +39,7 @@ void TafelZicht::tekenBallen(const biljart::Stand& stand) {
     geel = canvas.createPicture(g.x, g.y, beelden_.gelebal);
     rood = canvas.createPicture(r.x, r.y, beelden_.rodebal);
     for (const Koppeling& k : koppelingen) {
-        const bool gewisseld = k.perRol && stootbal == Bal::geel && k.bal != Bal::rood;
-        const Bal kleur = !gewisseld ? k.bal : k.bal == Bal::wit ? Bal::geel : Bal::wit;
-        canvas.attach(bal(kleur), k.input, k.handler);
+        canvas.attach(bal(k.perRol ? rollen.kleur(k.bal) : k.bal), k.input, k.handler);
     }
 }
 

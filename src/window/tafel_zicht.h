@@ -6,6 +6,7 @@
 #include "ballen.h"
 #include "beelden.h"
 #include "canvas/canvas.h"
+#include "rollen.h"
 
 // The ghost circle field: the handle of the ghost circle, or false (no circle, no drag),
 // or true (a drag from the cue ball is in progress).
@@ -49,8 +50,8 @@ public:
     canvas::Handle bal(biljart::Bal b) const;
 
     // The handlers every new ball picture gets. A handler bound by role goes with the ball in
-    // that role: `bal` names it as when white strikes (white the striker's ball, yellow the other
-    // player's), so with yellow striking white's and yellow's change places; red's stays.
+    // that role: `bal` names it as when white strikes (the simulation's field), and the roles
+    // give the colour that has it now.
     struct Koppeling {
         biljart::Bal bal;
         canvas::ItemInput input;
@@ -58,8 +59,9 @@ public:
         bool perRol = false;
     };
     std::vector<Koppeling> koppelingen;
-    // The ball the role-bound handlers take as the striker's; set before the balls are redrawn.
-    biljart::Bal stootbal = biljart::Bal::wit;
+    // The roles the role-bound handlers follow, the model's as last told; set before the balls
+    // are redrawn.
+    spel::Rollen rollen;
     // The left press on every new ghost circle and aim line.
     canvas::Handler spookDruk;
 

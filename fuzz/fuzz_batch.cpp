@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "constanten.h"
+#include "echte_maten.h"
 #include "jobs.h"
 #include "uitspelen.h"
 
@@ -50,10 +51,16 @@ bool point(const Json& x) {
 }
 
 // A ball at rest lies on the cloth: within the cushion lines, give or take the pixel by which
-// a push or a clamp may overshoot them.
-bool onCloth(const Json& p) {
+// a push or a clamp may overshoot them; on the real table within its balls' reach of the
+// cushions' faces, give or take the rounding of the conversion to pixels.
+bool onCloth(const Json& p, bool real) {
     const double x = p[0].get<double>();
     const double y = p[1].get<double>();
+    if (real) {
+        constexpr double kRand = biljart::echtpx::kVlakLinks + biljart::echtpx::kRand - 1e-6;
+        return x >= kRand && x <= biljart::kLengte - kRand && y >= kRand &&
+               y <= biljart::kBreedte - kRand;
+    }
     return x >= biljart::kLinks - 1 && x <= biljart::kRechts + 1 && y >= biljart::kBoven - 1 &&
            y <= biljart::kOnder + 1;
 }
@@ -79,31 +86,71 @@ bool searchOp(const std::string& op) {
     return op == "hint" || op == "tipmap" || op == "bestaim" || op == "margin";
 }
 
-std::vector<std::string> expectedKeys(const std::string& op, bool traced, bool robust) {
+// How a shot or drag job was asked for: on which table, traced, with its events.
+struct Asked {
+    bool real = false;
+    bool traced = false;
+    bool events = false;
+};
+
+std::vector<std::string> expectedKeys(const std::string& op, const Asked& asked, bool robust) {
     if (searchOp(op)) {
         return kOptions.searches ? searchKeys(op, robust) : std::vector<std::string>{"skipped"};
     }
     if (op == "shot" || op == "drag") {
         std::vector<std::string> keys = {"white",      "red",       "yellow",    "steps",
                                          "raaktband",  "raaktrood", "raaktgeel", "roodraaktgeel",
-                                         "driebander", "carambole", "hr",        "llk",
-                                         "clicks"};
-        if (traced) keys.push_back("trace");
+                                         "driebander", "carambole"};
+        if (asked.real) {
+            keys.insert(keys.end(), {"clicks", "miscue"});
+        } else {
+            keys.insert(keys.end(), {"hr", "llk", "clicks"});
+        }
+        if (asked.traced) keys.push_back("trace");
+        if (asked.events) keys.push_back("events");
         return keys;
     }
     return {};  // no other op succeeds
 }
 
-void checkShotAnswer(const Json& a, bool traced, std::string_view line) {
+// The real table's events: in time order, every ball's state finite and on the cloth, the last
+// one leaving the balls where the answer has them.
+void checkEvents(const Json& a, std::string_view line) {
+    const Json& events = a["events"];
+    expect(events.is_array() && !events.empty() &&
+               (events.front()["kind"] == "cue" || events.front()["kind"] == "miscue"),
+           "the events start with the cue's stroke", line, a);
+    double t = 0;
+    for (const Json& e : events) {
+        expect(finiteNumber(e["t"]) && e["t"].get<double>() >= t, "events come in time order", line,
+               a);
+        t = e["t"].get<double>();
+        for (const char* ball : {"white", "red", "yellow"}) {
+            const Json& b = e[ball];
+            expect(
+                point(b["pos"]) && point(b["vel"]) && b["spin"].is_array() && b["spin"].size() == 3,
+                "an event holds every ball's position, velocity and spin", line, a);
+            expect(onCloth(b["pos"], true), "every ball stays on the cloth", line, a);
+        }
+    }
+    for (const char* ball : {"white", "red", "yellow"}) {
+        expect(events.back()[ball]["pos"] == a[ball], "the last event leaves the balls at rest",
+               line, a);
+    }
+}
+
+void checkShotAnswer(const Json& a, const Asked& asked, std::string_view line) {
+    const bool traced = asked.traced;
     for (const char* ball : {"white", "red", "yellow"}) {
         expect(point(a[ball]), "a ball's position is two finite numbers", line, a);
-        expect(onCloth(a[ball]), "every ball comes to rest on the cloth", line, a);
+        expect(onCloth(a[ball], asked.real), "every ball comes to rest on the cloth", line, a);
     }
+    if (asked.events) checkEvents(a, line);
     const Json& steps = a["steps"];
     expect(steps.is_number_integer() && steps.get<long long>() >= 1 &&
                steps.get<long long>() <= biljart::kMaxStappen,
            "steps counts at least one step and stays within the cap", line, a);
-    for (const char* n : {"raaktband", "raaktrood", "raaktgeel", "llk"}) {
+    for (const char* n : {"raaktband", "raaktrood", "raaktgeel"}) {
         expect(counter(a[n]), "a counter is a whole number, never negative", line, a);
     }
     for (const char* b : {"roodraaktgeel", "driebander", "carambole"}) {
@@ -112,7 +159,10 @@ void checkShotAnswer(const Json& a, bool traced, std::string_view line) {
     expect(a["carambole"].get<bool>() ==
                (a["raaktrood"].get<long long>() > 0 && a["raaktgeel"].get<long long>() > 0),
            "carambole means both object balls were hit", line, a);
-    expect(finiteNumber(a["hr"]), "the side spin is finite", line, a);
+    if (!asked.real) {
+        expect(counter(a["llk"]), "a counter is a whole number, never negative", line, a);
+        expect(finiteNumber(a["hr"]), "the side spin is finite", line, a);
+    }
     expect(a["clicks"].is_array(), "clicks is a list", line, a);
     for (const Json& volume : a["clicks"]) {
         expect(finiteNumber(volume) && volume.get<double>() >= 0 && volume.get<double>() <= 1,
@@ -161,7 +211,9 @@ void checkAnswer(std::string_view line, const Json& job, const Json& a, bool ok)
     expect(parsed && job.is_object() && job.contains("op") && job["op"].is_string(),
            "only a job with an op succeeds", line, a);
     const std::string op = job["op"].get<std::string>();
-    const bool traced = kOptions.trace || (job.contains("trace") && job["trace"] == true);
+    const Asked asked{.real = job.contains("table") && job["table"] == "real",
+                      .traced = kOptions.trace || (job.contains("trace") && job["trace"] == true),
+                      .events = job.contains("events") && job["events"] == true};
     const bool robust = job.contains("robust") && job["robust"] == true;
     std::vector<std::string> keys;
     for (const auto& item : a.items()) keys.push_back(item.key());
@@ -170,9 +222,9 @@ void checkAnswer(std::string_view line, const Json& job, const Json& a, bool ok)
         keys.erase(keys.begin());
     }
     expect(searchOp(op) || op == "shot" || op == "drag", "only a known op succeeds", line, a);
-    expect(keys == expectedKeys(op, traced, robust), "the answer has its op's keys, in order", line,
+    expect(keys == expectedKeys(op, asked, robust), "the answer has its op's keys, in order", line,
            a);
-    if (op == "shot" || op == "drag") checkShotAnswer(a, traced, line);
+    if (op == "shot" || op == "drag") checkShotAnswer(a, asked, line);
 }
 
 }  // namespace

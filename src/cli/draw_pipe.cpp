@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "taal.h"
+
 namespace cli::pipe {
 
 namespace {
@@ -68,12 +70,13 @@ std::optional<Json> receive(int socket) {
 }
 
 Json request(const Json& job, const JobOptions& options) {
-    return {{"job", job}, {"searches", options.searches}};
+    return {{"job", job}, {"searches", options.searches}, {"lang", taal::huidig()}};
 }
 
 Request readRequest(const Json& message) {
     return {message.at("job"),
-            {.trace = false, .searches = message.at("searches").get<bool>(), .drills = {}}};
+            {.trace = false, .searches = message.at("searches").get<bool>(), .drills = {}},
+            message.at("lang").get<std::string>()};
 }
 
 }  // namespace cli::pipe

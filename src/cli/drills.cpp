@@ -4,6 +4,7 @@
 
 #include "ballen.h"
 #include "beside_tool.h"
+#include "job_input.h"
 
 #ifndef BILJART_DRILLS_FROM_TOOL
 #define BILJART_DRILLS_FROM_TOOL "../share/games/biljart/oefeningen.json"
@@ -67,7 +68,10 @@ Json withDrills(const Json& job, const JobOptions& options) {
         return request;
     }
     if (kind != "drill" && kind != "drills") return job;
-    const training::Bibliotheek library = loadDrills(options.drills);
+    // On the real table its own drills, with their strokes there in place of the standard's.
+    const training::Bibliotheek alles = loadDrills(options.drills);
+    const training::Bibliotheek library =
+        table(job) == biljart::TafelSoort::echt ? training::opEchteTafel(alles) : alles;
     Json request = job;
     if (kind == "drill") {
         const auto id = job.find("drill");

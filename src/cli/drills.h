@@ -21,7 +21,8 @@ std::string drillsText(const training::Bibliotheek& library);
 
 // A draw job of a drill ("what": "drill", its id in "drill"), of the sheet ("drills") or of the
 // history's progress (for the drills' names) with the library put in, for the drawing program,
-// which reads no drills' file of its own; any other job as it is.
+// which reads no drills' file of its own; any other job as it is. With "table": "real" a drill
+// and the sheet are the real table's (training::opEchteTafel).
 Json withDrills(const Json& job, const JobOptions& options);
 
 }  // namespace cli

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "taal.h"
+
 namespace cli {
 
 namespace {
@@ -25,13 +27,46 @@ void addSpeed(CLI::App* sub, Flags& f, double fallback) {
     sub->add_option("--speed", f.speed, "fraction of 820 px/s")->capture_default_str();
 }
 
+void addTable(CLI::App* sub, Flags& f) {
+    sub->add_option("--table", f.table,
+                    "the table model: standard (the game's own) or real (a match table's physics)")
+        ->check(CLI::IsMember({"standard", "real"}))
+        ->capture_default_str();
+}
+
+void addTip(CLI::App* sub, Flags& f, const char* help) {
+    sub->add_option("--tip", f.tip, help)->delimiter(',')->expected(2);
+}
+
 }  // namespace
+
+void addToward(CLI::App* sub, Flags& f) {
+    sub->add_option("--toward", f.toward,
+                    "with --table real: send the cue ball straight at x,y instead of at a ball "
+                    "(--target and --aim do not apply)")
+        ->delimiter(',')
+        ->expected(2);
+}
+
+void addEvents(CLI::App* sub, Flags& f) {
+    sub->add_flag("--events", f.events,
+                  "with --table real: also print the shot's events (contacts, cushions, phases) "
+                  "with every ball's state");
+}
+
+void addLang(CLI::App* sub, std::string& lang) {
+    sub->add_option("--lang", lang,
+                    "the language of the stroke's and the pattern's words and of the pictures "
+                    "(default: the locale's, as the game)")
+        ->check(CLI::IsMember(taal::talen()));
+}
 
 void addErrorModel(CLI::App* sub, Flags& f) {
     sub->add_option("--level", f.level, "player level: strong, club (default) or beginner")
         ->check(CLI::IsMember({"strong", "club", "beginner"}));
     sub->add_option("--sigma", f.sigma,
-                    "deviations instead of a level: aim px, tip px, relative speed")
+                    "deviations instead of a level: aim px, tip px, relative speed (on the real "
+                    "table aim degrees, tip mm, relative speed)")
         ->delimiter(',')
         ->expected(3);
     sub->add_option("--samples", f.samples, "perturbed copies per shot, 1 to 4096 (default 64)");
@@ -45,21 +80,21 @@ void addRobust(CLI::App* sub, Flags& f) {
 void addStray(CLI::App* sub, Flags& f) {
     sub->add_option("--stray", f.stray,
                     "stray the stroke as a player of this level would: strong, club, beginner, "
-                    "or deviations aim px,tip px,relative speed");
+                    "or deviations aim px,tip px,relative speed (on the real table degrees, mm, "
+                    "relative speed)");
     sub->add_option("--seed", f.seed, "the realistic stroke's seed (with --stray)");
     sub->add_option("--index", f.index, "which stray of the seed, from 0 (with --stray)");
 }
 
 void addFlags(CLI::App* sub, Flags& f, FlagSet set) {
     addPosition(sub, f);
+    addTable(sub, f);
     switch (set) {
         case FlagSet::Shot:
             addTarget(sub, f);
             addAim(sub, f);
             addSpeed(sub, f, 1.0);
-            sub->add_option("--tip", f.tip, "tip offset a,b in panel pixels")
-                ->delimiter(',')
-                ->expected(2);
+            addTip(sub, f, "tip offset a,b in panel pixels");
             break;
         case FlagSet::Drag:
             sub->add_option("--to", f.to, "drag end point x,y")
@@ -67,6 +102,7 @@ void addFlags(CLI::App* sub, Flags& f, FlagSet set) {
                 ->expected(2)
                 ->required();
             addSpeed(sub, f, 0.5);
+            addTip(sub, f, "tip offset a,b in panel pixels, on the real table");
             break;
         case FlagSet::Hint:
             addTarget(sub, f);
@@ -85,6 +121,14 @@ Json jobFor(const std::string& op, const Flags& f) {
                 {"aim", f.aim}, {"speed", f.speed}, {"tip", f.tip},
                 {"end", f.to},  {"trace", f.trace}};
     if (f.units) job["units"] = true;
+    if (f.table != "standard") job["table"] = f.table;
+    if (f.events) job["events"] = true;
+    if (!f.toward.empty()) {
+        // A stroke at a point has no object ball and no aim.
+        job.erase("target_red");
+        job.erase("aim");
+        job["toward"] = f.toward;
+    }
     if (f.robust) job["robust"] = true;
     if (!f.level.empty()) job["level"] = f.level;
     if (!f.sigma.empty()) job["sigma"] = f.sigma;

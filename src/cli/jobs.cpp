@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "echte_tafel.h"
+#include "events_json.h"
 #include "job_input.h"
 #include "jobs_advice.h"
 #include "launch.h"
 #include "rekenen.h"
 #include "spoor.h"
+#include "standaard_tafel.h"
 #include "stootmaat.h"
+#include "system_job.h"
 #include "uitspelen.h"
 #include "units_json.h"
 
@@ -31,44 +35,50 @@ Json traceRow(const biljart::Stand& s) {
     return Json::array({w.x, w.y, r.x, r.y, g.x, g.y});
 }
 
-// Steps a launched shot to rest and answers with its outcome; in the player's units also the
-// stroke `maat` it was played with and its pattern.
-Json playToRest(Rekenen& rek, const biljart::Stootmaat& maat, bool trace, bool units) {
-    checkLaunch(rek);
-    // The track only when the answer shows it: the plain answer stays as light as it was.
-    std::optional<biljart::SpoorOpname> opname;
-    if (trace || units) opname.emplace(rek);
+// Plays a launched shot to rest and answers with its outcome; in the player's units also the
+// stroke `maat` it was played with and its pattern; on the real table, when asked, its events.
+Json playToRest(biljart::Tafel& tafel, const biljart::Stootmaat& maat, bool trace, bool units,
+                bool events) {
+    checkLaunch(tafel);
+    // The track only when the answer shows it: the plain answer stays as light as it was. It is
+    // played on a copy, exactly the shot the table plays.
+    biljart::Spoor track;
     long count = 0;
     try {
-        count = biljart::speelUit(rek, [&opname](const Rekenen& r) {
-            if (opname) opname->naStap(r);
-        });
+        if (trace || units) track = tafel.spoor();
+        count = tafel.speelUit();
     } catch (const biljart::GeenRust& e) {
         throw JobError(e.what());
     }
-    const biljart::Spoor track = opname ? std::move(*opname).klaar(rek) : biljart::Spoor{};
-    Json answer = {{"white", point(rek.wx, rek.wy)},
-                   {"red", point(rek.rx, rek.ry)},
-                   {"yellow", point(rek.gx, rek.gy)},
-                   {"steps", count},
-                   {"raaktband", rek.raaktband},
-                   {"raaktrood", rek.raaktrood},
-                   {"raaktgeel", rek.raaktgeel},
-                   {"roodraaktgeel", rek.roodraaktgeel},
-                   {"driebander", rek.driebander},
-                   {"carambole", rek.carambole()},
-                   {"hr", rek.hr},
-                   {"llk", rek.llk},
-                   {"clicks", rek.klikken()}};
+    const biljart::Stand stand = tafel.stand();
+    const biljart::Tellers tellers = tafel.tellers();
+    using biljart::Bal;
+    const biljart::Punt w = biljart::punt(stand, Bal::wit), r = biljart::punt(stand, Bal::rood),
+                        g = biljart::punt(stand, Bal::geel);
+    Json answer = {{"white", point(w.x, w.y)},         {"red", point(r.x, r.y)},
+                   {"yellow", point(g.x, g.y)},        {"steps", count},
+                   {"raaktband", tellers.raaktband},   {"raaktrood", tellers.raaktrood},
+                   {"raaktgeel", tellers.raaktgeel},   {"roodraaktgeel", tellers.roodraaktgeel},
+                   {"driebander", tellers.driebander}, {"carambole", tafel.carambole()}};
+    const auto* echte = dynamic_cast<const biljart::EchteTafel*>(&tafel);
+    if (const auto* standaard = dynamic_cast<const biljart::StandaardTafel*>(&tafel)) {
+        // The standard table's side spin and long-cushion count, as it has always answered.
+        answer["hr"] = standaard->rekenen().hr;
+        answer["llk"] = standaard->rekenen().llk;
+    }
+    answer["clicks"] = tafel.klikken();
+    if (echte) answer["miscue"] = echte->miskeu();
     if (trace) {
         Json rows = Json::array();
-        for (const biljart::Stand& stand : track.standen) rows.push_back(traceRow(stand));
+        for (const biljart::Stand& s : track.standen) rows.push_back(traceRow(s));
         answer["trace"] = std::move(rows);
     }
     if (units) {
         answer["stroke"] = strokeJson(maat);
         addPattern(answer, track);
+        answer["words"] = wordsJson(maat, &track);
     }
+    if (events && echte) answer["events"] = eventsJson(echte->gebeurtenissen());
     return answer;
 }
 
@@ -82,13 +92,23 @@ bool inUnits(const Json& job, const JobOptions& options) {
     return optionalFlag(job, "units") || options.units;
 }
 
+// Events are the real table's: the standard table plays in steps.
+bool withEvents(const Json& job, const JobOptions& options) {
+    const bool asked = optionalFlag(job, "events");
+    if (asked && table(job) != biljart::TafelSoort::echt) {
+        throw JobError("\"events\" goes with \"table\": \"real\"");
+    }
+    return asked || (options.events && table(job) == biljart::TafelSoort::echt);
+}
+
 Json shot(const Json& job, const JobOptions& options) {
-    Rekenen rek = launchedShot(job);
-    const biljart::Slag played = playedStroke(job);
-    Json answer = playToRest(rek, biljart::stootmaatVan(rek, played), traced(job, options),
-                             inUnits(job, options));
+    const bool events = withEvents(job, options);
+    Launched launched = launchedShotOnTable(job);
+    Json answer = playToRest(*launched.tafel, launched.maat, traced(job, options),
+                             inUnits(job, options), events);
     // A strayed stroke answers what was played.
     if (stray(job)) {
+        const biljart::Slag played = playedStroke(job);
         answer["played"] = {{"aim", played.richtpunt},
                             {"speed", played.vaart},
                             {"tip", Json::array({played.tip.x, played.tip.y})}};
@@ -97,11 +117,17 @@ Json shot(const Json& job, const JobOptions& options) {
 }
 
 Json drag(const Json& job, const JobOptions& options) {
-    Rekenen rek = launchedDrag(job);
-    const biljart::Sleepschot played = playedDrag(job);
-    Json answer = playToRest(rek, biljart::stootmaatVan(rek, played), traced(job, options),
-                             inUnits(job, options));
-    if (stray(job)) {
+    const bool events = withEvents(job, options);
+    Launched launched = launchedDragOnTable(job);
+    Json answer = playToRest(*launched.tafel, launched.maat, traced(job, options),
+                             inUnits(job, options), events);
+    if (stray(job) && table(job) == biljart::TafelSoort::echt) {
+        const PlayedRealDrag played = playedRealDrag(job);
+        answer["played"] = {{"end", point(played.schot.eind.x, played.schot.eind.y)},
+                            {"speed", played.schot.vaart},
+                            {"tip", Json::array({played.tip.x, played.tip.y})}};
+    } else if (stray(job)) {
+        const biljart::Sleepschot played = playedDrag(job);
         answer["played"] = {{"end", point(played.eind.x, played.eind.y)}, {"speed", played.vaart}};
     }
     return answer;
@@ -117,6 +143,7 @@ std::map<std::string, Runner>& runners() {
         {"bestaim", [](const Json& job, const JobOptions& o) { return bestaim(job, o.searches); }},
         {"margin", [](const Json& job,
                       const JobOptions& o) { return margin(job, o.searches, inUnits(job, o)); }},
+        {"system", [](const Json& job, const JobOptions&) { return systemJob(job); }},
     };
     return table;
 }
@@ -138,6 +165,15 @@ Json runJob(const Json& job, const JobOptions& options) {
                 "drawing is not built into this biljart-sim: it was built without the window");
         }
         throw JobError("unknown op \"" + name + "\"");
+    }
+    if (!options.table.empty() && !job.contains("table")) {
+        Json onTable = job;
+        onTable["table"] = options.table;
+        return runJob(onTable, {.trace = options.trace,
+                                .events = options.events,
+                                .units = options.units,
+                                .searches = options.searches,
+                                .drills = options.drills});
     }
     Json answer = it->second(job, options);
     if (const auto id = job.find("id"); id != job.end()) {

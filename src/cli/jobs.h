@@ -26,6 +26,9 @@ struct JobOptions {
     // Shot and drag jobs also answer the positions after every step, as if the job itself
     // said "trace": true.
     bool trace = false;
+    // Shot and drag jobs on the real table also answer their events, as if the job itself said
+    // "events": true.
+    bool events = false;
     // Shot, drag, hint and margin jobs also answer the stroke in the player's units, and shot
     // and drag jobs the shot's pattern and its cushions in diamonds, as if the job itself said
     // "units": true.
@@ -37,6 +40,8 @@ struct JobOptions {
     // The drills' library file for the drill pictures; empty: where it is installed beside the
     // tool.
     std::string drills{};
+    // The table of a job that names none ("standard" or "real"); empty: the standard table.
+    std::string table{};
 };
 
 using Runner = std::function<Json(const Json&, const JobOptions&)>;

@@ -12,6 +12,8 @@
 #include "history.h"
 #include "jobs.h"
 #include "match.h"
+#include "system_job.h"
+#include "taal.h"
 #include "tipmap_picture.h"
 #if BILJART_DRAW
 #include "draw_program.h"
@@ -28,9 +30,12 @@ struct Command {
     std::string op;
     std::string what;  // the picture a draw job makes
     cli::Flags flags;
-    std::string id;      // the drill a picture shows
-    std::string drills;  // the drills' file, for the drill pictures
-    std::string db;      // the training history, for the progress
+    std::string id;                          // the drill a picture shows
+    std::string drills;                      // the drills' file, for the drill pictures
+    std::string db;                          // the training history, for the progress
+    std::string table = "standard";          // the drill pictures' table
+    double systemStart = 5, systemAim = 2;   // the system picture's numbers
+    std::string systemCorner = "top-right";  // and its corner
 
     Json job() const {
         if (what == "progress") {
@@ -39,9 +44,15 @@ struct Command {
             if (!id.empty()) j["drill"] = id;
             return j;
         }
+        if (what == "system") {
+            return {{"op", op},         {"what", what},
+                    {"out", flags.out}, {"start", systemStart},
+                    {"aim", systemAim}, {"corner", systemCorner}};
+        }
         if (what == "drill" || what == "drills") {
             Json j = {{"op", op}, {"what", what}, {"out", flags.out}};
             if (what == "drill") j["drill"] = id;
+            if (table != "standard") j["table"] = table;
             return j;
         }
         Json j = cli::jobFor(op, flags);
@@ -67,6 +78,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("biljart-sim ") + BILJART_VERSION);
     std::vector<std::unique_ptr<Command>> commands;  // CLI11 keeps pointers into the flags
+    std::string lang;                                // --lang of whichever subcommand takes it
     const auto addTo = [&](CLI::App& parent, const char* name, const char* help, FlagSet set) {
         auto command = std::make_unique<Command>();
         command->app = parent.add_subcommand(name, help);
@@ -83,9 +95,11 @@ int main(int argc, char** argv) {
         add("shot", "play one shot with the cue tip and print its outcome", FlagSet::Shot);
     shot->app->add_flag("--trace", shot->flags.trace, "also print the positions after every step");
     cli::addStray(shot->app, shot->flags);
+    cli::addToward(shot->app, shot->flags);
     Command* drag = add("drag", "play one drag shot towards a point on the table", FlagSet::Drag);
     drag->app->add_flag("--trace", drag->flags.trace, "also print the positions after every step");
     cli::addStray(drag->app, drag->flags);
+    for (Command* c : {shot, drag}) cli::addEvents(c->app, c->flags);
     Command* margin =
         add("margin", "how forgiving one shot is: the share of a player's near misses that score",
             FlagSet::Shot);
@@ -95,6 +109,7 @@ int main(int argc, char** argv) {
     for (Command* c : {shot, drag, margin, hint}) {
         c->app->add_flag("--units", c->flags.units,
                          "also answer the stroke in a player's units (and a shot's pattern)");
+        cli::addLang(c->app, lang);
     }
     Command* tipmap =
         add("tipmap", "which cue-tip points score at this aim and speed", FlagSet::Search);
@@ -113,9 +128,12 @@ int main(int argc, char** argv) {
         command->app
             ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
             ->required();
+        cli::addLang(command->app, lang);
         return command;
     };
-    addDraw("shot", "a shot's paths on the table, with its outcome", FlagSet::Shot);
+    Command* drawShot =
+        addDraw("shot", "a shot's paths on the table, with its outcome", FlagSet::Shot);
+    cli::addToward(drawShot->app, drawShot->flags);
     addDraw("drag", "a drag shot's paths on the table, with its outcome", FlagSet::Drag);
     Command* drawTipmap =
         addDraw("tipmap", "the cue-ball face with every tip point marked by what it scores",
@@ -137,6 +155,27 @@ int main(int argc, char** argv) {
             ->required();
         command->app->add_option("--drills", command->drills,
                                  "the drills' library (default: the one installed)");
+        cli::addLang(command->app, lang);
+        command->app
+            ->add_option("--table", command->table,
+                         "the table whose drills and strokes: standard (the default) or real")
+            ->check(CLI::IsMember({"standard", "real"}));
+        commands.push_back(std::move(command));
+    }
+    {
+        auto command = std::make_unique<Command>();
+        command->app = draw->add_subcommand(
+            "system", "the corner-five system's stroke on the real table, with the rails' numbers");
+        command->op = cli::kDrawOp;
+        command->what = "system";
+        command->app
+            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
+            ->required();
+        command->app->add_option("--start", command->systemStart, "the start number")->required();
+        command->app->add_option("--aim", command->systemAim, "the aim number")->required();
+        command->app->add_option("--corner", command->systemCorner, "the corner it runs to")
+            ->check(CLI::IsMember({"top-right", "top-left", "bottom-right", "bottom-left"}));
+        cli::addLang(command->app, lang);
         commands.push_back(std::move(command));
     }
     {
@@ -155,6 +194,7 @@ int main(int argc, char** argv) {
         command->app->add_option(
             "--drills", command->drills,
             "the drills' library, for their names (default: the one installed)");
+        cli::addLang(command->app, lang);
         commands.push_back(std::move(command));
     }
 #else
@@ -170,17 +210,32 @@ int main(int argc, char** argv) {
     auto* batch =
         app.add_subcommand("batch", "answer JSON jobs, one per line, from standard input");
     batch->add_flag("--trace", batchTrace, "shot and drag jobs also answer their step trace");
+    bool batchEvents = false;
+    batch->add_flag("--events", batchEvents,
+                    "shot and drag jobs on the real table also answer their events");
+    std::string batchTable;
+    batch
+        ->add_option("--table", batchTable,
+                     "the table of every job that names none: standard (the default) or real")
+        ->check(CLI::IsMember({"standard", "real"}));
     bool batchUnits = false;
     batch->add_flag("--units", batchUnits,
                     "shot, drag, hint and margin jobs also answer the stroke in a player's units");
     batch->add_option("--drills", batchDrills,
                       "the drills' library for drill pictures (default: the one installed)");
+    cli::addLang(batch, lang);
 
     bool drillsJson = false;
     std::string drillsFile;
     auto* drills = app.add_subcommand("drills", "list the classic positions to drill");
     drills->add_flag("--json", drillsJson, "the whole library as one JSON object");
     drills->add_option("--drills", drillsFile, "the library (default: the one installed)");
+    std::string drillsTable = "standard";
+    drills
+        ->add_option("--table", drillsTable,
+                     "list the drills of this table with their strokes there: standard (the "
+                     "default) or real")
+        ->check(CLI::IsMember({"standard", "real"}));
 
     bool historyCsv = false, historyJson = false;
     std::string historyDb;
@@ -191,6 +246,25 @@ int main(int argc, char** argv) {
         ->excludes(csvFlag);
     history->add_option("--db", historyDb,
                         "the history file (default: $XDG_DATA_HOME/biljart/geschiedenis.sqlite3)");
+
+    double systemStart = -1, systemAim = -1, systemArrival = -1, systemSpeed = 0;
+    std::vector<double> systemCue;
+    std::string systemCorner = "top-right";
+    bool systemSurvey = false;
+    auto* system = app.add_subcommand(
+        "system",
+        "play the corner-five system's stroke on the real table and say where it arrived");
+    system->add_option("--start", systemStart, "the cue ball's start number (5 in the corner)");
+    system->add_option("--aim", systemAim, "the aim number on the first rail");
+    system->add_option("--cue", systemCue, "instead: the cue ball's place x,y ...")
+        ->delimiter(',')
+        ->expected(2);
+    system->add_option("--arrival", systemArrival, "... and the arrival wanted on the third rail");
+    system->add_option("--corner", systemCorner, "the corner the system runs to")
+        ->check(CLI::IsMember({"top-right", "top-left", "bottom-right", "bottom-left"}));
+    system->add_option("--speed", systemSpeed, "the speed setting (default the system's medium)");
+    system->add_flag("--survey", systemSurvey,
+                     "the README's table: start and aim numbers players use, at two speeds");
 
     cli::MatchFlags matchFlags;
     std::string matchLevel = "club", matchVs;
@@ -226,10 +300,17 @@ int main(int argc, char** argv) {
         app.exit(e);
         return 2;
     }
+    // Only the stroke's and the pattern's words and the pictures follow it: the tool's own
+    // messages and its JSON's keys and values are the same in every language.
+    taal::begin({BILJART_LOCALE_INSTALLED, BILJART_LOCALE_BUILT}, lang);
 
     if (batch->parsed()) {
         return cli::runBatch(std::cin, std::cout,
-                             {.trace = batchTrace, .units = batchUnits, .drills = batchDrills});
+                             {.trace = batchTrace,
+                              .events = batchEvents,
+                              .units = batchUnits,
+                              .drills = batchDrills,
+                              .table = batchTable});
     }
     if (match->parsed()) {
         try {
@@ -251,33 +332,65 @@ int main(int argc, char** argv) {
     if (history->parsed()) {
         const std::filesystem::path pad =
             historyDb.empty() ? geschiedenis::standaardPad() : std::filesystem::path(historyDb);
-        std::error_code fout;
-        if (pad.empty() || !std::filesystem::exists(pad, fout)) {
-            std::cerr << "biljart-sim history: no training history at "
-                      << (pad.empty() ? "$XDG_DATA_HOME or $HOME" : pad.string()) << '\n';
-            return 1;
+        if (pad.empty()) {
+            std::cerr << "biljart-sim history: no training history: neither XDG_DATA_HOME nor "
+                         "HOME is set; name one with --db\n";
+            return 2;
         }
-        auto geopend = geschiedenis::Geschiedenis::open(pad);
-        if (!geopend.melding.empty())
-            std::cerr << "biljart-sim history: " << geopend.melding << '\n';
-        if (!geopend.geschiedenis) return 1;
         try {
+            // Read-only: listing the history never migrates, repairs or sets aside the file.
+            const auto geschiedenis = geschiedenis::Geschiedenis::leesAlleen(pad);
             if (historyJson) {
-                std::cout << cli::historyJson(*geopend.geschiedenis).dump(2) << '\n';
+                std::cout << cli::historyJson(*geschiedenis).dump(2) << '\n';
             } else if (historyCsv) {
-                std::cout << cli::historyCsv(*geopend.geschiedenis);
+                std::cout << cli::historyCsv(*geschiedenis);
             } else {
-                std::cout << cli::historyText(*geopend.geschiedenis);
+                std::cout << cli::historyText(*geschiedenis);
             }
+        } catch (const geschiedenis::LeesFout& e) {
+            std::cerr << "biljart-sim history: " << e.what() << '\n';
+            return 2;
         } catch (const std::exception& e) {
             std::cerr << "biljart-sim history: " << pad.string() << ": " << e.what() << '\n';
-            return 1;
+            return 2;
         }
         return 0;
     }
+    if (system->parsed()) {
+        if (systemSurvey) {
+            std::cout << cli::systemSurvey();
+            return 0;
+        }
+        Json job = {{"op", "system"}, {"corner", systemCorner}};
+        if (systemStart >= 0) job["start"] = systemStart;
+        if (systemAim >= 0) job["aim"] = systemAim;
+        if (!systemCue.empty()) job["cue"] = systemCue;
+        if (systemArrival >= 0) job["arrival"] = systemArrival;
+        if (systemSpeed > 0) job["speed"] = systemSpeed;
+        try {
+            std::cout << cli::runJob(job).dump() << '\n';
+            return 0;
+        } catch (const cli::JobError& e) {
+            std::cerr << "biljart-sim system: " << e.what() << '\n';
+            return 2;
+        }
+    }
     if (drills->parsed()) {
         try {
-            const training::Bibliotheek library = cli::loadDrills(drillsFile);
+            const training::Bibliotheek alles = cli::loadDrills(drillsFile);
+            if (drillsTable == "real") {
+                const training::Bibliotheek echt = training::opEchteTafel(alles);
+                if (drillsJson) {
+                    Json j = training::naarJson(echt);
+                    j["table"] = "real";
+                    std::cout << j.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+                } else {
+                    std::cout << "On the real table (strokes and margins there):\n"
+                              << cli::drillsText(echt);
+                }
+                return 0;
+            }
+            const training::Bibliotheek& library = alles;
             if (drillsJson) {
                 std::cout << training::naarJson(library).dump(-1, ' ', false,
                                                               Json::error_handler_t::replace)

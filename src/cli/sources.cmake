@@ -8,4 +8,6 @@ set(BILJART_CLI_JOB_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/beside_tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tipmap_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/units_json.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/events_json.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_job.cpp
 )

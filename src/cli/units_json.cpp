@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "patroon.h"
+#include "taal.h"
 
 namespace cli {
 
@@ -56,14 +57,34 @@ Json strokeJson(const Rekenen& rek, const biljart::Slag& slag) {
     return strokeJson(biljart::stootmaatVan(gericht, slag));
 }
 
+biljart::Stootmaat aimedStroke(const biljart::Tafel& tafel, const biljart::Slag& slag) {
+    const auto gericht = tafel.kopie();
+    gericht->richt(slag.richtpunt, slag.doel);
+    return biljart::stootmaatVan(*gericht, slag);
+}
+
+Json strokeJson(const biljart::Tafel& tafel, const biljart::Slag& slag) {
+    return strokeJson(aimedStroke(tafel, slag));
+}
+
 void addPattern(Json& answer, const biljart::Spoor& track) {
-    answer["pattern"] = biljart::patroon(track);
+    {
+        // Scripts read it: in the game's own words whatever the language.
+        const taal::Brontaal dutch;
+        answer["pattern"] = biljart::patroon(track);
+    }
     Json cushions = Json::array();
     for (const biljart::BandLezing& l : biljart::bandLezingen(track)) {
         cushions.push_back(
             {{"rail", railName(l.kussen)}, {"diamond", l.diamant}, {"step", l.stap}});
     }
     answer["cushions"] = std::move(cushions);
+}
+
+Json wordsJson(const biljart::Stootmaat& maat, const biljart::Spoor* track) {
+    Json words = {{"stroke", biljart::stootTekst(maat)}};
+    if (track) words["pattern"] = biljart::patroon(*track);
+    return words;
 }
 
 }  // namespace cli

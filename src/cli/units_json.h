@@ -20,10 +20,18 @@ Json strokeJson(const biljart::Stootmaat& maat);
 
 // The stroke of `slag` from the position `rek` holds (aimed on a copy).
 Json strokeJson(const Rekenen& rek, const biljart::Slag& slag);
+Json strokeJson(const biljart::Tafel& tafel, const biljart::Slag& slag);
+biljart::Stootmaat aimedStroke(const biljart::Tafel& tafel, const biljart::Slag& slag);
 
 // Adds "pattern" and "cushions" ({"rail", "diamond", "step"} of each cue-ball cushion up to its
-// second object ball) of a played shot's track to `answer`.
+// second object ball) of a played shot's track to `answer`. The pattern is always written in
+// Dutch, as the game's history writes it, whatever the language: scripts read it.
 void addPattern(Json& answer, const biljart::Spoor& track);
+
+// The stroke, and a played shot's pattern, as a player says them, in the language set (the
+// tool's --lang): {"stroke": "½ ball left · 2 o'clock, 1½ tips · speed 7", "pattern": "red ·
+// S · L · L · S · yellow"}.
+Json wordsJson(const biljart::Stootmaat& maat, const biljart::Spoor* track = nullptr);
 
 // The English name of a rail: "left", "right", "top", "bottom".
 const char* railName(biljart::Kussen k);

@@ -117,7 +117,8 @@ Geopend Geschiedenis::open(const fs::path& pad) {
     if (pad.empty())
         return {nullptr, "no training history: neither XDG_DATA_HOME nor HOME is set" + zonder};
     std::error_code fout;
-    fs::create_directories(pad.parent_path(), fout);
+    // A bare file name has no folder to make: it lies in the working folder.
+    if (!pad.parent_path().empty()) fs::create_directories(pad.parent_path(), fout);
     if (fout) {
         return {nullptr, "no training history: cannot make " + pad.parent_path().string() + ": " +
                              fout.message() + zonder};
@@ -154,28 +155,52 @@ Geopend Geschiedenis::open(const fs::path& pad) {
     return {nullptr, "no training history: " + pad.string() + " stays damaged" + zonder};
 }
 
+std::unique_ptr<Geschiedenis> Geschiedenis::leesAlleen(const fs::path& pad) {
+    const std::string naam = pad.string();
+    std::error_code fout;
+    if (!fs::is_regular_file(pad, fout)) throw LeesFout("no training history at " + naam);
+    try {
+        auto db = std::make_unique<sql::Db>(naam, SQLITE_OPEN_READONLY);
+        sqlite3_busy_timeout(db->get(), kWachtMs);
+        const auto versie = db->getal("PRAGMA user_version");
+        if (versie == 0) throw LeesFout(naam + " is not a training history");
+        // Bringing an older file up to date is the game's work, done when it opens it.
+        if (versie != kVersie) {
+            throw LeesFout(naam + " has schema " + std::to_string(versie) +
+                           " of the training history; this program reads schema " +
+                           std::to_string(kVersie) +
+                           (versie < kVersie ? " (the game updates it when it opens it)" : ""));
+        }
+        db->getal("SELECT COUNT(*) FROM shots");
+        return std::make_unique<Geschiedenis>(pad, std::move(db));
+    } catch (const sql::Fout& e) {
+        throw LeesFout("the training history " + naam + " cannot be read: " + e.what());
+    }
+}
+
 std::int64_t Geschiedenis::schrijf(Sessie& sessie, Schot& schot) {
+    // The ids are handed out only once the transaction holds: a failed write leaves neither a
+    // session row without its shot nor an id that no row has.
     sql::Transactie t(*db_);
-    if (sessie.id == 0) {
+    std::int64_t sessieId = sessie.id;
+    if (sessieId == 0) {
         sql::Stmt st(*db_, "INSERT INTO sessions (started, level, seed, mode) VALUES (?, ?, ?, ?)");
         st.bind(1, sessie.begin).bind(2, sessie.niveau);
         st.bind(3, static_cast<std::int64_t>(sessie.zaad)).bind(4, sessie.modus);
         st.step();
-        sessie.id = sqlite3_last_insert_rowid(db_->get());
+        sessieId = sqlite3_last_insert_rowid(db_->get());
     }
-    sessie.eind = schot.tijd;
     sql::Stmt eind(*db_, "UPDATE sessions SET ended = ? WHERE id = ?");
-    eind.bind(1, schot.tijd).bind(2, sessie.id);
+    eind.bind(1, schot.tijd).bind(2, sessieId);
     eind.step();
 
-    schot.sessie = sessie.id;
     sql::Stmt st(*db_, R"(INSERT INTO shots (session, time, drill, cue_ball, balls_before, op,
         stroke, played, stray, cushions, red, yellow, red_yellow, carom, point, balls_after,
         pattern, margin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
     const auto tekstOfNull = [](const std::string& s) {
         return s.empty() ? std::nullopt : std::optional<std::string>(s);
     };
-    st.bind(1, schot.sessie).bind(2, schot.tijd).bind(3, tekstOfNull(schot.oefening));
+    st.bind(1, sessieId).bind(2, schot.tijd).bind(3, tekstOfNull(schot.oefening));
     st.bind(4, std::string(biljart::naamEngels(schot.stootbal)))
         .bind(5, ballenJson(schot.van).dump());
     st.bind(6, std::string(opVan(schot.bedoeld))).bind(7, stootJson(schot.bedoeld).dump());
@@ -186,9 +211,13 @@ std::int64_t Geschiedenis::schrijf(Sessie& sessie, Schot& schot) {
     st.bind(16, ballenJson(schot.naar).dump()).bind(17, tekstOfNull(schot.patroon));
     st.bind(18, schot.marge);
     st.step();
-    schot.id = sqlite3_last_insert_rowid(db_->get());
+    const std::int64_t schotId = sqlite3_last_insert_rowid(db_->get());
     t.commit();
-    return schot.id;
+    sessie.id = sessieId;
+    sessie.eind = schot.tijd;
+    schot.sessie = sessieId;
+    schot.id = schotId;
+    return schotId;
 }
 
 void Geschiedenis::verwijder(std::int64_t schot) {

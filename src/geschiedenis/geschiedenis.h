@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -94,10 +95,22 @@ struct Geopend {
     std::string melding;
 };
 
+// A history that cannot be read as it is: the one line that says why.
+class LeesFout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class Geschiedenis {
 public:
-    // Opens or makes the file, its folder too. Never throws: a problem is in the answer's line.
+    // Opens or makes the file, its folder too (a bare file name is the file in the working
+    // folder). Never throws: a problem is in the answer's line.
     static Geopend open(const std::filesystem::path& pad);
+
+    // Opens the file as it is, read-only, for a reader: it never makes, migrates, repairs or sets
+    // aside the player's file. Throws LeesFout when it is missing, cannot be read, or holds
+    // another schema than this program's.
+    static std::unique_ptr<Geschiedenis> leesAlleen(const std::filesystem::path& pad);
 
     // Writes one shot, and its session with the first one (setting sessie.id), in one
     // transaction. Throws sql::Fout when the file cannot take it (a full disk, ...).

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "diamanten.h"
+#include "taal.h"
 
 namespace biljart {
 
@@ -17,13 +18,13 @@ const Stand& voorStap(const Spoor& spoor, long stap) {
 const char* naamNederlands(Bal b) {
     switch (b) {
         case Bal::geel:
-            return "geel";
+            return taal::N_("geel");
         case Bal::wit:
-            return "wit";
+            return taal::N_("wit");
         case Bal::rood:
             break;
     }
-    return "rood";
+    return taal::N_("rood");
 }
 
 std::vector<BandLezing> bandLezingen(const Spoor& spoor) {
@@ -55,15 +56,16 @@ std::string patroon(const Spoor& spoor, const std::array<Bal, 3>& kleuren) {
             bool& al = c.b == Bal::rood ? rood : geel;
             if (al) continue;
             al = true;
-            voegToe(naamNederlands(kleuren[index(c.b)]));
+            voegToe(taal::_(naamNederlands(kleuren[index(c.b)])));
             if (rood && geel) return true;
         }
         return false;
     };
     for (const BandContact& b : spoor.banden) {
         if (ballenTot(b.stap)) return tekst;
-        if (tekst.empty()) voegToe("band");
-        voegToe(isLang(b.kussen) ? "L" : "K");
+        // TRANSLATORS: in a shot's pattern, a cushion as the cue ball's first contact.
+        if (tekst.empty()) voegToe(taal::_("band"));
+        voegToe(isLang(b.kussen) ? taal::_p("lange band", "L") : taal::_p("korte band", "K"));
     }
     ballenTot(std::numeric_limits<long>::max());
     return tekst;

@@ -24,12 +24,13 @@ std::vector<BandLezing> bandLezingen(const Spoor& spoor);
 
 // The first contact, a ball or "band", then every cushion as L (long) or K (short), and each
 // object ball where the cue ball first meets it, up to the second: "band · L · rood · K · L ·
-// geel". A shot that touches nothing has an empty pattern. A ball and a cushion in one step are
-// read cushion first. The track is the simulation's (white the cue ball); `kleuren` names the
-// colour of each of its balls, in the balls' order, where the game gives another ball the cue.
+// geel", in English "cushion · L · red · S · L · yellow" (the language set, taal.h). A shot that
+// touches nothing has an empty pattern. A ball and a cushion in one step are read cushion first.
+// The track is the simulation's (white the cue ball); `kleuren` names the colour of each of its
+// balls, in the balls' order, where the game gives another ball the cue.
 std::string patroon(const Spoor& spoor, const std::array<Bal, 3>& kleuren = kBallen);
 
-// The Dutch name the pattern uses for a ball.
+// The Dutch name the pattern uses for a ball (taal::_ translates it).
 const char* naamNederlands(Bal b);
 
 }  // namespace biljart

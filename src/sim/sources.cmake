@@ -6,11 +6,25 @@ set(BILJART_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_contact.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rekenen_richten.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slag.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/standaard_tafel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verloop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diamanten.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stootmaat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/patroon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/laken.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/nulpunten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/botstijd.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/bal_bal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/band.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/keu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/simulatie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echt/proefschoten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echte_maten.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echte_telling.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/echte_tafel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/maak_tafel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hoekvijf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/proef.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/werkpool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/advisors/parallel.cpp

@@ -6,6 +6,7 @@
 #include "ballen.h"
 #include "rekenen.h"
 #include "slag.h"
+#include "tafel.h"
 
 // A stroke in the units a player uses at a table: how much of the object ball the cue ball
 // takes and on which side, where the cue tip strikes as a clock direction and a distance in
@@ -36,8 +37,9 @@ struct Raak {
     double afwijking() const { return 1 - fractie; }
 };
 
-// The cue ball's line from `stoot` in direction (dx, dy) at an object ball at `doel`.
-Raak raakVan(Punt stoot, double dx, double dy, Punt doel);
+// The cue ball's line from `stoot` in direction (dx, dy) at an object ball at `doel`, for balls
+// `raakAfstand` across (px).
+Raak raakVan(Punt stoot, double dx, double dy, Punt doel, double raakAfstand = kRaakAfstand);
 
 struct Tipmaat {
     int klok;     // 12 above the centre (follow), 3 right, 6 below (draw), 9 left; 0 at the centre
@@ -67,12 +69,18 @@ Stootmaat stootmaatVan(const Rekenen& gericht, const Slag& slag);
 // first object ball its straight line reaches.
 Stootmaat stootmaatVan(const Rekenen& gelanceerd, const Sleepschot& schot);
 
-// The stroke as a player says it, in Dutch: "½ bal links · 2 uur, 1½ tip · kracht 7". The hit
-// is "vol" from seven eighths on, "dun" below an eighth, else the nearest quarter ("¾ bal",
-// "½ bal", "¼ bal") with its side; "mis" when the line passes the ball. The tip is "midden" at
-// the centre.
+// The same on any table, read with its own balls' size; a drag shot on the real table has a tip.
+Stootmaat stootmaatVan(const Tafel& gericht, const Slag& slag);
+Stootmaat stootmaatVan(const Tafel& gelanceerd, const Sleepschot& schot, Tip tip = {});
+
+// The stroke as a player says it, in the language set (taal.h); in Dutch "½ bal links · 2 uur,
+// 1½ tip · kracht 7", in English "½ ball left · 2 o'clock, 1½ tips · speed 7". The hit is "vol"
+// from seven eighths on, "dun" below an eighth, else the nearest quarter ("¾ bal", "½ bal",
+// "¼ bal") with its side; "mis" when the line passes the ball. The tip is "midden" at the
+// centre.
 std::string raakTekst(const std::optional<Raak>& raak);
 std::string tipTekst(const Tipmaat& tip);
+std::string krachtTekst(int kracht);
 std::string stootTekst(const Stootmaat& maat);
 
 }  // namespace biljart

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "ballen.h"
@@ -21,7 +22,8 @@ constexpr long kMaxStappen = 1'000'000;
 
 class GeenRust : public std::runtime_error {
 public:
-    GeenRust() : std::runtime_error("the shot did not come to rest") {}
+    explicit GeenRust(const std::string& waarom = "the shot did not come to rest")
+        : std::runtime_error(waarom) {}
 };
 
 // Steps a launched shot until stapTwee reports rest, calling naStap(rek) after every step

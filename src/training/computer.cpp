@@ -8,11 +8,6 @@ namespace {
 
 constexpr double kVeiligeVaart = 0.6;  // speed setting of the stroke played when nothing scores
 
-bool beter(const biljart::RobuustSchot& a, const biljart::RobuustSchot& b) {
-    if (a.marge.code != b.marge.code) return a.marge.code > b.marge.code;
-    return a.marge.raak > b.marge.raak;
-}
-
 biljart::Slag veiligeSlag(const spel::Spel& spel) {
     const biljart::Stand nu = spel.stand();
     const biljart::Punt stoot = biljart::punt(nu, spel.stootbal());
@@ -28,17 +23,25 @@ biljart::Slag veiligeSlag(const spel::Spel& spel) {
 
 }  // namespace
 
+const biljart::RobuustSchot& kiesDoel(const biljart::RobuustSchot& opRood,
+                                      const biljart::RobuustSchot& opAndere) {
+    const biljart::Marge& r = opRood.marge;
+    const biljart::Marge& a = opAndere.marge;
+    if (a.code != r.code) return a.code > r.code ? opAndere : opRood;
+    return a.raak > r.raak ? opAndere : opRood;
+}
+
 Zet bedenk(const spel::Spel& spel, biljart::Niveau niveau, const ComputerOpties& opties) {
     const biljart::MargeOpties marge{computerSpreiding(niveau), opties.monsters, opties.werkers};
     // The searches work on the simulation's fields, where the cue ball is white's and the other
     // object ball yellow's.
     Rekenen werk = spel.rek;
-    biljart::RobuustSchot beste =
+    const biljart::RobuustSchot rood =
         biljart::robuusteHint(werk, biljart::kVolRaak, biljart::Bal::rood, marge);
     werk = spel.rek;
     const biljart::RobuustSchot tweede =
         biljart::robuusteHint(werk, biljart::kVolRaak, biljart::Bal::geel, marge);
-    if (beter(tweede, beste)) beste = tweede;
+    const biljart::RobuustSchot& beste = kiesDoel(rood, tweede);
     if (beste.marge.code == 0) return {veiligeSlag(spel), beste.marge, Keus::veilig};
     biljart::Slag slag = beste.schot;
     slag.doel = spel.rollen.kleur(slag.doel);

@@ -48,6 +48,11 @@ struct ComputerOpties {
     int werkers = biljart::zoekWerkers();
 };
 
+// Of the robust shot finder's answers on red and on the other object ball, the one the computer
+// plays: the better kind (a point before a carom), then the more forgiving; red among equals.
+const biljart::RobuustSchot& kiesDoel(const biljart::RobuustSchot& opRood,
+                                      const biljart::RobuustSchot& opAndere);
+
 // The stroke the computer at `niveau` plays from where the balls of `spel` lie, with the ball
 // `spel` strikes now: the robust shot finder's answer at computerSpreiding(niveau) for each object
 // ball, the one with the larger margin (red among equals); when neither finds anything, a firm full

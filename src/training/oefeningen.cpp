@@ -1,11 +1,16 @@
 #include "oefeningen.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
+
+#include "echte_maten.h"
 
 namespace training {
 
@@ -107,7 +112,32 @@ biljart::Slag leesSlag(const Json& j, const std::string& waar) {
     return slag;
 }
 
+double marge(const Json& j, const std::string& waar) {
+    const double m = getal(veld(j, "margin", waar), "margin", waar);
+    if (m < 0 || m > 1) fout(waar, "\"margin\" must lie from 0 to 1");
+    return m;
+}
+
+Json slagJson(const biljart::Slag& slag) {
+    return {{"ball", biljart::naamEngels(slag.doel)},
+            {"aim", slag.richtpunt},
+            {"speed", slag.vaart},
+            {"tip", Json::array({slag.tip.x, slag.tip.y})}};
+}
+
 }  // namespace
+
+double kleinsteAfstand(const biljart::Stand& stand) {
+    double kleinste = std::numeric_limits<double>::infinity();
+    for (std::size_t a = 0; a < biljart::kBallen.size(); ++a) {
+        for (std::size_t b = a + 1; b < biljart::kBallen.size(); ++b) {
+            const biljart::Punt p = biljart::punt(stand, biljart::kBallen[a]);
+            const biljart::Punt q = biljart::punt(stand, biljart::kBallen[b]);
+            kleinste = std::min(kleinste, std::hypot(p.x - q.x, p.y - q.y));
+        }
+    }
+    return kleinste;
+}
 
 const Familie* Bibliotheek::familie(const std::string& id) const {
     for (const Familie& f : families) {
@@ -123,11 +153,27 @@ const Oefening* Bibliotheek::oefening(const std::string& id) const {
     return nullptr;
 }
 
+Bibliotheek opEchteTafel(const Bibliotheek& bibliotheek) {
+    Bibliotheek echt;
+    echt.oefeningen = bibliotheek.echteOefeningen;
+    for (const Familie& f : bibliotheek.families) {
+        for (const Oefening& o : echt.oefeningen) {
+            if (o.familie != f.id) continue;
+            echt.families.push_back(f);
+            break;
+        }
+    }
+    return echt;
+}
+
 Bibliotheek leesBibliotheek(const Json& json) {
     if (!json.is_object()) fout("", "the library must be a JSON object");
     const Json& schema = veld(json, "schema", "");
-    if (!schema.is_number_integer() || schema.get<int>() != kSchema) {
-        fout("", "\"schema\" must be " + std::to_string(kSchema) + ", the version this game reads");
+    if (!schema.is_number_integer()) fout("", "\"schema\" must be a whole number");
+    // An older file is refused as a newer one is: its fields may mean something else.
+    if (const auto versie = schema.get<std::int64_t>(); versie != kSchema) {
+        fout("", "\"schema\" is " + std::to_string(versie) + "; this game reads schema " +
+                     std::to_string(kSchema));
     }
     Bibliotheek b;
     const Json& families = veld(json, "families", "");
@@ -155,10 +201,23 @@ Bibliotheek leesBibliotheek(const Json& json) {
         o.nl = tekst(j, "nl", waar);
         o.en = tekst(j, "en", waar);
         o.stand = leesBallen(j, waar);
-        o.slag = leesSlag(j, waar);
-        o.marge = getal(veld(j, "margin", waar), "margin", waar);
-        if (o.marge < 0 || o.marge > 1) fout(waar, "\"margin\" must lie from 0 to 1");
-        b.oefeningen.push_back(std::move(o));
+        const auto echt = j.find("real");
+        if (echt == j.end() || j.contains("stroke") || j.contains("margin")) {
+            o.slag = leesSlag(j, waar);
+            o.marge = marge(j, waar);
+            b.oefeningen.push_back(o);
+        }
+        if (echt != j.end()) {
+            const std::string daar = waar + ", \"real\"";
+            if (!echt->is_object()) fout(daar, "must be an object");
+            o.slag = leesSlag(*echt, daar);
+            o.marge = marge(*echt, daar);
+            const biljart::Ligfout f = biljart::echtpx::controleer(o.stand);
+            if (f.soort != biljart::Ligfout::Soort::geen) {
+                fout(daar, "the balls cannot lie there on the real table");
+            }
+            b.echteOefeningen.push_back(std::move(o));
+        }
     }
     return b;
 }
@@ -183,23 +242,24 @@ Bibliotheek laadBibliotheek(const std::string& pad) {
     }
 }
 
-Json naarJson(const Oefening& o) {
+namespace {
+
+Json zonderSlag(const Oefening& o) {
     Json ballen = Json::object();
     for (Bal b : biljart::kBallen) {
         const biljart::Punt p = biljart::punt(o.stand, b);
         ballen[biljart::naamEngels(b)] = Json::array({p.x, p.y});
     }
-    return {{"id", o.id},
-            {"family", o.familie},
-            {"nl", o.nl},
-            {"en", o.en},
-            {"balls", ballen},
-            {"stroke",
-             {{"ball", biljart::naamEngels(o.slag.doel)},
-              {"aim", o.slag.richtpunt},
-              {"speed", o.slag.vaart},
-              {"tip", Json::array({o.slag.tip.x, o.slag.tip.y})}}},
-            {"margin", o.marge}};
+    return {{"id", o.id}, {"family", o.familie}, {"nl", o.nl}, {"en", o.en}, {"balls", ballen}};
+}
+
+}  // namespace
+
+Json naarJson(const Oefening& o) {
+    Json j = zonderSlag(o);
+    j["stroke"] = slagJson(o.slag);
+    j["margin"] = o.marge;
+    return j;
 }
 
 Json naarJson(const Bibliotheek& b) {
@@ -211,8 +271,30 @@ Json naarJson(const Bibliotheek& b) {
                             {"route_nl", f.routeNl},
                             {"route_en", f.routeEn}});
     }
+    // The standard table's drills in their order, each with its real stroke where it has one,
+    // then the drills of the real table alone.
     Json drills = Json::array();
-    for (const Oefening& o : b.oefeningen) drills.push_back(naarJson(o));
+    std::set<std::string> geschreven;
+    const auto echt = [&b](const std::string& id) -> const Oefening* {
+        for (const Oefening& o : b.echteOefeningen) {
+            if (o.id == id) return &o;
+        }
+        return nullptr;
+    };
+    for (const Oefening& o : b.oefeningen) {
+        Json j = naarJson(o);
+        if (const Oefening* e = echt(o.id)) {
+            j["real"] = {{"stroke", slagJson(e->slag)}, {"margin", e->marge}};
+        }
+        drills.push_back(std::move(j));
+        geschreven.insert(o.id);
+    }
+    for (const Oefening& o : b.echteOefeningen) {
+        if (geschreven.count(o.id)) continue;
+        Json j = zonderSlag(o);
+        j["real"] = {{"stroke", slagJson(o.slag)}, {"margin", o.marge}};
+        drills.push_back(std::move(j));
+    }
     return {{"schema", kSchema}, {"families", families}, {"drills", drills}};
 }
 

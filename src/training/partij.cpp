@@ -18,14 +18,18 @@ Wedstrijd speelPartij(const PartijOpties& opties,
         return strooi(spel, bedoeld, van, computerSpreiding(opties.niveaus[i]), zaden[i],
                       volgende[i]);
     };
+    biljart::Slag gespeeld;
+    spel.begonnen.luister(
+        [&gespeeld](const spel::Lancering& l) { gespeeld = std::get<biljart::Slag>(l.gespeeld); });
     while (!wedstrijd.voorbij()) {
         const int speler = wedstrijd.aanStoot();
         spel.kiesStootbal(speler == 0 ? biljart::Bal::wit : biljart::Bal::geel);
         const biljart::Niveau niveau = opties.niveaus[static_cast<std::size_t>(speler)];
-        Beurtschot schot{speler, spel.stand(), bedenk(spel, niveau, opties.computer), {}};
+        Beurtschot schot{speler, spel.stand(), bedenk(spel, niveau, opties.computer), {}, {}};
         spel.speel(schot.zet.slag, spel::Bron::computer);
         while (spel.stap()) {
         }
+        schot.gespeeld = gespeeld;
         schot.uitslag = spel.rondAf();
         wedstrijd.schot(schot.uitslag.driebander);
         if (naElkSchot) naElkSchot(schot, wedstrijd);

@@ -27,6 +27,7 @@ struct Beurtschot {
     int speler = 0;  // 0 white, 1 yellow
     biljart::Stand van{};
     Zet zet;
+    biljart::Slag gespeeld;  // the stroke as it left the cue: zet.slag strayed at his level
     spel::Uitslag uitslag;
 };
 

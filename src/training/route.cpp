@@ -1,5 +1,6 @@
 #include "route.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -75,16 +76,20 @@ bool natuurlijk(const biljart::Spoor& s, const Route& r) {
 }
 
 // The cue ball runs back along the long rail it first takes: its way along the rail turns there,
-// by its spin and not because it met the next cushion or a ball, so the way after is measured
-// over steps of its own before the next cushion.
+// by its spin and not because it met the next cushion or a ball, so the way before is measured
+// only after the first ball (which turns it too), and the way after over steps of its own
+// before the next cushion.
 bool tegeneffect(const biljart::Spoor& s, const Route& r) {
     if (!r.balEerst || r.rails.size() < 3 || !lang(r.rails[0])) return false;
     const long stap = r.banden[0].stap;
     const long volgende = r.banden[1].stap;
     if (volgende - stap < 2 * kOmkeerStappen) return false;
-    const double voor = witNa(s, stap - 1).x - witNa(s, stap - 1 - kOmkeerStappen).x;
+    const long van = std::max(stap - 1 - kOmkeerStappen, r.balStap);
+    const double voor = witNa(s, stap - 1).x - witNa(s, van).x;
     const double na = witNa(s, stap + 2 * kOmkeerStappen).x - witNa(s, stap + kOmkeerStappen).x;
-    return std::abs(voor) > kOmkeerWeg && std::abs(na) > kOmkeerWeg && voor * na < 0;
+    const double perStap = kOmkeerWeg / kOmkeerStappen;  // px a step, the slowest direction
+    return std::abs(voor) > perStap * static_cast<double>(stap - 1 - van) &&
+           std::abs(na) > kOmkeerWeg && voor * na < 0;
 }
 
 // The first ball lies by a rail, and the cue ball takes that rail next to it.
@@ -144,10 +149,9 @@ Rail railVan(const biljart::BandContact& c) {
 
 Route routeVan(const biljart::Spoor& s) {
     Route r;
-    long eersteBal = 0;
     for (const biljart::BalContact& c : s.balContacten) {
         if (c.a == Bal::wit || c.b == Bal::wit) {
-            eersteBal = c.stap;
+            r.balStap = c.stap;
             r.eersteBal = c.a == Bal::wit ? c.b : c.a;
             break;
         }
@@ -158,7 +162,7 @@ Route routeVan(const biljart::Spoor& s) {
         r.banden.push_back(b);
         r.rails.push_back(railVan(b));
     }
-    r.balEerst = eersteBal > 0 && (r.banden.empty() || eersteBal < r.banden.front().stap);
+    r.balEerst = r.balStap > 0 && (r.banden.empty() || r.balStap < r.banden.front().stap);
     return r;
 }
 
@@ -171,9 +175,11 @@ std::string routeTekst(const Route& r) {
     return tekst;
 }
 
-bool volgtFamilie(const std::string& familie, const biljart::Spoor& spoor) {
+bool volgtFamilie(const std::string& familie, const biljart::Spoor& spoor, Bal doel) {
+    const Route route = routeVan(spoor);
+    if (!route.balEerst || route.eersteBal != doel) return false;
     const auto it = toetsen().find(familie);
-    return it == toetsen().end() || it->second(spoor, routeVan(spoor));
+    return it == toetsen().end() || it->second(spoor, route);
 }
 
 const std::vector<std::string>& familiesMetRoute() {

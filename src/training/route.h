@@ -20,6 +20,7 @@ Rail railVan(const biljart::BandContact& contact);
 struct Route {
     bool balEerst = false;  // the cue ball met an object ball before its first cushion
     biljart::Bal eersteBal = biljart::Bal::rood;  // the object ball it met first
+    long balStap = 0;                             // the step it met it in; 0: it met none
     std::vector<biljart::BandContact> banden;     // its cushions up to the second object ball
     std::vector<Rail> rails;                      // their rails
 };
@@ -29,9 +30,11 @@ Route routeVan(const biljart::Spoor& spoor);
 // "bal, lang, kort, lang": the route in the player's words, each cushion long or short.
 std::string routeTekst(const Route& route);
 
-// Whether the shot follows the route of the family with this id; true for a family with no
-// typical route of its own.
-bool volgtFamilie(const std::string& familie, const biljart::Spoor& spoor);
+// Whether the shot, aimed at `doel`, follows the route of the family with this id starting with
+// that ball: the cue ball meets `doel` first, before any cushion, then takes the family's rails
+// (a family with no typical route of its own asks only the first). A shot that first meets the
+// ball it was not aimed at drills another pattern than the one it names.
+bool volgtFamilie(const std::string& familie, const biljart::Spoor& spoor, biljart::Bal doel);
 
 // The families whose route this code knows.
 const std::vector<std::string>& familiesMetRoute();

@@ -1,9 +1,11 @@
 #include "verschuif.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "advisors/foutmodel.h"
+#include "oefeningen.h"
 
 namespace training {
 
@@ -14,6 +16,22 @@ constexpr double kEenheid = 0x1p-53;  // one unit of a 53-bit fraction
 
 double uniform(std::uint64_t zaad, std::uint64_t i) {
     return static_cast<double>(biljart::splitmix64(zaad, i) >> 11) * kEenheid;
+}
+
+double afstand(const biljart::Stand& stand, biljart::Bal a, biljart::Bal b) {
+    const biljart::Punt p = biljart::punt(stand, a), q = biljart::punt(stand, b);
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+// Every two balls of `nieuw` at least kRuimte apart, or no closer than they lay in `oud`.
+bool houdtRuimte(const biljart::Stand& oud, const biljart::Stand& nieuw) {
+    for (std::size_t a = 0; a < biljart::kBallen.size(); ++a) {
+        for (std::size_t b = a + 1; b < biljart::kBallen.size(); ++b) {
+            const biljart::Bal p = biljart::kBallen[a], q = biljart::kBallen[b];
+            if (afstand(nieuw, p, q) < std::min(kRuimte, afstand(oud, p, q))) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -37,7 +55,10 @@ biljart::Stand verschuif(const biljart::Stand& stand, biljart::Bal stootbal, std
             if (!biljart::magLiggen(nieuw, bal, p)) past = false;
             biljart::zet(nieuw, bal, p);
         }
-        if (past && biljart::controleer(nieuw).soort == biljart::Ligfout::Soort::geen) return nieuw;
+        if (past && biljart::controleer(nieuw).soort == biljart::Ligfout::Soort::geen &&
+            houdtRuimte(stand, nieuw)) {
+            return nieuw;
+        }
     }
     return stand;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "echte_stoot.h"
+#include "echte_tafel_stoot.h"
 #include "jobs.h"
 #include "rekenen.h"
 
@@ -65,6 +66,30 @@ TEST(StrayJob, PlaysTheGamesStrayOfTheSeedAndIndex) {
             without.erase("played");
             EXPECT_EQ(answer(exact), without);
         }
+    }
+}
+
+TEST(StrayJob, OnTheRealTableStraysInAPlayersUnits) {
+    struct Case {
+        Json stray;
+        biljart::EchteSpreiding spreiding;
+    };
+    const Case cases[] = {{"club", biljart::kEchtClub},
+                          {"beginner", biljart::kEchtBeginner},
+                          {Json::array({0.5, 2, 0.1}), {0.5, 2, 0.1}}};
+    const biljart::Slag meant{biljart::Bal::geel, 71, 0.94, {14.75, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stray.dump());
+        const Json job = {{"op", "shot"},        {"table", "real"},  {"pos", kPos},
+                          {"target_red", false}, {"aim", 71},        {"speed", 0.94},
+                          {"tip", {14.75, 0}},   {"stray", c.stray}, {"seed", 11}};
+        const Json a = answer(job);
+        std::uint64_t k = 0;
+        const biljart::Slag played = training::strooi(
+            meant, c.spreiding, 11, k, biljart::Stand{208.7, 208.7, 208.7, 254.7, 550.1, 208.7});
+        EXPECT_EQ(a.at("played").at("aim"), played.richtpunt);
+        EXPECT_EQ(a.at("played").at("speed"), played.vaart);
+        EXPECT_EQ(a.at("played").at("tip"), Json::array({played.tip.x, played.tip.y}));
     }
 }
 

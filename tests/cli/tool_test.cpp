@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 // Runs the built tool as a user would, through the shell.
 namespace {
@@ -65,6 +67,41 @@ TEST(Tool, MarginAndRobustFlagsGiveTheSameAnswerAsBatchJobs) {
     }
 }
 
+// The real table from the command line: --table, --toward and --events are the job's fields.
+TEST(Tool, RealTableFlagsGiveTheSameAnswerAsBatchJobs) {
+    struct Case {
+        const char* args;
+        const char* job;
+    };
+    const Case cases[] = {
+        {"shot --table real --aim 15 --speed 0.9 --tip 14.75,0 --events",
+         R"({"op":"shot","table":"real","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
+         R"("target_red":true,"aim":15,"speed":0.9,"tip":[14.75,0],"events":true})"},
+        {"shot --table real --toward 400,100 --speed 0.8 --tip 0,-10",
+         R"({"op":"shot","table":"real","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
+         R"("toward":[400,100],"speed":0.8,"tip":[0,-10]})"},
+        {"drag --table real --to 400,254.7 --tip 0,20",
+         R"({"op":"drag","table":"real","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
+         R"("end":[400,254.7],"speed":0.5,"tip":[0,20]})"},
+        {"tipmap --table real --aim 20 --speed 0.8",
+         R"({"op":"tipmap","table":"real","pos":[208.7,208.7,208.7,254.7,550.1,208.7],)"
+         R"("target_red":true,"aim":20,"speed":0.8})"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun flags = run(c.args);
+        const ToolRun batch = run("batch", c.job);
+        EXPECT_EQ(flags.status, 0) << c.args;
+        EXPECT_EQ(batch.status, 0) << c.args;
+        // A tip map's answer is followed by its picture of the face: its first line is the JSON.
+        const auto json = [](const std::string& out) {
+            return nlohmann::json::parse(out.substr(0, out.find('\n')));
+        };
+        EXPECT_EQ(json(flags.out), json(batch.out)) << c.args;
+    }
+    EXPECT_EQ(run("shot --toward 400,100").status, 2) << "toward is the real table's";
+    EXPECT_EQ(run("shot --table pool").status, 2);
+}
+
 TEST(Tool, DragFollowsTheEndPoint) {
     const ToolRun r = run("drag --to 400,254.7 --speed 0.5");
     ASSERT_EQ(r.status, 0);
@@ -122,7 +159,8 @@ TEST(Tool, TipmapAlsoDrawsTheCueBallFace) {
 }
 
 // The drills' listing: every drill of the library with its stroke, as text and as the file's
-// own JSON; a library that cannot be read gives exit status 2 and no listing.
+// own JSON (with --table real, every drill of the real table with its stroke there); a library
+// that cannot be read gives exit status 2 and no listing.
 TEST(Tool, DrillsListsTheLibrary) {
     const std::string file = BILJART_DRILLS_SOURCE;
     const nlohmann::json library = nlohmann::json::parse(std::ifstream(file));
@@ -131,8 +169,31 @@ TEST(Tool, DrillsListsTheLibrary) {
     EXPECT_EQ(nlohmann::json::parse(json.out), library);
     const ToolRun text = run("drills --drills " + file);
     EXPECT_EQ(text.status, 0);
+    const ToolRun real = run("drills --table real --drills " + file);
+    EXPECT_EQ(real.status, 0);
+    int onReal = 0;
     for (const auto& drill : library.at("drills")) {
         const std::string id = drill.at("id");
+        if (drill.contains("real")) {
+            ++onReal;
+            const std::string line = "  " + id + "  " + drill.at("en").get<std::string>() + " / " +
+                                     drill.at("nl").get<std::string>() + "\n";
+            const auto at = real.out.find(line);
+            ASSERT_NE(at, std::string::npos) << id << " on the real table";
+            const std::string rest = real.out.substr(at + line.size());
+            const std::string stroke = rest.substr(rest.find('\n') + 1);
+            const auto& s = drill.at("real").at("stroke");
+            EXPECT_EQ(stroke.rfind("    " + s.at("ball").get<std::string>() + ", aim " +
+                                       std::to_string(s.at("aim").get<int>()) + ",",
+                                   0),
+                      0u)
+                << id << ": " << stroke.substr(0, stroke.find('\n'));
+        }
+        // The standard table's listing holds the drills with a stroke there.
+        if (!drill.contains("stroke")) {
+            EXPECT_EQ(text.out.find("  " + id + "  "), std::string::npos) << id;
+            continue;
+        }
         const std::string line = "  " + id + "  " + drill.at("en").get<std::string>() + " / " +
                                  drill.at("nl").get<std::string>() + "\n";
         const auto at = text.out.find(line);
@@ -145,6 +206,7 @@ TEST(Tool, DrillsListsTheLibrary) {
             0u)
             << id;
     }
+    EXPECT_GE(onReal, 30);
     const ToolRun missing = run("drills --drills " + file + ".missing");
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
@@ -186,14 +248,16 @@ TEST(ToolMatch, TheSameSeedPlaysTheSameMatch) {
 }
 
 TEST(ToolMatch, ManyMatchesSumTheirOwnMatchesWithAnInterval) {
-    long punten = 0, beurten = 0;
+    // Each match alone, then the three together: the sums are the matches', and the interval is
+    // the ratio estimator's over matches (the innings of one match are not independent).
+    std::vector<double> punten, beurten;
     for (int seed = 7; seed < 10; ++seed) {
         const auto j = nlohmann::json::parse(
             run("match --level beginner --vs strong --target 1 --innings 3 --json --seed " +
                 std::to_string(seed))
                 .out);
-        punten += j["players"][1]["points"].get<long>();
-        beurten += j["players"][1]["innings"].get<long>();
+        punten.push_back(j["players"][1]["points"].get<double>());
+        beurten.push_back(j["players"][1]["innings"].get<double>());
     }
     const auto j = nlohmann::json::parse(
         run("match --level beginner --vs strong --target 1 --innings 3 --games 3 --seed 7 --json")
@@ -201,12 +265,22 @@ TEST(ToolMatch, ManyMatchesSumTheirOwnMatchesWithAnInterval) {
     ASSERT_EQ(j["levels"].size(), 2u);
     const auto& sterk = j["levels"][1];
     EXPECT_EQ(sterk["level"], "strong");
-    EXPECT_EQ(sterk["points"], punten);
-    EXPECT_EQ(sterk["innings"], beurten);
+    const double somPunten = punten[0] + punten[1] + punten[2];
+    const double somBeurten = beurten[0] + beurten[1] + beurten[2];
+    EXPECT_EQ(sterk["points"].get<double>(), somPunten);
+    EXPECT_EQ(sterk["innings"].get<double>(), somBeurten);
     const double gemiddeld = sterk["average"];
-    EXPECT_DOUBLE_EQ(gemiddeld, static_cast<double>(punten) / static_cast<double>(beurten));
-    EXPECT_LE(sterk["interval"][0].get<double>(), gemiddeld);
-    EXPECT_GE(sterk["interval"][1].get<double>(), gemiddeld);
+    EXPECT_DOUBLE_EQ(gemiddeld, somPunten / somBeurten);
+    // Half-width z * sqrt(sum (p_i - R b_i)^2 / (n (n - 1))) / mean(b), n = 3 matches.
+    double kwadraten = 0;
+    for (int i = 0; i < 3; ++i) {
+        kwadraten += (punten[i] - gemiddeld * beurten[i]) * (punten[i] - gemiddeld * beurten[i]);
+    }
+    const double z = 1.959963984540054;  // the two-sided 95 % normal quantile
+    const double half = z * std::sqrt(kwadraten / 6) / (somBeurten / 3);
+    ASSERT_GT(half, 0) << "the three matches must differ for the interval to say anything";
+    EXPECT_NEAR(sterk["interval"][0].get<double>(), gemiddeld - half, 1e-12);
+    EXPECT_NEAR(sterk["interval"][1].get<double>(), gemiddeld + half, 1e-12);
 }
 
 TEST(ToolMatch, BadInputExitsWithTwo) {

@@ -85,6 +85,37 @@ INSTANTIATE_TEST_SUITE_P(Drills, ProgressPicture,
                                          Plaatje{"allOfEight", 8, "", 500},
                                          Plaatje{"oneOfEight", 8, "--drill oefening-5", 400}));
 
+// The drills are named in the language: the library's Dutch or English name. A drill the library
+// does not hold keeps its id in either.
+TEST(ProgressPicture, NamesTheDrillsInTheLanguage) {
+    const TempDir dir;
+    for (const char* oefening : {"korte-hoek-1", "niet-in-de-bibliotheek"}) {
+        {
+            auto geopend = geschiedenis::Geschiedenis::open(dir / (std::string(oefening) + ".db"));
+            ASSERT_TRUE(geopend.geschiedenis) << geopend.melding;
+            geschiedenis::Sessie sessie{
+                0, geschiedenis::nuMs() - kDag, std::nullopt, "club", 1, "training"};
+            geschiedenis::Schot s = voorbeeldSchot(0, oefening);
+            s.tijd = sessie.begin + 1000;
+            geopend.geschiedenis->schrijf(sessie, s);
+        }
+        std::vector<unsigned char> beelden[2];
+        for (int i : {0, 1}) {
+            const std::string uit = dir / (std::string(oefening) + std::to_string(i) + ".png");
+            const auto r =
+                run("draw progress --db " + quoted(dir / (std::string(oefening) + ".db")) +
+                    " --out " + quoted(uit) + (i == 0 ? " --lang nl" : " --lang en"));
+            ASSERT_EQ(r.status, 0) << r.err;
+            beelden[i] = drawtest::readFile(uit);
+        }
+        if (std::string(oefening) == "korte-hoek-1") {
+            EXPECT_NE(beelden[0], beelden[1]) << "Korte hoek 1 and Short angle 1 look alike";
+        } else {
+            EXPECT_EQ(beelden[0], beelden[1]);
+        }
+    }
+}
+
 struct Fout {
     const char* naam;
     // Prepares the folder and answers the value of --db.
@@ -94,9 +125,24 @@ struct Fout {
     bool rootLeestToch = false;
 };
 
-void PrintTo(const Fout& c, std::ostream* os) { *os << c.naam; }
+// The two commands that read a history: the progress picture and the listing.
+enum class Lezer { tekening, lijst };
 
-class ProgressFout : public testing::TestWithParam<Fout> {};
+struct Geval {
+    Lezer lezer;
+    Fout fout;
+};
+
+void PrintTo(const Geval& c, std::ostream* os) {
+    *os << (c.lezer == Lezer::tekening ? "draw " : "history ") << c.fout.naam;
+}
+
+std::string opdracht(Lezer lezer, const std::string& db, const TempDir& dir) {
+    if (lezer == Lezer::lijst) return "history --db " + quoted(db);
+    return "draw progress --db " + quoted(db) + " --out " + quoted(dir / "p.png");
+}
+
+class HistoryFout : public testing::TestWithParam<Geval> {};
 
 // The names in the folder but SQLite's own companions of a file in WAL mode, which a reader
 // may leave beside the history as the game does.
@@ -107,8 +153,8 @@ std::vector<std::string> namen(const TempDir& dir) {
     return uit;
 }
 
-TEST_P(ProgressFout, OneClearLineStatusTwoNoPictureAndTheHistoryUntouched) {
-    const Fout& c = GetParam();
+TEST_P(HistoryFout, OneClearLineStatusTwoNothingWrittenAndTheHistoryUntouched) {
+    const Fout& c = GetParam().fout;
     if (c.rootLeestToch && ::geteuid() == 0) GTEST_SKIP() << "root reads it anyway";
     const TempDir dir;
     const std::string db = c.db(dir);
@@ -117,8 +163,7 @@ TEST_P(ProgressFout, OneClearLineStatusTwoNoPictureAndTheHistoryUntouched) {
                                  std::filesystem::perm_options::add, geen);
     const auto voor = namen(dir);
     const auto bytes = drawtest::readFile(db);
-    const auto r =
-        run("draw progress --db " + quoted(db) + " --out " + quoted(dir / "p.png") + " " + c.extra);
+    const auto r = run(opdracht(GetParam().lezer, db, dir) + " " + c.extra);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.reden), std::string::npos) << r.err;
@@ -127,40 +172,86 @@ TEST_P(ProgressFout, OneClearLineStatusTwoNoPictureAndTheHistoryUntouched) {
     EXPECT_EQ(drawtest::readFile(db), bytes) << "the history was changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Histories, ProgressFout,
-    testing::Values(Fout{"unknownDrill",
-                         [](const TempDir& d) {
-                             schrijfGeschiedenis(d / "g.sqlite3", 2);
-                             return d / "g.sqlite3";
-                         },
-                         "no drill \"nergens\" in the training history", "--drill nergens"},
-                    Fout{"missing", [](const TempDir& d) { return d / "nergens.sqlite3"; },
-                         "no training history at"},
-                    Fout{"randomBytes",
-                         [](const TempDir& d) {
-                             std::ofstream(d / "g.sqlite3") << std::string(8192, '\x5a');
-                             return d / "g.sqlite3";
-                         },
-                         "file is not a database"},
-                    Fout{"unreadable",
-                         [](const TempDir& d) {
-                             schrijfGeschiedenis(d / "g.sqlite3", 1);
-                             std::filesystem::permissions(d / "g.sqlite3",
-                                                          std::filesystem::perms::none);
-                             return d / "g.sqlite3";
-                         },
-                         "cannot be read", "", true},
-                    Fout{"newerSchema",
-                         [](const TempDir& d) {
-                             schrijfGeschiedenis(d / "g.sqlite3", 1);
-                             sqlite3* db = nullptr;
-                             sqlite3_open((d / "g.sqlite3").c_str(), &db);
-                             sqlite3_exec(db, "PRAGMA user_version = 99", nullptr, nullptr,
-                                          nullptr);
-                             sqlite3_close(db);
-                             return d / "g.sqlite3";
-                         },
-                         "has schema 99"}));
+// A history written at `pad` with its schema version set to `versie` afterwards.
+std::string metVersie(const TempDir& d, int versie) {
+    schrijfGeschiedenis(d / "g.sqlite3", 1);
+    sqlite3* db = nullptr;
+    sqlite3_open((d / "g.sqlite3").c_str(), &db);
+    sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(versie)).c_str(), nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    return d / "g.sqlite3";
+}
+
+// What can be wrong with the file itself, for both readers.
+std::vector<Geval> bestandFouten(Lezer lezer) {
+    return {
+        {lezer,
+         {"missing", [](const TempDir& d) { return d / "nergens.sqlite3"; },
+          "no training history at"}},
+        {lezer,
+         {"randomBytes",
+          [](const TempDir& d) {
+              std::ofstream(d / "g.sqlite3") << std::string(8192, '\x5a');
+              return d / "g.sqlite3";
+          },
+          "file is not a database"}},
+        {lezer,
+         {"unreadable",
+          [](const TempDir& d) {
+              schrijfGeschiedenis(d / "g.sqlite3", 1);
+              std::filesystem::permissions(d / "g.sqlite3", std::filesystem::perms::none);
+              return d / "g.sqlite3";
+          },
+          "cannot be read", "", true}},
+        {lezer,
+         {"empty",
+          [](const TempDir& d) {
+              std::ofstream(d / "g.sqlite3").flush();
+              return d / "g.sqlite3";
+          },
+          "is not a training history"}},
+        {lezer,
+         {"newerSchema", [](const TempDir& d) { return metVersie(d, 99); }, "has schema 99"}},
+        {lezer,
+         {"olderSchema", [](const TempDir& d) { return metVersie(d, 2); },
+          "the game updates it when it opens it"}},
+    };
+}
+
+std::vector<Geval> alleGevallen() {
+    std::vector<Geval> uit = {
+        {Lezer::tekening,
+         {"unknownDrill",
+          [](const TempDir& d) {
+              schrijfGeschiedenis(d / "g.sqlite3", 2);
+              return d / "g.sqlite3";
+          },
+          "no drill \"nergens\" in the training history", "--drill nergens"}}};
+    for (Lezer lezer : {Lezer::tekening, Lezer::lijst}) {
+        for (Geval& g : bestandFouten(lezer)) uit.push_back(std::move(g));
+    }
+    return uit;
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, HistoryFout, testing::ValuesIn(alleGevallen()),
+                         [](const testing::TestParamInfo<Geval>& info) {
+                             return std::string(info.param.lezer == Lezer::tekening ? "draw_"
+                                                                                    : "history_") +
+                                    info.param.fout.naam;
+                         });
+
+// A bare file name is the history in the working folder, for both readers.
+TEST(HistoryName, ABareNameIsTheFileInTheWorkingFolder) {
+    const TempDir dir;
+    schrijfGeschiedenis(dir / "g.sqlite3", 1);
+    const std::string cd = "cd " + quoted(dir.path()) + " &&";
+    const auto lijst = run("history --db g.sqlite3", cd);
+    EXPECT_EQ(lijst.status, 0) << lijst.err;
+    EXPECT_NE(lijst.out.find("sessions: 2"), std::string::npos) << lijst.out;
+    const auto tekening = run("draw progress --db g.sqlite3 --out p.png", cd);
+    EXPECT_EQ(tekening.status, 0) << tekening.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "p.png"));
+}
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "draw_job.h"
 #include "drill_sheet.h"
 #include "files.h"
+#include "table_view.h"
 #include "tool_run.h"
 
 namespace {
@@ -234,6 +235,54 @@ TEST(DrawTool, FlagsDrawWhatTheBatchJobDraws) {
         cli::runJob(cli::Json::parse(job.dump()));
         EXPECT_EQ(drawtest::readFile(dir / "a.png"), drawtest::readFile(dir / "c.png")) << c.flags;
     }
+}
+
+// The language: --lang, else the locale's (C under the test runner: the game's Dutch), read by
+// the tool and handed to its drawing program. Only the strip under the table changes, where the
+// pattern and the stroke are said in it; the table is the same picture.
+TEST(DrawTool, TheLanguageChangesTheWordsUnderTheTableOnly) {
+    const TempDir dir;
+    const std::string shot = "draw shot --aim 11 --speed 0.74 --out ";
+    const auto draw = [&](const std::string& name, const std::string& flags,
+                          const std::string& prefix = "") {
+        const ToolRun r = run(shot + (dir / name) + flags, prefix);
+        EXPECT_EQ(r.status, 0) << flags << ": " << r.err;
+        return drawtest::readFile(dir / name);
+    };
+    const auto plain = draw("plain.png", "");
+    const auto dutch = draw("nl.png", " --lang nl");
+    const auto english = draw("en.png", " --lang en");
+    EXPECT_EQ(plain, dutch);
+    EXPECT_EQ(draw("locale.png", "", "env -u LC_ALL LANG=en_US.UTF-8"), english);
+    EXPECT_EQ(draw("flag.png", " --lang nl", "env -u LC_ALL LANG=en_US.UTF-8"), dutch);
+    const ToolRun batch = run("batch --lang en", "",
+                              json{{"op", "draw"},
+                                   {"what", "shot"},
+                                   {"aim", 11},
+                                   {"speed", 0.74},
+                                   {"tip", {0, 0}},
+                                   {"target_red", true},
+                                   {"out", dir / "batch.png"},
+                                   {"pos", {208.7, 208.7, 208.7, 254.7, 550.1, 208.7}}}
+                                      .dump() +
+                                  "\n");
+    ASSERT_EQ(batch.status, 0) << batch.out;
+    EXPECT_EQ(drawtest::readFile(dir / "batch.png"), english);
+
+    const canvas::Image nl = drawtest::decodeFile(dir / "nl.png");
+    const canvas::Image en = drawtest::decodeFile(dir / "en.png");
+    ASSERT_EQ(nl.width(), en.width());
+    ASSERT_EQ(nl.height(), en.height());
+    int tableDiffers = 0, stripDiffers = 0;
+    for (int y = 0; y < nl.height(); ++y) {
+        for (int x = 0; x < nl.width(); ++x) {
+            const canvas::Colour a = nl.pixel(x, y), b = en.pixel(x, y);
+            const bool same = a.r == b.r && a.g == b.g && a.b == b.b;
+            (y < cli::draw::kTableHeight ? tableDiffers : stripDiffers) += !same;
+        }
+    }
+    EXPECT_EQ(tableDiffers, 0);
+    EXPECT_GT(stripDiffers, 0);
 }
 
 // The drawing program is the one at its place beside the tool's own file: a tool copied

@@ -35,7 +35,10 @@ void maakGeschiedenis(const fs::path& pad, int n) {
     ASSERT_TRUE(g);
     geschiedenis::Sessie sessie{0, 1, std::nullopt, "club", 1, "training"};
     for (int i = 0; i < n; ++i) {
-        auto s = voorbeeldSchot(i, "d" + std::to_string(i % 7));
+        // Appended rather than "d" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on that form.
+        std::string oefening = "d";
+        oefening += std::to_string(i % 7);
+        auto s = voorbeeldSchot(i, std::move(oefening));
         g->schrijf(sessie, s);
     }
 }
@@ -223,4 +226,39 @@ TEST(FullDisk, OpenAndWriteFailCleanly) {
               5);
 }
 
+// A shot whose write fails takes the row of its new session with it, and the session is written
+// with the next shot that succeeds: never a session without shots, never an id without a row.
+TEST(FailedShot, LeavesNoSessionBehindAndTheNextShotWritesIt) {
+    TijdelijkeMap map;
+    auto g = Geschiedenis::open(map.db()).geschiedenis;
+    ASSERT_TRUE(g);
+    g->db().exec(
+        "CREATE TRIGGER weiger BEFORE INSERT ON shots BEGIN SELECT RAISE(ABORT, 'full'); END");
+    geschiedenis::Sessie sessie{0, 2, std::nullopt, "club", 2, "training"};
+    auto eerste = voorbeeldSchot(1);
+    EXPECT_THROW(g->schrijf(sessie, eerste), geschiedenis::sql::Fout);
+    EXPECT_EQ(g->db().getal("SELECT COUNT(*) FROM sessions"), 0);
+    EXPECT_EQ(sessie.id, 0);
+    EXPECT_EQ(eerste.id, 0);
+
+    g->db().exec("DROP TRIGGER weiger");
+    auto tweede = voorbeeldSchot(2);
+    ASSERT_NO_THROW(g->schrijf(sessie, tweede));
+    EXPECT_EQ(g->sessies().size(), 1u);
+    ASSERT_EQ(g->schoten().size(), 1u);
+    EXPECT_EQ(g->schoten()[0].sessie, sessie.id);
+}
+
 }  // namespace
+
+// A bare file name has no folder to make: it is the file in the working folder.
+TEST(BareName, OpensTheFileInTheWorkingFolder) {
+    const TijdelijkeMap map;
+    const std::filesystem::path eerder = std::filesystem::current_path();
+    std::filesystem::current_path(map.pad);
+    auto geopend = geschiedenis::Geschiedenis::open("g.sqlite3");
+    std::filesystem::current_path(eerder);
+    ASSERT_TRUE(geopend.geschiedenis) << geopend.melding;
+    EXPECT_EQ(geopend.melding, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(map.pad / "g.sqlite3"));
+}

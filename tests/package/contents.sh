@@ -29,6 +29,7 @@ expected=$(sort <<LIST
 -rw-r--r-- root/root ./usr/share/doc/biljart/copyright
 -rw-r--r-- root/root ./usr/share/games/biljart/ballhit7.wav
 -rw-r--r-- root/root ./usr/share/games/biljart/oefeningen.json
+-rw-r--r-- root/root ./usr/share/locale/en/LC_MESSAGES/biljart.mo
 ${icons}-rw-r--r-- root/root ./usr/share/man/man1/biljart-sim.1.gz
 -rw-r--r-- root/root ./usr/share/man/man6/biljart.6.gz
 -rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml
@@ -45,6 +46,13 @@ for n in 48 64 128 256; do
     [[ "$kind" == "PNG image data, $n x $n,"* ]] || pkg_fail "the ${n}x$n icon is: $kind"
 done
 pkg_log "ok: icons are PNGs of 48, 64, 128 and 256 px"
+
+# The catalogue is gettext's, for English.
+kind=$(file -b "$root/usr/share/locale/en/LC_MESSAGES/biljart.mo")
+[[ "$kind" == "GNU message catalog"* ]] || pkg_fail "the English catalogue is: $kind"
+msgunfmt "$root/usr/share/locale/en/LC_MESSAGES/biljart.mo" | grep -qx 'msgstr "speed %s"' ||
+    pkg_fail "the English catalogue does not translate the stroke's strength"
+pkg_log "ok: the English catalogue"
 
 # Desktop entry: its command is the launcher, its icon the one installed.
 entry=${entries[0]}

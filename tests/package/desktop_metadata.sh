@@ -21,3 +21,20 @@ out=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1) || pkg_fail "appstre
 pkg_log "ok: appstreamcli validate --no-net $(basename "${metainfo[0]}")"
 out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || pkg_fail "appstreamcli validate-tree: $out"
 pkg_log "ok: appstreamcli validate-tree --no-net"
+
+# The menu and the software centre show the name and the summary in English and in Dutch, and the
+# metainfo names the gettext domain of the catalogues the package holds.
+for key in Name GenericName Comment Keywords; do
+    grep -Eq "^$key=.+" "${desktop[0]}" || pkg_fail "the desktop entry has no $key"
+    grep -Eq "^$key\\[nl\\]=.+" "${desktop[0]}" || pkg_fail "the desktop entry has no $key[nl]"
+done
+for element in name summary; do
+    grep -q "<$element>[^<]" "${metainfo[0]}" || pkg_fail "the metainfo has no <$element>"
+    grep -q "<$element xml:lang=\"nl\">[^<]" "${metainfo[0]}" ||
+        pkg_fail "the metainfo has no Dutch <$element>"
+done
+domain=$(sed -n 's|.*<translation type="gettext">\([^<]*\)</translation>.*|\1|p' "${metainfo[0]}")
+[ -n "$domain" ] || pkg_fail "the metainfo names no gettext domain"
+catalogues=("$root"/usr/share/locale/*/LC_MESSAGES/"$domain".mo)
+[ ${#catalogues[@]} -ge 1 ] || pkg_fail "the package holds no catalogue of the domain $domain"
+pkg_log "ok: English and Dutch names and summaries; the metainfo's domain $domain has ${#catalogues[@]} catalogue(s)"

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -88,6 +91,75 @@ TEST(Partij, EachPlayerStrikesHisOwnBallAndTheMatchEndsByTheRules) {
     EXPECT_TRUE(w.voorbij());
     EXPECT_GT(schoten, 0);
     EXPECT_TRUE(w.speler(0).punten == 2 || w.speler(1).punten == 2 || w.speler(1).beurten == 4);
+}
+
+// The computer's choice between its answers on red and on the other ball: the better kind, then
+// the more forgiving, and red when the two are equal.
+TEST(Computer, ChoosesTheBetterKindThenTheMoreForgivingAndRedAmongEquals) {
+    struct Geval {
+        const char* naam;
+        int codeRood, raakRood, codeAndere, raakAndere;
+        bool rood;  // red chosen
+    };
+    constexpr Geval kGevallen[] = {
+        {"equalPoints", 2, 40, 2, 40, true},       {"equalCaroms", 1, 12, 1, 12, true},
+        {"equalNothing", 0, 0, 0, 0, true},        {"otherMoreForgiving", 2, 40, 2, 41, false},
+        {"redMoreForgiving", 2, 41, 2, 40, true},  {"otherPointRedCarom", 1, 60, 2, 5, false},
+        {"redPointOtherCarom", 2, 5, 1, 60, true},
+    };
+    for (const Geval& g : kGevallen) {
+        SCOPED_TRACE(g.naam);
+        biljart::RobuustSchot rood{{Bal::rood, 30, 0.5, {}}, {0, g.raakRood, 64, g.codeRood}};
+        biljart::RobuustSchot andere{{Bal::geel, 60, 0.7, {}}, {0, g.raakAndere, 64, g.codeAndere}};
+        EXPECT_EQ(&training::kiesDoel(rood, andere), g.rood ? &rood : &andere);
+    }
+}
+
+// Each player's strays, as played minus meant, in his units of his level's deviations: aim, tip
+// across, tip up and speed, every shot.
+std::array<std::vector<double>, 2> strooiingen(const training::PartijOpties& opties) {
+    std::array<std::vector<double>, 2> uit;
+    training::speelPartij(opties, [&](const training::Beurtschot& s, const training::Wedstrijd&) {
+        const biljart::Spreiding sp = training::computerSpreiding(opties.niveaus[s.speler]);
+        const biljart::Slag& m = s.zet.slag;
+        const biljart::Slag& g = s.gespeeld;
+        auto& v = uit[static_cast<std::size_t>(s.speler)];
+        v.insert(v.end(), {(g.richtpunt - m.richtpunt) / sp.richt, (g.tip.x - m.tip.x) / sp.tip,
+                           (g.tip.y - m.tip.y) / sp.tip, (g.vaart / m.vaart - 1) / sp.vaart});
+    });
+    return uit;
+}
+
+// Both players at the same level with one seed still stray from sequences of their own.
+TEST(Partij, ThePlayersStrayFromSequencesOfTheirOwn) {
+    const training::PartijOpties opties{{5, 4}, {Niveau::club, Niveau::club}, 11, {16, 2}};
+    const auto s = strooiingen(opties);
+    ASSERT_GE(s[0].size(), 16u);
+    ASSERT_GE(s[1].size(), 16u);
+    // One sequence for both would give the same deviates, up to the rounding of played - meant.
+    double verschil = 0;
+    for (std::size_t i = 0; i < 16; ++i) verschil = std::max(verschil, std::abs(s[0][i] - s[1][i]));
+    EXPECT_GT(verschil, 1e-6);
+}
+
+// A strong player against a beginner: each strays at his own level. In units of his own level's
+// deviations every player's strays are standard normal; over 4 x 12 or more deviates the sample
+// standard deviation of a unit normal lies within 0.6 .. 1.5 with a chance above 99.9 % (the
+// chi-square bounds), while the beginner strayed at the strong level's size would give about 0.2
+// and the strong player at the beginner's about 5.
+TEST(Partij, EachPlayerStraysAtHisOwnLevel) {
+    const training::PartijOpties opties{{30, 12}, {Niveau::sterk, Niveau::beginner}, 3, {16, 2}};
+    const auto s = strooiingen(opties);
+    for (int speler : {0, 1}) {
+        SCOPED_TRACE(speler);
+        const auto& v = s[static_cast<std::size_t>(speler)];
+        ASSERT_GE(v.size(), 48u);
+        double som = 0;
+        for (double x : v) som += x * x;
+        const double sd = std::sqrt(som / static_cast<double>(v.size()));
+        EXPECT_GT(sd, 0.6);
+        EXPECT_LT(sd, 1.5);
+    }
 }
 
 }  // namespace

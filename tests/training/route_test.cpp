@@ -50,15 +50,18 @@ TEST(Route, TakesTheCushionsUpToTheSecondBallAfterTheFirstBall) {
     EXPECT_EQ(r.eersteBal, Bal::rood);
     EXPECT_EQ(r.rails, (std::vector<Rail>{Rail::boven, Rail::rechts, Rail::onder}));
     EXPECT_EQ(training::routeTekst(r), "bal, lang, kort, lang");
-    EXPECT_TRUE(training::volgtFamilie("natuurlijk", s));
-    EXPECT_FALSE(
-        training::volgtFamilie("korte-hoek", s));  // its first cushion is far from the corner
-    EXPECT_FALSE(training::volgtFamilie("lange-hoek", s));
-    EXPECT_TRUE(training::volgtFamilie("no-such-family", s));  // no route of its own
+    EXPECT_TRUE(training::volgtFamilie("natuurlijk", s, Bal::rood));
+    // Its first cushion is far from the corner.
+    EXPECT_FALSE(training::volgtFamilie("korte-hoek", s, Bal::rood));
+    EXPECT_FALSE(training::volgtFamilie("lange-hoek", s, Bal::rood));
+    EXPECT_TRUE(training::volgtFamilie("no-such-family", s, Bal::rood));   // no route of its own
+    EXPECT_FALSE(training::volgtFamilie("no-such-family", s, Bal::geel));  // but its first ball
 
-    const training::Route eerst = training::routeVan(spoor(wit, 6, 30, {{5, 300, 47}}));
+    const biljart::Spoor bandEerst = spoor(wit, 6, 30, {{5, 300, 47}});
+    const training::Route eerst = training::routeVan(bandEerst);
     EXPECT_FALSE(eerst.balEerst);  // a cushion before the ball
     EXPECT_EQ(training::routeTekst(eerst), "lang");
+    EXPECT_FALSE(training::volgtFamilie("no-such-family", bandEerst, Bal::rood));
 }
 
 struct Familie {
@@ -73,8 +76,10 @@ class Families : public testing::TestWithParam<Familie> {};
 
 TEST_P(Families, FollowTheirRoutes) {
     const std::vector<biljart::Punt> wit(60, {300, 200});
-    EXPECT_EQ(training::volgtFamilie(GetParam().id, spoor(wit, 1, 50, GetParam().banden)),
-              GetParam().volgt);
+    const biljart::Spoor s = spoor(wit, 1, 50, GetParam().banden);
+    EXPECT_EQ(training::volgtFamilie(GetParam().id, s, Bal::rood), GetParam().volgt);
+    // Aimed at yellow, a track that meets red first drills another pattern than its family's.
+    EXPECT_FALSE(training::volgtFamilie(GetParam().id, s, Bal::geel));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,15 +112,24 @@ TEST(Route, AReverseTurnsBackAlongItsFirstLongRail) {
         heen.push_back({x, i <= 10 ? 100.0 - 5 * i : 47.0 + 5 * (i - 10)});
     }
     const std::vector<BandContact> banden{{10, 350, 47}, {30, 250, 374}, {40, 47, 300}};
-    EXPECT_TRUE(training::volgtFamilie("tegeneffect", spoor(heen, 1, 50, banden)));
+    EXPECT_TRUE(training::volgtFamilie("tegeneffect", spoor(heen, 1, 50, banden), Bal::rood));
+    EXPECT_FALSE(training::volgtFamilie("tegeneffect", spoor(heen, 1, 50, banden), Bal::geel));
     // Going on along +x it is no reverse.
     std::vector<biljart::Punt> door;
     for (int i = 1; i <= 60; ++i)
         door.push_back({300.0 + 5 * i, i <= 10 ? 100.0 - 5 * i : 47.0 + 5 * (i - 10)});
-    EXPECT_FALSE(training::volgtFamilie("tegeneffect", spoor(door, 1, 50, banden)));
+    EXPECT_FALSE(training::volgtFamilie("tegeneffect", spoor(door, 1, 50, banden), Bal::rood));
     // Turned by the next cushion a step later, not by its spin: no reverse either.
     const std::vector<BandContact> meteen{{10, 350, 47}, {11, 719, 60}, {40, 47, 300}};
-    EXPECT_FALSE(training::volgtFamilie("tegeneffect", spoor(heen, 1, 50, meteen)));
+    EXPECT_FALSE(training::volgtFamilie("tegeneffect", spoor(heen, 1, 50, meteen), Bal::rood));
+    // Turned by the first ball two steps before the rail (along +x to it, along -x from it on):
+    // the way before the rail is measured from the ball, and it does not turn.
+    std::vector<biljart::Punt> afgeketst;
+    for (int i = 1; i <= 60; ++i) {
+        const double x = i <= 8 ? 300 + 5 * i : 340 - 5 * (i - 8);
+        afgeketst.push_back({x, i <= 10 ? 100.0 - 5.3 * i : 47.0 + 5 * (i - 10)});
+    }
+    EXPECT_FALSE(training::volgtFamilie("tegeneffect", spoor(afgeketst, 8, 50, banden), Bal::rood));
 }
 
 TEST(Route, ATickyTakesTheRailBehindTheFirstBall) {
@@ -123,11 +137,12 @@ TEST(Route, ATickyTakesTheRailBehindTheFirstBall) {
     // Red lies 10 from the top cushion line; the cue ball takes that rail 20 from it.
     const biljart::Stand begin = {300, 300, 200, 200, 400, 57};
     const std::vector<BandContact> banden{{5, 415, 47}, {15, 500, 374}, {30, 719, 200}};
-    EXPECT_TRUE(training::volgtFamilie("ticky", spoor(wit, 2, 50, banden, begin)));
+    EXPECT_TRUE(training::volgtFamilie("ticky", spoor(wit, 2, 50, banden, begin), Bal::rood));
+    EXPECT_FALSE(training::volgtFamilie("ticky", spoor(wit, 2, 50, banden, begin), Bal::geel));
     const std::vector<BandContact> ver{{5, 600, 47}, {15, 500, 374}, {30, 719, 200}};
-    EXPECT_FALSE(training::volgtFamilie("ticky", spoor(wit, 2, 50, ver, begin)));
+    EXPECT_FALSE(training::volgtFamilie("ticky", spoor(wit, 2, 50, ver, begin), Bal::rood));
     const biljart::Stand midden = {300, 300, 200, 200, 400, 150};
-    EXPECT_FALSE(training::volgtFamilie("ticky", spoor(wit, 2, 50, banden, midden)));
+    EXPECT_FALSE(training::volgtFamilie("ticky", spoor(wit, 2, 50, banden, midden), Bal::rood));
 }
 
 }  // namespace

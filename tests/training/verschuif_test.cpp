@@ -1,11 +1,16 @@
 // Nudging a position: the object balls move by up to half a ball, never onto another ball or
-// off the cloth; the cue ball stays; the same seed and number give the same nudge.
+// off the cloth, and never closer than two ball widths to another ball (nor, where two lay
+// closer, closer than they lay); the cue ball stays; the same seed and number give the same
+// nudge.
 #include "verschuif.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "oefeningen.h"
 
 namespace {
 
@@ -36,6 +41,13 @@ TEST_P(Nudge, MovesTheObjectBallsByUpToHalfABallWhereTheyMayLie) {
             EXPECT_LE(d, training::kVerschuifMax);
             verst = std::max(verst, d);
         }
+        for (const auto& [a, b] : {std::pair{Bal::geel, Bal::wit}, std::pair{Bal::geel, Bal::rood},
+                                   std::pair{Bal::wit, Bal::rood}}) {
+            const double voor = afstand(biljart::punt(stand, a), biljart::punt(stand, b));
+            EXPECT_GE(afstand(biljart::punt(n, a), biljart::punt(n, b)),
+                      std::min(training::kRuimte, voor))
+                << k;
+        }
         bewogen += n != stand;
         EXPECT_EQ(n, training::verschuif(stand, Bal::wit, 42, k));
     }
@@ -43,10 +55,12 @@ TEST_P(Nudge, MovesTheObjectBallsByUpToHalfABallWhereTheyMayLie) {
     EXPECT_GT(verst, 0.9 * training::kVerschuifMax);  // the whole half ball is used
 }
 
-// Where a ball lies by the cushion, or two balls almost touch, many draws do not fit.
+// Where a ball lies by the cushion, or two balls lie near two ball widths or closer, many draws
+// do not fit.
 INSTANTIATE_TEST_SUITE_P(
     Positions, Nudge,
     testing::Values(Positie{"open", {411, 137, 378, 287, 172, 347}},
+                    Positie{"twoWidthsApart", {378, 250, 378, 287, 415, 287}},
                     Positie{"redInTheCorner", {411, 137, 378, 287, 48, 48}},
                     Positie{"yellowAgainstWhite", {397, 287, 378, 287, 172, 347}},
                     Positie{"objectBallsTouching", {190.5, 347, 378, 287, 172, 347}}),

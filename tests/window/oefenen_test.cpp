@@ -2,6 +2,7 @@
 // and drilling the library's positions (F2): chosen, played, put back, nudged, tallied.
 #include <cmath>
 
+#include "advisors/marge.h"
 #include "canvas/hit_test.h"
 #include "diamant_weergave.h"
 #include "echte_stoot.h"
@@ -149,12 +150,16 @@ TEST_F(OefenTest, ADrillIsChosenFromTheListPlayedAndPutBack) {
     EXPECT_EQ(s.richten.p(), biljart::kVolRaak);
     EXPECT_EQ(teksten(drills.vlak), (std::vector<std::string>{o.nl + ": 0/0"}));
 
-    // Hint, robust at club level, shows the recommended stroke; its second press plays it.
+    // Hint, robust at club level, shows the game's robust stroke at the drill's object ball (the
+    // drill's own stroke was found on the drill search's finer grid); the recommended stroke,
+    // set on the panel and pressed, scores.
     s.dispatchKey("m");
     klikPaneel(503, 49);
-    EXPECT_EQ(s.richten.p(), o.slag.richtpunt);
-    EXPECT_EQ(s.spel.richten().vaart, o.slag.vaart);
-    klikPaneel(503, 49);
+    Rekenen ref(o.stand);
+    const biljart::Slag hint = biljart::robuusteHint(ref, biljart::kVolRaak, o.slag.doel).schot;
+    EXPECT_EQ(s.richten.p(), hint.richtpunt);
+    EXPECT_EQ(s.spel.richten().vaart, hint.vaart);
+    speelSlag(o.slag);
     speelUit();
     EXPECT_EQ(s.spel.telling.driebanders, 1);
     EXPECT_EQ(teksten(drills.vlak), (std::vector<std::string>{o.nl + ": 1/1"}));

@@ -1,26 +1,48 @@
 // Searches classic positions for the drill library (data/oefeningen.json). The committed file
 // is the product; this program is how it was made, and runs only when asked.
 //
-// First, positions anywhere on the cloth, each with the robust advice's stroke at club level
-// when that scores a three-cushion point with a margin of at least kZoekMarge over 64 near
-// misses, written one JSON line each with the stroke's route and the families whose route it
-// follows (a pool; about 0.2 s a position on one core):
+// First, positions anywhere on the cloth with every two balls at least training::kRuimte apart,
+// each with the drill search's stroke of every family (training/oefen_zoek.h: the stroke at
+// either object ball that scores a point along the family's route starting with that ball, and
+// that forgives a club player most often) whose margin over 64 near misses is at least
+// kZoekMarge, one JSON line each, written as the library writes a drill with its route (a pool;
+// about 0.3 s a position on one core):
 //
 //   BILJART_THREADS=1 zoek-oefeningen --sample SEED --count N >> pool.jsonl
 //
-// and where a family is rare, with each ball drawn in a box of its own (x0,y0,x1,y1), e.g.
-// for the cross-table shot:
+// (--keep M writes the lines whose margin over 64 is at least M instead of kZoekMarge), and
+// where a family is rare, with each ball drawn in a box of its own (x0,y0,x1,y1), e.g. for the
+// cross-table shot:
 //
 //   ... --sample SEED --count N --white 150,150,600,270 --red 150,120,620,300
 //       --yellow 100,56,700,120 >> pool.jsonl
 //
-// Then, for each family, the pools' positions found for it, best first, with their strokes
-// found anew by the robust Hint with the object ball set as the drill sets it (the simulation
-// may have changed since the pool was drawn); kept when that stroke follows the family's route
-// with a margin of at least kMinMarge over 64 and over 4,096 near misses, and the position
-// differs from those kept before:
+// Then, for each family, the rarest first, the pools' positions found for it, best first, with
+// their strokes found anew by the drill search (the simulation may have changed since the pool
+// was drawn); kept when that stroke's margin is at least kMinMarge over 64 and over 4,096 near
+// misses and the position differs from those kept before:
 //
 //   zoek-oefeningen --pool pool1.jsonl,pool2.jsonl --out data/oefeningen.json
+//
+// The committed file's standard table is the pools of --sample 3 --count 1500 and --sample 2
+// --count 100, chosen with --pool in that order (about 10 minutes on one core).
+//
+// The real table's drills (the file's "real" strokes) come from the library itself: each drill
+// searched again on the real table, kept where its family's stroke there forgives a club player
+// three times in ten (in a player's units), then each family filled up (to --per-family N,
+// default 4) from pools drawn on the real table (--table real, about 0.5 s a position on one
+// core):
+//
+//   BILJART_THREADS=1 zoek-oefeningen --table real --sample SEED --count N >> real-pool.jsonl
+//   zoek-oefeningen --table real --library data/oefeningen.json --pool real-pool.jsonl
+//       --out data/oefeningen.json
+//
+// The committed file's real table is the pools of --sample 3 --count 1500; --sample 4 --count 800
+// in the cross-table boxes above; --sample 10 to 25 --count 150 each in boxes 45 px around every
+// ball of the standard table's short-long-short, double-the-rail, cross-table and reverse
+// positions; and the lines that --sample 20 --count 500 --keep 0.2 had written when it was
+// stopped early; chosen in that
+// order with --per-family 5.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,16 +50,17 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "advisors/foutmodel.h"
 #include "advisors/marge.h"
+#include "oefen_zoek.h"
 #include "oefeningen.h"
-#include "rekenen.h"
+#include "echte_maten.h"
+#include "maak_tafel.h"
 #include "route.h"
 #include "spoor.h"
 
@@ -111,10 +134,12 @@ bool verschillend(const biljart::Stand& a, const biljart::Stand& b) {
     return false;
 }
 
-biljart::Spoor spoorVan(const biljart::Stand& stand, const biljart::Slag& slag) {
-    Rekenen gelanceerd(stand);
-    biljart::lanceer(gelanceerd, slag);
-    return biljart::neemSpoorOp(gelanceerd);
+// Whether the balls of `stand` lie as a drill's must on both tables: where each table lets
+// them, and two of the larger (standard) balls' widths apart, which is more than two real ones.
+bool ligtGoed(const biljart::Stand& stand) {
+    return biljart::controleer(stand).soort == biljart::Ligfout::Soort::geen &&
+           biljart::echtpx::controleer(stand).soort == biljart::Ligfout::Soort::geen &&
+           training::kleinsteAfstand(stand) >= training::kRuimte;
 }
 
 // Where each ball is drawn, yellow, white, red: x0, y0, x1, y1.
@@ -122,7 +147,8 @@ using Vakken = std::array<std::array<double, 4>, 3>;
 constexpr std::array<double, 4> kLaken = {kRand, kRand, biljart::kLengte - kRand,
                                           biljart::kBreedte - kRand};
 
-void proef(std::uint64_t zaad, long aantal, const Vakken& vakken) {
+void proef(std::uint64_t zaad, long aantal, const Vakken& vakken, biljart::TafelSoort soort,
+           double bewaar) {
     const biljart::MargeOpties club;
     std::uint64_t i = 0;
     for (long n = 0; n < aantal; ++n) {
@@ -132,118 +158,204 @@ void proef(std::uint64_t zaad, long aantal, const Vakken& vakken) {
             const double x = tiende(tussen(zaad, i, v[0], v[2]));
             biljart::zet(stand, b, {x, tiende(tussen(zaad, i, v[1], v[3]))});
         }
-        if (biljart::controleer(stand).soort != biljart::Ligfout::Soort::geen) continue;
-        Rekenen rek(stand);
-        const biljart::RobuustSchot r =
-            biljart::robuusteHint(rek, biljart::kVolRaak, Bal::rood, club);
-        if (r.marge.code != 2 || r.marge.aandeel < kZoekMarge) continue;
-        const biljart::Spoor spoor = spoorVan(stand, r.schot);
-        Json families = Json::array();
-        for (const std::string& f : training::familiesMetRoute()) {
-            if (training::volgtFamilie(f, spoor)) families.push_back(f);
+        if (!ligtGoed(stand)) continue;
+        for (const training::OefenSlag& s : training::zoekOefenSlagen(stand, club, soort)) {
+            if (s.marge.aandeel < bewaar) continue;
+            Json regel = training::naarJson(Oefening{
+                s.familie + "-pool", s.familie, "x", "x", stand, s.slag, s.marge.aandeel});
+            regel["route"] = training::routeTekst(
+                training::routeVan(training::spoorVan(soort, stand, s.slag)));
+            std::cout << regel.dump() << std::endl;
         }
-        Json regel =
-            training::naarJson(Oefening{"x", "x", "x", "x", stand, r.schot, r.marge.aandeel});
-        regel["route"] = training::routeTekst(training::routeVan(spoor));
-        regel["families"] = families;
-        std::cout << regel.dump() << std::endl;
     }
 }
 
-// The robust Hint's stroke of a position with its object ball set, as the drill sets it, and
-// that stroke's margins over 64 and 4,096 near misses and families.
+// The drill search's stroke of a position for one family, with its margins over 64 and over
+// 4,096 near misses (0 where it has none).
 struct Gevonden {
     biljart::Slag slag;
     double marge = 0, fijner = 0;
-    std::set<std::string> families;
 };
 
-Gevonden vind(const biljart::Stand& stand, Bal doel) {
+std::map<std::string, Gevonden> vind(const biljart::Stand& stand,
+                                     biljart::TafelSoort soort = biljart::TafelSoort::standaard) {
     const biljart::MargeOpties club;
     biljart::MargeOpties fijn;
     fijn.monsters = biljart::kMeesteMonsters;
-    Rekenen rek(stand);
-    const biljart::RobuustSchot r = biljart::robuusteHint(rek, biljart::kVolRaak, doel, club);
-    Gevonden g{r.schot, r.marge.code == 2 ? r.marge.aandeel : 0, 0, {}};
-    if (g.marge < kMinMarge) return g;
-    g.fijner = biljart::margeVan(Rekenen(stand), r.schot, fijn).aandeel;
-    const biljart::Spoor spoor = spoorVan(stand, r.schot);
-    for (const std::string& f : training::familiesMetRoute()) {
-        if (training::volgtFamilie(f, spoor)) g.families.insert(f);
+    std::map<std::string, Gevonden> gevonden;
+    for (const training::OefenSlag& s : training::zoekOefenSlagen(stand, club, soort)) {
+        Gevonden& g = gevonden[s.familie];
+        g = {s.slag, s.marge.aandeel, 0};
+        if (g.marge >= kMinMarge)
+            g.fijner = biljart::margeVan(*biljart::maakTafel(soort, stand), s.slag, fijn).aandeel;
     }
-    return g;
+    return gevonden;
 }
 
-// The pools' lines (several files may be given, separated by commas), best first, and for
-// each family the best positions that still hold: their strokes are found anew, since the
-// simulation may have changed since the pool was drawn. A family with fewer than
-// kMinPerFamilie positions is left out.
-training::Bibliotheek kies(const std::string& paden) {
-    struct Kandidaat {
-        Oefening oefening;
-        std::set<std::string> families;  // as the pool found them: only a first sieve
-        std::optional<Gevonden> gevonden;
-    };
-    std::vector<Kandidaat> pool;
+// The pools' lines (several files may be given, separated by commas) read as the library reads
+// its drills, with every family known.
+std::vector<Oefening> leesPool(const std::string& paden) {
+    Json families = Json::array();
+    for (const Soort& s : soorten()) {
+        const Familie& f = s.familie;
+        families.push_back({{"id", f.id},
+                            {"nl", f.nl},
+                            {"en", f.en},
+                            {"route_nl", f.routeNl},
+                            {"route_en", f.routeEn}});
+    }
+    std::vector<Oefening> pool;
     std::stringstream lijst(paden);
     std::string pad;
     while (std::getline(lijst, pad, ',')) {
         std::ifstream in(pad);
         std::string regel;
         while (std::getline(in, regel)) {
-            const Json j = Json::parse(regel);
-            Json als = {{"schema", training::kSchema},
-                        {"families", Json::array({{{"id", "x"},
-                                                   {"nl", "x"},
-                                                   {"en", "x"},
-                                                   {"route_nl", "x"},
-                                                   {"route_en", "x"}}})},
-                        {"drills", Json::array({j})}};
-            als["drills"][0].erase("route");
-            als["drills"][0].erase("families");
-            std::set<std::string> families;
-            for (const auto& f : j.at("families")) families.insert(f.get<std::string>());
-            pool.push_back({training::leesBibliotheek(als).oefeningen.front(), families, {}});
+            Json drill = Json::parse(regel);
+            drill.erase("route");
+            const Json als = {{"schema", training::kSchema},
+                              {"families", families},
+                              {"drills", Json::array({drill})}};
+            pool.push_back(training::leesBibliotheek(als).oefeningen.front());
         }
     }
-    std::stable_sort(pool.begin(), pool.end(), [](const auto& a, const auto& b) {
-        return a.oefening.marge > b.oefening.marge;
-    });
+    return pool;
+}
 
-    training::Bibliotheek bieb;
-    std::vector<biljart::Stand> gebruikt;
-    for (const Soort& soort : soorten()) {
-        const Familie& f = soort.familie;
-        std::vector<Oefening> gekozen;
-        for (Kandidaat& k : pool) {
-            if (static_cast<int>(gekozen.size()) == kPerFamilie) break;
-            if (!k.families.count(f.id)) continue;
-            const Oefening& o = k.oefening;
+// The pool's positions of each family, best first, and the families in the order they are
+// filled: the rarest in the pool first.
+struct Gesorteerd {
+    std::vector<Oefening> pool;
+    std::vector<const Soort*> volgorde;
+    std::map<std::string, int> inPool;
+};
+
+Gesorteerd sorteer(const std::string& paden) {
+    Gesorteerd g;
+    if (!paden.empty()) g.pool = leesPool(paden);
+    std::stable_sort(g.pool.begin(), g.pool.end(),
+                     [](const Oefening& a, const Oefening& b) { return a.marge > b.marge; });
+    for (const Oefening& o : g.pool) ++g.inPool[o.familie];
+    for (const Soort& s : soorten()) g.volgorde.push_back(&s);
+    std::stable_sort(g.volgorde.begin(), g.volgorde.end(), [&g](const Soort* a, const Soort* b) {
+        return g.inPool[a->familie.id] < g.inPool[b->familie.id];
+    });
+    return g;
+}
+
+// Fills each family's list of drills up to kPerFamilie from the pool, the rarest family first,
+// with positions whose stroke, found anew by the drill search on `soort` of table (the
+// simulation may have changed since the pool was drawn), has a margin of at least kMinMarge over
+// 64 and over 4,096 near misses, and which differ from every position used before.
+void vulAan(const Gesorteerd& g, biljart::TafelSoort soort, int perFamilie,
+            std::map<std::string, std::vector<Oefening>>& gekozen,
+            std::vector<biljart::Stand>& gebruikt) {
+    std::map<biljart::Stand, std::map<std::string, Gevonden>> opnieuw;
+    for (const Soort* soortFamilie : g.volgorde) {
+        const Familie& f = soortFamilie->familie;
+        std::vector<Oefening>& kept = gekozen[f.id];
+        for (const Oefening& o : g.pool) {
+            if (static_cast<int>(kept.size()) >= perFamilie) break;
+            if (o.familie != f.id || !ligtGoed(o.stand)) continue;
             if (!std::all_of(gebruikt.begin(), gebruikt.end(),
                              [&o](const biljart::Stand& s) { return verschillend(s, o.stand); })) {
                 continue;
             }
-            if (!k.gevonden) k.gevonden = vind(o.stand, o.slag.doel);
-            const Gevonden& g = *k.gevonden;
-            if (g.fijner < kMinMarge || g.marge < kMinMarge || !g.families.count(f.id)) continue;
-            std::cerr << f.id << ": " << g.marge << " over 64, " << g.fijner << " over 4096\n";
+            if (!opnieuw.count(o.stand)) opnieuw[o.stand] = vind(o.stand, soort);
+            const auto gevonden = opnieuw[o.stand].find(f.id);
+            if (gevonden == opnieuw[o.stand].end()) continue;
+            const Gevonden& v = gevonden->second;
+            if (v.marge < kMinMarge || v.fijner < kMinMarge) continue;
+            std::cerr << f.id << ": " << v.marge << " over 64, " << v.fijner << " over 4096\n";
             gebruikt.push_back(o.stand);
-            const std::string n = std::to_string(gekozen.size() + 1);
-            gekozen.push_back({f.id + "-" + n, f.id, soort.kort + " " + n, f.en + " " + n, o.stand,
-                               g.slag, g.marge});
+            kept.push_back({"", f.id, "", "", o.stand, v.slag, v.marge});
         }
-        std::cerr << f.id << ": " << gekozen.size() << " kept\n";
-        if (static_cast<int>(gekozen.size()) < kMinPerFamilie) continue;
+        const auto n = g.inPool.find(f.id);
+        std::cerr << f.id << ": " << kept.size() << " kept of "
+                  << (n == g.inPool.end() ? 0 : n->second) << "\n";
+    }
+}
+
+// The standard table's library from the pools: for each family, the rarest in the pool first,
+// the best positions that still hold. A family with fewer than kMinPerFamilie positions is left
+// out.
+training::Bibliotheek kies(const std::string& paden) {
+    const Gesorteerd g = sorteer(paden);
+    std::map<std::string, std::vector<Oefening>> gekozen;
+    std::vector<biljart::Stand> gebruikt;
+    vulAan(g, biljart::TafelSoort::standaard, kPerFamilie, gekozen, gebruikt);
+
+    training::Bibliotheek bieb;
+    for (const Soort& soort : soorten()) {
+        const Familie& f = soort.familie;
+        std::vector<Oefening>& kept = gekozen[f.id];
+        if (static_cast<int>(kept.size()) < kMinPerFamilie) continue;
         bieb.families.push_back(f);
-        bieb.oefeningen.insert(bieb.oefeningen.end(), gekozen.begin(), gekozen.end());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            Oefening o = kept[i];
+            o.id = f.id + "-" + n;
+            o.nl = soort.kort + " " + n;
+            o.en = f.en + " " + n;
+            bieb.oefeningen.push_back(std::move(o));
+        }
     }
     return bieb;
+}
+
+// The real table's drills of a library: each of its drills searched again there (the drill
+// search's stroke of its family, kept with a margin of at least kMinMarge over 64 and over 4,096
+// near misses, in a player's units), then each family filled up from the pools' positions, which
+// become drills of the real table alone, numbered on from the family's last. A family with fewer
+// than kMinPerFamilie drills on the real table has none there.
+void kiesEcht(training::Bibliotheek& bieb, const std::string& paden, int perFamilie) {
+    constexpr biljart::TafelSoort echt = biljart::TafelSoort::echt;
+    std::map<std::string, std::vector<Oefening>> gekozen;
+    std::vector<biljart::Stand> gebruikt;
+    for (const Oefening& o : bieb.oefeningen) {
+        gebruikt.push_back(o.stand);
+        const std::map<std::string, Gevonden> gevonden = vind(o.stand, echt);
+        const auto g = gevonden.find(o.familie);
+        if (g == gevonden.end()) {
+            std::cerr << o.id << ": none on the real table\n";
+            continue;
+        }
+        std::cerr << o.id << ": " << g->second.marge << " over 64, " << g->second.fijner
+                  << " over 4096 on the real table\n";
+        if (g->second.marge < kMinMarge || g->second.fijner < kMinMarge) continue;
+        Oefening daar = o;
+        daar.slag = g->second.slag;
+        daar.marge = g->second.marge;
+        gekozen[o.familie].push_back(std::move(daar));
+    }
+    vulAan(sorteer(paden), echt, perFamilie, gekozen, gebruikt);
+
+    bieb.echteOefeningen.clear();
+    for (const Soort& soort : soorten()) {
+        const Familie& f = soort.familie;
+        std::vector<Oefening>& kept = gekozen[f.id];
+        if (static_cast<int>(kept.size()) < kMinPerFamilie) continue;
+        if (!bieb.familie(f.id)) bieb.families.push_back(f);
+        int laatste = 0;
+        for (const Oefening& o : bieb.oefeningen) laatste += o.familie == f.id;
+        for (Oefening& o : kept) {
+            if (o.id.empty()) {
+                const std::string n = std::to_string(++laatste);
+                o.id = f.id + "-" + n;
+                o.nl = soort.kort + " " + n;
+                o.en = f.en + " " + n;
+            }
+            bieb.echteOefeningen.push_back(o);
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string uit, pool, zaad;
+    std::string uit, pool, zaad, tafel = "standard", bibliotheek;
+    double bewaar = kZoekMarge;
+    int perFamilie = kPerFamilie;
     long aantal = 1000;
     Vakken vakken = {kLaken, kLaken, kLaken};
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -252,6 +364,10 @@ int main(int argc, char** argv) {
         if (vlag == "--pool") pool = argv[i + 1];
         if (vlag == "--sample") zaad = argv[i + 1];
         if (vlag == "--count") aantal = std::stol(argv[i + 1]);
+        if (vlag == "--table") tafel = argv[i + 1];
+        if (vlag == "--keep") bewaar = std::stod(argv[i + 1]);
+        if (vlag == "--per-family") perFamilie = std::stoi(argv[i + 1]);
+        if (vlag == "--library") bibliotheek = argv[i + 1];
         for (Bal b : biljart::kBallen) {
             if (vlag == std::string("--") + biljart::naamEngels(b)) {
                 auto& v = vakken[biljart::index(b)];
@@ -259,15 +375,28 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (!zaad.empty()) {
-        proef(std::stoull(zaad), aantal, vakken);
-        return 0;
-    }
-    if (pool.empty()) {
-        std::cerr << "zoek-oefeningen --sample SEED [--count N] | --pool FILE [--out FILE]\n";
+    if (tafel != "standard" && tafel != "real") {
+        std::cerr << "--table is standard or real\n";
         return 2;
     }
-    const std::string tekst = training::naarJson(kies(pool)).dump(2) + "\n";
+    const biljart::TafelSoort soort =
+        tafel == "real" ? biljart::TafelSoort::echt : biljart::TafelSoort::standaard;
+    if (!zaad.empty()) {
+        proef(std::stoull(zaad), aantal, vakken, soort, bewaar);
+        return 0;
+    }
+    training::Bibliotheek bieb;
+    if (!bibliotheek.empty() && soort == biljart::TafelSoort::echt) {
+        bieb = training::laadBibliotheek(bibliotheek);
+        kiesEcht(bieb, pool, perFamilie);
+    } else if (!pool.empty()) {
+        bieb = kies(pool);
+    } else {
+        std::cerr << "zoek-oefeningen [--table real] --sample SEED [--count N] | --pool FILE "
+                     "[--out FILE] | --table real --library FILE [--out FILE]\n";
+        return 2;
+    }
+    const std::string tekst = training::naarJson(bieb).dump(2) + "\n";
     if (uit.empty()) {
         std::cout << tekst;
     } else {

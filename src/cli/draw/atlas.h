@@ -7,6 +7,7 @@
 #include "advisors/richtkeuze.h"
 #include "advisors/tipgrid.h"
 #include "rekenen.h"
+#include "tafel.h"
 
 // The best-aim search's whole table: the code of every tip at every aim it tries.
 namespace cli::draw {
@@ -25,7 +26,8 @@ struct Atlas {
 // Plays the tip map at each aim of the list: the trials of the best-aim search, one aim at a
 // time, and picks the best aims with the search's own rule.
 Atlas playAtlas(const Rekenen::Startvector& pos, double speed, bool targetRed,
-                const biljart::ZoekOpties& options = {});
+                const biljart::ZoekOpties& options = {},
+                biljart::TafelSoort soort = biljart::TafelSoort::standaard);
 
 // The index in kRichtLijst of an aim the search answered; -1 for its "nothing scores" 47.5.
 int aimIndex(double aim);

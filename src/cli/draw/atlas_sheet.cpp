@@ -134,7 +134,9 @@ std::unique_ptr<canvas::Window> atlasSheet(const AtlasQuestion& q, const Atlas& 
 
     sheet.createText(kMargin, 22,
                      std::string("Best aim at ") + ballName(q.targetRed) + ", speed " +
-                         numberText(q.speed) + ": the tip map at each aim the search tries",
+                         numberText(q.speed) +
+                         (q.table == biljart::TafelSoort::echt ? " on the real table" : "") +
+                         ": the tip map at each aim the search tries",
                      leftAligned(kTitleFont, kInk));
     sheet.createText(kMargin, 44,
                      "Red dot: three-cushion point. Black dot: carom. Grey mark: nothing. The "
@@ -145,8 +147,9 @@ std::unique_ptr<canvas::Window> atlasSheet(const AtlasQuestion& q, const Atlas& 
     canvas::Canvas& table = window->addCanvas(static_cast<int>(kMargin), static_cast<int>(tableTop),
                                               kTableWidth, kTableHeight, kRail);
     addTable(table);
-    addBalls(table, q.pos);
-    if (aimIndex(atlas.best.first) >= 0) addAim(table, q.pos, atlas.best.first, q.targetRed);
+    addBalls(table, q.pos, ballScale(q.table));
+    if (aimIndex(atlas.best.first) >= 0)
+        addAim(table, q.pos, atlas.best.first, q.targetRed, q.table);
     addSummary(sheet, q, atlas, kMargin + kTableWidth + kSummaryGap, tableTop);
     return window;
 }

@@ -15,6 +15,7 @@ struct AtlasQuestion {
     Rekenen::Startvector pos{};
     bool targetRed = true;
     double speed = 1;
+    biljart::TafelSoort table = biljart::TafelSoort::standaard;
 };
 
 // Where the sheet draws aim a (its index in kRichtLijst): its cell, which a frame outlines

@@ -12,12 +12,15 @@
 #include "drill_sheet.h"
 #include "job_input.h"
 #include "launch.h"
+#include "maak_tafel.h"
 #include "out_file.h"
 #include "progress_sheet.h"
 #include "sheet.h"
 #include "shot_picture.h"
 #include "spoor.h"
 #include "stootmaat.h"
+#include "system_job.h"
+#include "system_picture.h"
 #include "tipmap_sheet.h"
 #include "uitspelen.h"
 #include "words.h"
@@ -35,35 +38,51 @@ std::string text(const Json& job, const char* name) {
     return it->get<std::string>();
 }
 
-biljart::Spoor track(const Rekenen& launched) {
+biljart::Spoor track(const biljart::Tafel& launched) {
     checkLaunch(launched);
     try {
-        return biljart::neemSpoorOp(launched);
+        return launched.spoor();
     } catch (const biljart::GeenRust& e) {
         throw JobError(e.what());
     }
 }
 
+// The real table says so first; the standard table's words stay as they were.
+std::string onTable(biljart::TafelSoort soort, const std::string& how) {
+    return soort == biljart::TafelSoort::echt ? "real table  \u00b7  " + how : how;
+}
+
+std::string tipText(const biljart::Tip& tip) {
+    return "tip " + numberText(tip.x) + ", " + numberText(tip.y);
+}
+
 Picture shot(const Json& job, const JobOptions&) {
-    const Rekenen launched = launchedShot(job);
-    const auto tip = pair(job, "tip");
-    const std::string how = "aim " + numberText(number(job, "aim")) + " at " +
-                            ballName(flag(job, "target_red")) + "  \u00b7  speed " +
-                            numberText(speed(job)) + "  \u00b7  tip " + numberText(tip[0]) + ", " +
-                            numberText(tip[1]);
-    return shotPicture(
-        shotScene(track(launched), how,
-                  biljart::stootTekst(biljart::stootmaatVan(launched, playedStroke(job)))));
+    const Launched launched = launchedShotOnTable(job);
+    const biljart::TafelSoort soort = launched.tafel->soort();
+    std::string how;
+    if (job.contains("toward")) {
+        const auto to = pair(job, "toward");
+        how = "straight at " + numberText(to[0]) + ", " + numberText(to[1]) + "  \u00b7  speed " +
+              numberText(speed(job)) + "  \u00b7  " + tipText(optionalTip(job));
+    } else {
+        const auto tip = pair(job, "tip");
+        how = "aim " + numberText(number(job, "aim")) + " at " + ballName(flag(job, "target_red")) +
+              "  \u00b7  speed " + numberText(speed(job)) + "  \u00b7  " +
+              tipText({tip[0], tip[1]});
+    }
+    return shotPicture(shotScene(track(*launched.tafel), onTable(soort, how),
+                                 biljart::stootTekst(launched.maat), soort));
 }
 
 Picture drag(const Json& job, const JobOptions&) {
-    const Rekenen launched = launchedDrag(job);
+    const Launched launched = launchedDragOnTable(job);
+    const biljart::TafelSoort soort = launched.tafel->soort();
     const auto end = pair(job, "end");
-    const std::string how = "drag shot towards " + numberText(end[0]) + ", " + numberText(end[1]) +
-                            "  \u00b7  speed " + numberText(speed(job));
-    return shotPicture(
-        shotScene(track(launched), how,
-                  biljart::stootTekst(biljart::stootmaatVan(launched, playedDrag(job)))));
+    std::string how = "drag shot towards " + numberText(end[0]) + ", " + numberText(end[1]) +
+                      "  \u00b7  speed " + numberText(speed(job));
+    if (soort == biljart::TafelSoort::echt) how += "  \u00b7  " + tipText(optionalTip(job));
+    return shotPicture(shotScene(track(*launched.tafel), onTable(soort, how),
+                                 biljart::stootTekst(launched.maat), soort));
 }
 
 // How a robust map's near misses were made, in the sheet's words.
@@ -82,32 +101,37 @@ std::string modelWords(const Json& job, const biljart::MargeOpties& options) {
 }
 
 Picture tipmap(const Json& job, const JobOptions& options) {
-    const TipmapQuestion q{.pos = position(job),
+    const biljart::TafelSoort soort = table(job);
+    const TipmapQuestion q{.pos = position(job, soort),
                            .aim = number(job, "aim"),
                            .targetRed = flag(job, "target_red"),
-                           .speed = speed(job)};
+                           .speed = speed(job),
+                           .table = soort};
     biljart::MargeOpties margins;
     const bool byMargin = robust(job, margins);
     if (!options.searches) return nullptr;
-    // The tipmap job's search, on a simulation at the position.
-    Rekenen rek(q.pos);
+    // The tipmap job's search, on a table at the position.
+    const auto tafel = biljart::maakTafel(soort, q.pos);
     if (byMargin) {
         const biljart::RobuusteKaart map =
-            biljart::robuusteEffecten(rek, q.speed, q.aim, objectBall(job), margins);
+            biljart::robuusteEffecten(*tafel, q.speed, q.aim, objectBall(job), margins);
         const TipmapMargins shades{map.marges, modelWords(job, margins)};
         return tipmapSheet(q, map.codes, &shades);
     }
-    return tipmapSheet(q, biljart::effecten(rek, q.speed, q.aim, objectBall(job)));
+    return tipmapSheet(q, biljart::effecten(*tafel, q.speed, q.aim, objectBall(job)));
 }
 
 Picture atlas(const Json& job, const JobOptions& options) {
-    const AtlasQuestion q{
-        .pos = position(job), .targetRed = flag(job, "target_red"), .speed = speed(job)};
+    const biljart::TafelSoort soort = table(job);
+    const AtlasQuestion q{.pos = position(job, soort),
+                          .targetRed = flag(job, "target_red"),
+                          .speed = speed(job),
+                          .table = soort};
     // The search's answer does not depend on the aim it starts from; the field is the bestaim
     // job's, checked alike.
     number(job, "aim");
     if (!options.searches) return nullptr;
-    return atlasSheet(q, playAtlas(q.pos, q.speed, q.targetRed));
+    return atlasSheet(q, playAtlas(q.pos, q.speed, q.targetRed, {}, q.table));
 }
 
 // The library the tool put into the job, checked as the game checks its file.
@@ -126,10 +150,10 @@ Picture drill(const Json& job, const JobOptions&) {
     const std::string id = text(job, "drill");
     const training::Oefening* d = one.oefening(id);
     if (!d) throw JobError("no drill \"" + id + "\" in the library");
-    return drillPicture(*one.familie(d->familie), *d);
+    return drillPicture(*one.familie(d->familie), *d, table(job));
 }
 
-Picture drills(const Json& job, const JobOptions&) { return drillsSheet(library(job)); }
+Picture drills(const Json& job, const JobOptions&) { return drillsSheet(library(job), table(job)); }
 
 // The drills' names come with the library when the tool found one; else the plots name them
 // by their ids.
@@ -143,12 +167,20 @@ Picture progress(const Json& job, const JobOptions&) {
                          job.contains("library") ? library(job) : training::Bibliotheek{});
 }
 
+// The corner-five system's stroke for "start" and "aim" on the real table ("corner", "speed" as
+// the system job takes them), with the rails' numbers.
+Picture system(const Json& job, const JobOptions&) {
+    const Json answer = systemJob(job);  // checks the fields as the job does
+    return systemPicture(answer["start"].get<double>(), answer["aim"].get<double>(), corner(job),
+                         answer["speed"].get<double>());
+}
+
 using Drawer = Picture (*)(const Json&, const JobOptions&);
 
 const std::map<std::string, Drawer>& drawers() {
     static const std::map<std::string, Drawer> table = {
-        {"shot", shot},   {"drag", drag},     {"tipmap", tipmap},    {"atlas", atlas},
-        {"drill", drill}, {"drills", drills}, {"progress", progress}};
+        {"shot", shot},   {"drag", drag},     {"tipmap", tipmap},     {"atlas", atlas},
+        {"drill", drill}, {"drills", drills}, {"progress", progress}, {"system", system}};
     return table;
 }
 

@@ -10,6 +10,7 @@
 
 #include "draw_job.h"
 #include "draw_pipe.h"
+#include "taal.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ bool isSocket(int fd) {
 cli::Json answer(const cli::Json& message) {
     try {
         const cli::pipe::Request request = cli::pipe::readRequest(message);
+        taal::zet(request.lang);
         return cli::draw::drawJob(request.job, request.options);
     } catch (const std::exception& e) {
         return {{"error", e.what()}};
@@ -36,6 +38,8 @@ int main(int argc, char**) {
                      "use that command\n";
         return 2;
     }
+    // The language comes with each request, as the tool chose it.
+    taal::begin({BILJART_LOCALE_INSTALLED, BILJART_LOCALE_BUILT}, taal::kBron);
     try {
         while (const auto message = cli::pipe::receive(STDIN_FILENO)) {
             cli::pipe::send(STDOUT_FILENO, answer(*message));

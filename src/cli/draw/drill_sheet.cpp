@@ -3,12 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "echte_maten.h"
+#include "oefen_zoek.h"
 #include "pictures.h"
 #include "rekenen.h"
 #include "sheet.h"
 #include "shot_picture.h"
 #include "shot_scene.h"
 #include "spoor.h"
+#include "taal.h"
 #include "table_view.h"
 #include "uitspelen.h"
 #include "words.h"
@@ -37,10 +40,18 @@ std::string strokeText(const biljart::Slag& s) {
 
 std::string marginText(double m) { return std::to_string(std::lround(100 * m)) + " %"; }
 
-biljart::Spoor trackOf(const training::Oefening& drill) {
+biljart::Spoor trackOf(const training::Oefening& drill, biljart::TafelSoort soort) {
+    if (soort == biljart::TafelSoort::echt)
+        return training::spoorVan(soort, drill.stand, drill.slag);
     Rekenen launched(drill.stand);
     biljart::lanceer(launched, drill.slag);
     return biljart::neemSpoorOp(launched);
+}
+
+// The balls on the sheet: larger than to scale on the standard table's sheet, to be seen; at
+// their size on the real table's.
+double ballRadius(const DrillCell& c, biljart::TafelSoort soort) {
+    return soort == biljart::TafelSoort::echt ? biljart::echtpx::kStraal * c.scale : kBallRadius;
 }
 
 // Rows of the sheet: each family's heading, then its drills, kColumns a row.
@@ -65,7 +76,8 @@ double layout(const training::Bibliotheek& library, std::size_t want, DrillCell*
     return y + kMargin;
 }
 
-void addDrill(canvas::Canvas& sheet, const DrillCell& c, const training::Oefening& drill) {
+void addDrill(canvas::Canvas& sheet, const DrillCell& c, const training::Oefening& drill,
+              biljart::TafelSoort soort) {
     const auto at = [&c](double x, double y) {
         return canvas::Point{c.x + x * c.scale, c.y + y * c.scale};
     };
@@ -73,7 +85,8 @@ void addDrill(canvas::Canvas& sheet, const DrillCell& c, const training::Oefenin
                          at(kTableWidth / 2.0, kTableHeight / 2.0).y,
                          pictures().table,
                          {.scale = c.scale, .opacity = 1}});
-    const biljart::Spoor track = trackOf(drill);
+    const biljart::Spoor track = trackOf(drill, soort);
+    const double r = ballRadius(c, soort);
     // The cue ball's way up to its second object ball: the route the drill teaches.
     std::vector<canvas::Point> path{
         at(biljart::punt(track.begin, Bal::wit).x, biljart::punt(track.begin, Bal::wit).y)};
@@ -87,9 +100,8 @@ void addDrill(canvas::Canvas& sheet, const DrillCell& c, const training::Oefenin
     for (Bal b : {Bal::geel, Bal::rood, Bal::wit}) {
         const biljart::Punt p = biljart::punt(drill.stand, b);
         const canvas::Point q = at(p.x, p.y);
-        sheet.createOval(
-            {q.x - kBallRadius, q.y - kBallRadius, q.x + kBallRadius, q.y + kBallRadius},
-            {.fill = pathColour(b), .outline = kInk, .outlineWidth = 1});
+        sheet.createOval({q.x - r, q.y - r, q.x + r, q.y + r},
+                         {.fill = pathColour(b), .outline = kInk, .outlineWidth = 1});
     }
     const double y = c.y + kCellTable;
     sheet.createText(c.x, y + 10, drill.id + "  \u00b7  margin " + marginText(drill.marge),
@@ -106,35 +118,48 @@ DrillCell drillCell(const training::Bibliotheek& library, std::size_t drill) {
 }
 
 std::unique_ptr<canvas::Window> drillPicture(const training::Familie& family,
-                                             const training::Oefening& drill) {
-    // The family's route beside the stroke: the title line has room only for the outcome.
-    const std::string how = family.routeEn + "  \u00b7  " + strokeText(drill.slag) +
-                            "  \u00b7  margin " + marginText(drill.marge) + " (club)";
-    ShotScene scene = shotScene(trackOf(drill), how);
+                                             const training::Oefening& drill,
+                                             biljart::TafelSoort soort) {
+    // The family's route beside the stroke: the title line has room only for the outcome. On
+    // the real table the line names the table in the route's place, which the pattern shows.
+    const bool echt = soort == biljart::TafelSoort::echt;
+    const std::string how = (echt ? std::string("real table") : family.routeEn) + "  \u00b7  " +
+                            strokeText(drill.slag) + "  \u00b7  margin " + marginText(drill.marge) +
+                            " (club)";
+    ShotScene scene = shotScene(trackOf(drill, soort), how, {}, soort);
     scene.outcome = drill.en + ": " + scene.outcome;
     return shotPicture(scene);
 }
 
-std::unique_ptr<canvas::Window> drillsSheet(const training::Bibliotheek& library) {
+std::unique_ptr<canvas::Window> drillsSheet(const training::Bibliotheek& library,
+                                            biljart::TafelSoort soort) {
     const double width = kMargin + kColumns * (kCellWidth + kMargin);
     const double height = layout(library, library.oefeningen.size(), nullptr);
     auto window = std::make_unique<canvas::Window>(canvas::WindowConfig{
         "drills", static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))});
     canvas::Canvas& sheet = window->addCanvas(0, 0, window->width(), window->height(), kPaper);
-    sheet.createText(kMargin, 24, "Classic positions to drill", leftAligned(kTitleFont, kInk));
+    const bool echt = soort == biljart::TafelSoort::echt;
+    sheet.createText(
+        kMargin, 24,
+        echt ? "Classic positions to drill on the real table" : "Classic positions to drill",
+        leftAligned(kTitleFont, kInk));
     sheet.createText(kMargin, 48,
-                     "White is the cue ball; its path up to the second ball. Margins at club "
-                     "level, 64 near misses.",
+                     echt ? "White is the cue ball; its path up to the second ball; the balls at "
+                            "their size. Margins at club level (degrees, mm, %), 64 near misses."
+                          : "White is the cue ball; its path up to the second ball. Margins at "
+                            "club level, 64 near misses.",
                      leftAligned(kTextFont, kQuietInk));
     double y = kTitle;
     for (const training::Familie& f : library.families) {
-        sheet.createText(kMargin, y + kHeading / 2, f.en + " (" + f.nl + "):  " + f.routeEn,
+        // The family's Dutch name beside the English one, but for a player reading English.
+        const std::string name = taal::huidig() == taal::kBron ? f.en + " (" + f.nl + ")" : f.en;
+        sheet.createText(kMargin, y + kHeading / 2, name + ":  " + f.routeEn,
                          leftAligned(kHeadingFont, kInk));
         bool any = false;
         for (std::size_t i = 0; i < library.oefeningen.size(); ++i) {
             if (library.oefeningen[i].familie != f.id) continue;
             const DrillCell c = drillCell(library, i);
-            addDrill(sheet, c, library.oefeningen[i]);
+            addDrill(sheet, c, library.oefeningen[i], soort);
             y = c.y + kCellTable + kCaption;
             any = true;
         }

@@ -4,6 +4,7 @@
 
 #include "canvas/window.h"
 #include "oefeningen.h"
+#include "tafel.h"
 
 // The pictures of the drills' library: one position with its recommended stroke's paths and
 // cushions (the shot picture, titled with the drill), and a sheet of all of them for printing,
@@ -11,10 +12,15 @@
 // the recommended stroke.
 namespace cli::draw {
 
-std::unique_ptr<canvas::Window> drillPicture(const training::Familie& family,
-                                             const training::Oefening& drill);
+// On the real table (`soort`), the library's drills and strokes are that table's
+// (training::opEchteTafel), their shots played there and their balls drawn at their size.
+std::unique_ptr<canvas::Window> drillPicture(
+    const training::Familie& family, const training::Oefening& drill,
+    biljart::TafelSoort soort = biljart::TafelSoort::standaard);
 
-std::unique_ptr<canvas::Window> drillsSheet(const training::Bibliotheek& library);
+std::unique_ptr<canvas::Window> drillsSheet(
+    const training::Bibliotheek& library,
+    biljart::TafelSoort soort = biljart::TafelSoort::standaard);
 
 // Where the sheet draws the i-th drill's small table (sheet px), for tests that read it there.
 struct DrillCell {

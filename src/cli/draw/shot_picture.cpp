@@ -31,7 +31,7 @@ void addTrack(canvas::Canvas& table, const ShotScene& scene) {
     const auto& paths = scene.paths;
     addFaintBalls(table, scene.begin, !paths[biljart::index(Bal::wit)].empty(),
                   !paths[biljart::index(Bal::rood)].empty(),
-                  !paths[biljart::index(Bal::geel)].empty());
+                  !paths[biljart::index(Bal::geel)].empty(), scene.ballScale);
     // The cue ball's path last, on top where paths cross: it is the one a player studies.
     for (Bal ball : {Bal::geel, Bal::rood, Bal::wit}) {
         const auto& points = paths[biljart::index(ball)];
@@ -57,7 +57,7 @@ void addTrack(canvas::Canvas& table, const ShotScene& scene) {
                              leftAligned(kNumberFont, kOnRail));
         }
     }
-    addBalls(table, scene.end);
+    addBalls(table, scene.end, scene.ballScale);
 }
 
 // The width the legend gives a text: hit testing's estimate, generous for a sans font.

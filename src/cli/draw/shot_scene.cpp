@@ -5,6 +5,7 @@
 #include "constanten.h"
 #include "diamanten.h"
 #include "patroon.h"
+#include "table_view.h"
 
 namespace cli::draw {
 
@@ -60,8 +61,8 @@ std::string outcomeText(const biljart::Spoor& track) {
 
 }  // namespace
 
-ShotScene shotScene(const biljart::Spoor& track, const std::string& how,
-                    const std::string& stroke) {
+ShotScene shotScene(const biljart::Spoor& track, const std::string& how, const std::string& stroke,
+                    biljart::TafelSoort soort) {
     ShotScene scene;
     scene.begin = track.begin;
     scene.end = track.standen.empty() ? track.begin : track.standen.back();
@@ -88,9 +89,12 @@ ShotScene shotScene(const biljart::Spoor& track, const std::string& how,
                                   biljart::kwartTekst(readings[i].diamant)});
     }
     scene.outcome = outcomeText(track);
-    scene.details = std::to_string(scene.steps) + " steps  \u00b7  " + how;
+    const bool echt = soort == biljart::TafelSoort::echt;
+    scene.details =
+        std::to_string(scene.steps) + (echt ? " frames" : " steps") + "  \u00b7  " + how;
     scene.pattern = biljart::patroon(track);
     scene.stroke = stroke;
+    scene.ballScale = ballScale(soort);
     return scene;
 }
 

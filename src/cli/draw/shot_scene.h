@@ -6,6 +6,7 @@
 
 #include "canvas/items.h"
 #include "spoor.h"
+#include "tafel.h"
 
 // What the picture of a shot shows, worked out from its track: plain data, no drawing.
 namespace cli::draw {
@@ -29,10 +30,11 @@ struct ShotScene {
     // The cue ball's cushions that count towards a point: up to its second object ball.
     std::vector<CushionMark> cushions;
     long steps = 0;
-    std::string outcome;  // the caption's first line: what the shot scored and why
-    std::string details;  // the second: steps and how the shot was played
-    std::string pattern;  // as players write it: "rood · L · K · L · geel"
-    std::string stroke;   // in a player's units, when the caller knows the stroke
+    std::string outcome;   // the caption's first line: what the shot scored and why
+    std::string details;   // the second: steps and how the shot was played
+    std::string pattern;   // as players write it: "rood · L · K · L · geel"
+    std::string stroke;    // in a player's units, when the caller knows the stroke
+    double ballScale = 1;  // the balls' size over the standard table's (table_view.h)
 };
 
 // The distance from a cushion line (where a touching ball's centre lies) to the middle of the
@@ -40,8 +42,9 @@ struct ShotScene {
 inline constexpr double kCushionLabelOffset = 19;  // px
 
 // `how` says how the shot was played, e.g. "aim 46.5 at red · speed 1 · tip 0, 0"; `stroke` the
-// same in a player's units.
+// same in a player's units. On the real table the track's steps are frames of 20 ms.
 ShotScene shotScene(const biljart::Spoor& track, const std::string& how,
-                    const std::string& stroke = {});
+                    const std::string& stroke = {},
+                    biljart::TafelSoort soort = biljart::TafelSoort::standaard);
 
 }  // namespace cli::draw

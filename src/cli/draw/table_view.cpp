@@ -2,6 +2,8 @@
 
 #include "constanten.h"
 #include "diamanten.h"
+#include "echte_maten.h"
+#include "maak_tafel.h"
 #include "pictures.h"
 
 namespace cli::draw {
@@ -33,24 +35,40 @@ void addTable(canvas::Canvas& table) {
     }
 }
 
-void addBalls(canvas::Canvas& table, const biljart::Stand& stand) {
+double ballScale(biljart::TafelSoort soort) {
+    return soort == biljart::TafelSoort::echt ? 2 * biljart::echtpx::kStraal / biljart::kRaakAfstand
+                                              : 1.0;
+}
+
+void addBalls(canvas::Canvas& table, const biljart::Stand& stand, double scale) {
     using biljart::Bal;
     const Pictures& p = pictures();
     const biljart::Punt w = biljart::punt(stand, Bal::wit), r = biljart::punt(stand, Bal::rood),
                         g = biljart::punt(stand, Bal::geel);
-    for (const biljart::Punt& b : {w, r, g}) {
-        table.createPicture(b.x + kShadowOffset, b.y + kShadowOffset, p.shadow);
+    if (scale == 1) {
+        for (const biljart::Punt& b : {w, r, g}) {
+            table.createPicture(b.x + kShadowOffset, b.y + kShadowOffset, p.shadow);
+        }
+        table.createPicture(w.x, w.y, p.white);
+        table.createPicture(r.x, r.y, p.red);
+        table.createPicture(g.x, g.y, p.yellow);
+        return;
     }
-    table.createPicture(w.x, w.y, p.white);
-    table.createPicture(r.x, r.y, p.red);
-    table.createPicture(g.x, g.y, p.yellow);
+    const canvas::PictureStyle sized{.scale = scale, .opacity = 1};
+    const double schaduw = kShadowOffset * scale;
+    for (const biljart::Punt& b : {w, r, g}) {
+        table.createPicture({b.x + schaduw, b.y + schaduw, p.shadow, sized});
+    }
+    table.createPicture({w.x, w.y, p.white, sized});
+    table.createPicture({r.x, r.y, p.red, sized});
+    table.createPicture({g.x, g.y, p.yellow, sized});
 }
 
 void addFaintBalls(canvas::Canvas& table, const biljart::Stand& stand, bool white, bool red,
-                   bool yellow) {
+                   bool yellow, double scale) {
     using biljart::Bal;
     const Pictures& p = pictures();
-    const canvas::PictureStyle faint{.scale = 1, .opacity = kFaintBall};
+    const canvas::PictureStyle faint{.scale = scale, .opacity = kFaintBall};
     const biljart::Punt w = biljart::punt(stand, Bal::wit), r = biljart::punt(stand, Bal::rood),
                         g = biljart::punt(stand, Bal::geel);
     if (white) table.createPicture({w.x, w.y, p.white, faint});
@@ -58,11 +76,12 @@ void addFaintBalls(canvas::Canvas& table, const biljart::Stand& stand, bool whit
     if (yellow) table.createPicture({g.x, g.y, p.yellow, faint});
 }
 
-void addAim(canvas::Canvas& table, const biljart::Stand& pos, double aim, bool targetRed) {
-    Rekenen rek(pos);
-    const auto box = rek.plek(aim, targetRed);
+void addAim(canvas::Canvas& table, const biljart::Stand& pos, double aim, bool targetRed,
+            biljart::TafelSoort soort) {
+    const auto tafel = biljart::maakTafel(soort, pos);
+    const auto box = tafel->richt(aim, biljart::doelVan(targetRed));
     table.createOval({box[0], box[1], box[2], box[3]});
-    const auto line = rek.lijnplek();
+    const auto line = tafel->richtlijn();
     table.createLine(line[0], line[1], line[2], line[3]);
 }
 

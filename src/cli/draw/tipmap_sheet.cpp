@@ -71,9 +71,10 @@ std::unique_ptr<canvas::Window> tipmapSheet(const TipmapQuestion& q,
     canvas::Canvas& sheet = window->addCanvas(0, 0, width, height, kPaper);
 
     sheet.createText(kMargin, 22,
-                     std::string(byMargin ? "Tip map by margin" : "Tip map") + ": aim " +
-                         numberText(q.aim) + " at " + ballName(q.targetRed) + ", speed " +
-                         numberText(q.speed),
+                     std::string(byMargin ? "Tip map by margin" : "Tip map") +
+                         (q.table == biljart::TafelSoort::echt ? " on the real table" : "") +
+                         ": aim " + numberText(q.aim) + " at " + ballName(q.targetRed) +
+                         ", speed " + numberText(q.speed),
                      leftAligned(kTitleFont, kInk));
     sheet.createText(kMargin, 44,
                      byMargin ? "Every cue-tip point played, and " + byMargin->model +
@@ -91,8 +92,8 @@ std::unique_ptr<canvas::Window> tipmapSheet(const TipmapQuestion& q,
     canvas::Canvas& table = window->addCanvas(static_cast<int>(tableLeft()), tableTop, kTableWidth,
                                               kTableHeight, kRail);
     addTable(table);
-    addBalls(table, q.pos);
-    addAim(table, q.pos, q.aim, q.targetRed);
+    addBalls(table, q.pos, ballScale(q.table));
+    addAim(table, q.pos, q.aim, q.targetRed, q.table);
 
     const int three = static_cast<int>(std::count(codes.begin(), codes.end(), 2));
     const int carom = static_cast<int>(std::count(codes.begin(), codes.end(), 1));

@@ -7,6 +7,7 @@
 #include "advisors/tipgrid.h"
 #include "canvas/window.h"
 #include "rekenen.h"
+#include "tafel.h"
 #include "tip_face.h"
 
 // The picture of a tip map: the cue-ball face large, every tip point marked, the table with
@@ -18,6 +19,7 @@ struct TipmapQuestion {
     double aim = 0;
     bool targetRed = true;
     double speed = 1;
+    biljart::TafelSoort table = biljart::TafelSoort::standaard;
 };
 
 // A robust tip map's margins, and how they were found as the sheet says it ("64 near misses of

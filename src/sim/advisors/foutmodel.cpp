@@ -53,9 +53,18 @@ void controleer(const MargeOpties& opties) {
                                     std::to_string(kMeesteMonsters));
     }
     const Spreiding& s = opties.spreiding;
-    if (!geldig(s.richt) || !geldig(s.tip) || !geldig(s.vaart)) {
+    const EchteSpreiding& e = opties.echt;
+    if (!geldig(s.richt) || !geldig(s.tip) || !geldig(s.vaart) || !geldig(e.graden) ||
+        !geldig(e.mm) || !geldig(e.vaart)) {
         throw std::invalid_argument("a deviation must be finite and not negative");
     }
+}
+
+MargeOpties margeOpties(Niveau niveau) {
+    MargeOpties opties;
+    opties.spreiding = spreidingVan(niveau);
+    opties.echt = echteSpreidingVan(niveau);
+    return opties;
 }
 
 }  // namespace biljart

@@ -20,6 +20,21 @@ constexpr Spreiding kSterk = {1.0, 1.5, 0.03};     // px, px, 3 %
 constexpr Spreiding kClub = {2.0, 3.0, 0.05};      // px, px, 5 %
 constexpr Spreiding kBeginner = {4.0, 5.0, 0.08};  // px, px, 8 %
 
+// The same player's strays at a match table, in the units he measures them in there. The real
+// table strays by these; the standard table keeps Spreiding, to which its margins and drills are
+// pinned. A stray of the cue's direction is an angle: the cue ball's line turns by it whatever
+// the distance to the object ball, so a long shot misses by more than a short one. The values
+// and their sources are in the README ("How forgiving a shot is").
+struct EchteSpreiding {
+    double graden;  // deg, the cue's direction on the bed
+    double mm;      // mm, where the tip meets the ball, across and up, each
+    double vaart;   // relative, as Spreiding's
+};
+
+constexpr EchteSpreiding kEchtSterk = {0.1, 1.5, 0.03};     // deg, mm, 3 %
+constexpr EchteSpreiding kEchtClub = {0.2, 3.0, 0.05};      // deg, mm, 5 %
+constexpr EchteSpreiding kEchtBeginner = {0.4, 5.0, 0.08};  // deg, mm, 8 %
+
 enum class Niveau { sterk, club, beginner };
 
 constexpr Spreiding spreidingVan(Niveau niveau) {
@@ -32,6 +47,18 @@ constexpr Spreiding spreidingVan(Niveau niveau) {
             break;
     }
     return kClub;
+}
+
+constexpr EchteSpreiding echteSpreidingVan(Niveau niveau) {
+    switch (niveau) {
+        case Niveau::sterk:
+            return kEchtSterk;
+        case Niveau::beginner:
+            return kEchtBeginner;
+        case Niveau::club:
+            break;
+    }
+    return kEchtClub;
 }
 
 inline constexpr Niveau kNiveaus[] = {Niveau::sterk, Niveau::club, Niveau::beginner};
@@ -59,10 +86,14 @@ constexpr int kMeesteMonsters = 4096;   // the most a margin may ask for
 // How a margin is found: the player's deviations, the number of perturbed copies of each shot
 // and the threads that play them. The answers are the same for any number of workers.
 struct MargeOpties {
-    Spreiding spreiding = kClub;
+    Spreiding spreiding = kClub;        // on the standard table
     int monsters = kStandaardMonsters;  // 1 .. kMeesteMonsters
     int werkers = zoekWerkers();
+    EchteSpreiding echt = kEchtClub;  // on the real table
 };
+
+// The options of a level: its deviations on both tables, the other fields the defaults.
+MargeOpties margeOpties(Niveau niveau);
 
 // Throws std::invalid_argument for a sample count outside 1 .. kMeesteMonsters or a deviation
 // that is negative or not finite.

@@ -9,30 +9,30 @@
 #include "advisors/proef.h"
 #include "advisors/zoeken.h"
 #include "klik.h"
-#include "rekenen.h"
+#include "standaard_tafel.h"
 
 namespace biljart {
 
 namespace {
 
 // Plays one trial of the grid; the three-cushion flag stays as the trial left it.
-int speelHintProef(Rekenen& rek, const HintProef& p) {
-    lanceer(rek, hintSlag(p));
-    return speelGelanceerd(rek);
+int speelHintProef(Tafel& tafel, const HintProef& p) {
+    lanceer(tafel, hintSlag(p));
+    return speelGelanceerd(tafel);
 }
 
 }  // namespace
 
-Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties) {
-    rek.history();
+Slag hintdoe(Tafel& tafel, Bal doel, const ZoekOpties& opties) {
+    tafel.bewaar();
     HintProef gevonden = kHintStandaard;
 
     // A run that finds the flag already set plays no trial at all.
-    if (opties.werkers <= 1 || rek.driebander) {
+    if (opties.werkers <= 1 || tafel.tellers().driebander) {
         bool caromOnthouden = false;
-        for (int i = 0; i < kHintProeven && !rek.driebander; ++i) {
+        for (int i = 0; i < kHintProeven && !tafel.tellers().driebander; ++i) {
             const HintProef p = hintProef(i, doel);
-            const int code = speelHintProef(rek, p);
+            const int code = speelHintProef(tafel, p);
             if (code == 2 || (code == 1 && !caromOnthouden)) gevonden = p;
             caromOnthouden = caromOnthouden || code == 1;
         }
@@ -40,13 +40,13 @@ Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties) {
         // With the sound on every trial is heard: each copy records the clicks of the trials it
         // plays, and they are played here afterwards in the plain order, up to the trial that
         // ends the search, as one thread would have played them.
-        std::vector<std::vector<double>> klikken(rek.geluid ? kHintProeven : 0);
+        std::vector<std::vector<double>> klikken(tafel.geluid() ? kHintProeven : 0);
         const auto codes = speelProeven(
-            rek, kHintProeven, opties.werkers,
-            [doel, &klikken](Rekenen& kopie, int i) {
+            tafel, kHintProeven, opties.werkers,
+            [doel, &klikken](Tafel& kopie, int i) {
                 if (klikken.empty()) return speelHintProef(kopie, hintProef(i, doel));
                 const auto opname = std::make_shared<RecordingClickSound>();
-                kopie.sound1 = opname;
+                kopie.zetKlank(opname);
                 const int code = speelHintProef(kopie, hintProef(i, doel));
                 klikken[i] = std::move(opname->plays);
                 return code;
@@ -61,10 +61,7 @@ Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties) {
         }
         if (!klikken.empty()) {
             for (int i = 0; i <= laatste; ++i) {
-                for (const double volume : klikken[i]) {
-                    rek.sound1->setVolume(volume);
-                    rek.sound1->play();
-                }
+                for (const double volume : klikken[i]) tafel.klik(volume);
             }
         }
         if (punt >= 0) {
@@ -73,8 +70,13 @@ Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties) {
             gevonden = hintProef(carom, doel);
         }
     }
-    rek.driebander = false;
+    tafel.wisDriebander();
     return hintSlag(gevonden);
+}
+
+Slag hintdoe(Rekenen& rek, Bal doel, const ZoekOpties& opties) {
+    StandaardTafel tafel(rek);
+    return hintdoe(tafel, doel, opties);
 }
 
 }  // namespace biljart

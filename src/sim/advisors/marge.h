@@ -6,6 +6,7 @@
 #include "advisors/foutmodel.h"
 #include "advisors/tipgrid.h"
 #include "rekenen.h"
+#include "tafel.h"
 
 // How forgiving a shot is, and advice that prefers the shots a player can make. A shot's
 // margin is the share of its perturbed copies (MargeOpties: the player's deviations and the
@@ -23,13 +24,13 @@ struct Marge {
     int code = 0;        // the shot itself: 2 three-cushion point, 1 carom, 0 nothing
 };
 
-// The margin of the stroke from the balls where `rek` has them, played on copies: `rek` is not
-// changed. The stroke is aimed and launched as a search's trial is, from the balls at rest.
-Marge margeVan(const Rekenen& rek, const Slag& slag, const MargeOpties& opties = {});
+// The margin of the stroke from the balls where `tafel` has them, played on copies: `tafel` is
+// not changed. The stroke is aimed and launched as a search's trial is, from the balls at rest.
+Marge margeVan(const Tafel& tafel, const Slag& slag, const MargeOpties& opties = {});
 
-// The robust searches. Every trial starts from the balls at rest where `rek` has them (the plain
-// searches' first trial plays with whatever else the object held), and a speed above
-// kSnelsteSlag scores nothing. Each leaves `rek` as legStil (advisors/verstoord.h) puts it for
+// The robust searches. Every trial starts from the balls at rest where the table has them (the
+// plain searches' first trial plays with whatever else the object held), and a speed above
+// kSnelsteSlag scores nothing. Each leaves the table as legStil (advisors/verstoord.h) puts it for
 // the aim and target handed in: the snapshot of the balls where they lay, every ball there and
 // at rest, counters, flag and side spin clear, the aim values of plek(pnt, doel); the sound on,
 // switched off while it runs. None plays a click, not even the best-aim search's end signal: a
@@ -42,14 +43,14 @@ struct RobuustSchot {
     Slag schot;
     Marge marge;
 };
-RobuustSchot robuusteHint(Rekenen& rek, double pnt, Bal doel, const MargeOpties& opties = {});
+RobuustSchot robuusteHint(Tafel& tafel, double pnt, Bal doel, const MargeOpties& opties = {});
 
 // Every tip of the grid: its code as in the tip map, and its margin.
 struct RobuusteKaart {
     std::array<int, kTipAantal> codes{};
     std::array<double, kTipAantal> marges{};
 };
-RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double pnt, Bal doel,
+RobuusteKaart robuusteEffecten(Tafel& tafel, double vaart, double pnt, Bal doel,
                                const MargeOpties& opties = {});
 
 // The best-aim search by margins: for the three-cushion aim the sum of the margins of the tips
@@ -60,6 +61,14 @@ struct RobuusteRichting {
     std::pair<double, double> beste;
     std::pair<double, double> sommen;
 };
+RobuusteRichting robuustBesteffect(Tafel& tafel, double vaart, double pnt, Bal doel,
+                                   const MargeOpties& opties = {});
+
+// The same on the game's own simulation.
+Marge margeVan(const Rekenen& rek, const Slag& slag, const MargeOpties& opties = {});
+RobuustSchot robuusteHint(Rekenen& rek, double pnt, Bal doel, const MargeOpties& opties = {});
+RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double pnt, Bal doel,
+                               const MargeOpties& opties = {});
 RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double pnt, Bal doel,
                                    const MargeOpties& opties = {});
 

@@ -15,6 +15,7 @@
 #include "advisors/proef.h"
 #include "advisors/werkpool.h"
 #include "klik.h"
+#include "standaard_tafel.h"
 
 namespace biljart {
 
@@ -30,15 +31,18 @@ int zoekWerkers() {
     return hardware == 0 ? 1 : static_cast<int>(hardware);
 }
 
-std::vector<int> speelProeven(Rekenen& rek, int aantal, int werkers, const Proef& proef,
+std::vector<int> speelProeven(Tafel& tafel, int aantal, int werkers, const Proef& proef,
                               bool stopBijPunt) {
     std::vector<int> codes(aantal, kNietGespeeld);
     if (aantal <= 0) return codes;
     if (werkers > aantal) werkers = aantal;
     if (werkers < 1) werkers = 1;
 
-    std::vector<Rekenen> kopieen(werkers, rek);
-    for (Rekenen& kopie : kopieen) kopie.sound1 = std::make_shared<SilentClickSound>();
+    std::vector<std::unique_ptr<Tafel>> kopieen;
+    for (int w = 0; w < werkers; ++w) {
+        kopieen.push_back(tafel.kopie());
+        kopieen.back()->zetKlank(std::make_shared<SilentClickSound>());
+    }
     std::vector<int> speler(aantal, -1);  // which copy played trial i
 
     std::atomic<int> volgende{0};
@@ -48,7 +52,7 @@ std::vector<int> speelProeven(Rekenen& rek, int aantal, int werkers, const Proef
     std::mutex foutSlot;
 
     const std::function<void(int)> werk = [&](int w) {
-        Rekenen& kopie = kopieen[w];
+        Tafel& kopie = *kopieen[w];
         try {
             for (;;) {
                 const int i = volgende.fetch_add(1);
@@ -76,10 +80,20 @@ std::vector<int> speelProeven(Rekenen& rek, int aantal, int werkers, const Proef
 
     // Take over the state of the copy that played the last trial of the plain order; it
     // played nothing after it.
-    const std::shared_ptr<ClickSound> eigenGeluid = rek.sound1;
-    rek = kopieen[speler[grens.load()]];
-    rek.sound1 = eigenGeluid;
+    tafel.neemOver(*kopieen[speler[grens.load()]]);
     return codes;
+}
+
+std::vector<int> speelProeven(Rekenen& rek, int aantal, int werkers, const RekenProef& proef,
+                              bool stopBijPunt) {
+    StandaardTafel tafel(rek);
+    return speelProeven(
+        tafel, aantal, werkers,
+        // The copies of a standard table are standard tables.
+        [&proef](Tafel& kopie, int i) {
+            return proef(static_cast<StandaardTafel&>(kopie).rekenen(), i);
+        },
+        stopBijPunt);
 }
 
 }  // namespace biljart

@@ -1,31 +1,45 @@
 #include "advisors/proef.h"
 
-#include "uitspelen.h"
+#include "standaard_tafel.h"
 
 namespace biljart {
 
-int speelGelanceerd(Rekenen& rek) {
-    speelUit(rek);
-    rek.terugzetten();
-    const int code = rek.driebander ? 2 : rek.carambole() ? 1 : 0;
-    rek.terugzetten2();
+int speelGelanceerd(Tafel& tafel) {
+    tafel.speelUit();
+    tafel.zetTerug();
+    const Tellers t = tafel.tellers();
+    const int code = t.driebander ? 2 : t.raaktrood > 0 && t.raaktgeel > 0 ? 1 : 0;
+    tafel.wisTellers();
     return code;
+}
+
+int speelProef(Tafel& tafel, double vaart, Tip tip) {
+    tafel.stoot(vaart, tip);
+    const int code = speelGelanceerd(tafel);
+    tafel.wisDriebander();
+    return code;
+}
+
+void naProef(Tafel& tafel) {
+    tafel.zetTerug();
+    tafel.wisTellers();
+    tafel.wisDriebander();
+    tafel.legBallenStil();
 }
 
 int speelProef(Rekenen& rek, double vaart, double tipX, double tipY) {
-    rek.startpositie(vaart, tipX, tipY);
-    const int code = speelGelanceerd(rek);
-    rek.driebander = false;
-    return code;
+    StandaardTafel tafel(rek);
+    return speelProef(tafel, vaart, {tipX, tipY});
+}
+
+int speelGelanceerd(Rekenen& rek) {
+    StandaardTafel tafel(rek);
+    return speelGelanceerd(tafel);
 }
 
 void naProef(Rekenen& rek) {
-    rek.terugzetten();
-    rek.terugzetten2();
-    rek.driebander = false;
-    rek.wvx = rek.wvy = rek.wvrx = rek.wvry = rek.wfx = rek.wfy = 0;
-    rek.rvx = rek.rvy = rek.rvrx = rek.rvry = rek.rfx = rek.rfy = 0;
-    rek.gvx = rek.gvy = rek.gvrx = rek.gvry = rek.gfx = rek.gfy = 0;
+    StandaardTafel tafel(rek);
+    naProef(tafel);
 }
 
 }  // namespace biljart

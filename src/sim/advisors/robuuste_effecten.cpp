@@ -2,6 +2,7 @@
 // list), then the perturbed copies of the tips that score, each tip's copies played once and
 // counted for both kinds: all of them for the map, which shows every tip's margin, and for the
 // best aim only as many as its choice of two aims needs.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,11 @@ namespace {
 
 // Trial i plays tip i % 163 at aim richten[i / 163].
 template <std::size_t N>
-std::vector<int> speelTips(Rekenen& werk, const std::array<double, N>& richten, Bal doel,
+std::vector<int> speelTips(Tafel& werk, const std::array<double, N>& richten, Bal doel,
                            double vaart, int werkers) {
     return speelProeven(
         werk, static_cast<int>(N) * kTipAantal, werkers,
-        [&richten, doel, vaart](Rekenen& kopie, int i) {
+        [&richten, doel, vaart](Tafel& kopie, int i) {
             return speelSlag(kopie,
                              {doel, richten[i / kTipAantal], vaart, kTipGrid[i % kTipAantal]});
         },
@@ -44,7 +45,7 @@ std::vector<Slag> scorendeSlagen(const std::array<double, N>& richten, Bal doel,
 
 // The tellingen of every trial that scores, in trial order; those that score nothing count 0.
 template <std::size_t N>
-std::vector<Telling> telScorende(Rekenen& werk, const std::array<double, N>& richten, Bal doel,
+std::vector<Telling> telScorende(Tafel& werk, const std::array<double, N>& richten, Bal doel,
                                  double vaart, const std::vector<int>& codes,
                                  const MargeOpties& opties) {
     std::vector<int> scorend;
@@ -57,12 +58,13 @@ std::vector<Telling> telScorende(Rekenen& werk, const std::array<double, N>& ric
 
 }  // namespace
 
-RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double aim, Bal doel,
+RobuusteKaart robuusteEffecten(Tafel& tafel, double vaart, double aim, Bal doel,
                                const MargeOpties& opties) {
     controleer(opties);
-    const GeluidUit stil(rek);
-    legStil(rek, aim, doel);
-    Rekenen werk = rek;
+    const GeluidUit stil(tafel);
+    legStil(tafel, aim, doel);
+    const std::unique_ptr<Tafel> kopie = tafel.kopie();
+    Tafel& werk = *kopie;
     const std::array<double, 1> richten = {aim};
     const std::vector<int> codes = speelTips(werk, richten, doel, vaart, opties.werkers);
     const std::vector<Telling> tellingen = telScorende(werk, richten, doel, vaart, codes, opties);
@@ -75,12 +77,13 @@ RobuusteKaart robuusteEffecten(Rekenen& rek, double vaart, double aim, Bal doel,
     return kaart;
 }
 
-RobuusteRichting robuustBesteffect(Rekenen& rek, double vaart, double aim, Bal doel,
+RobuusteRichting robuustBesteffect(Tafel& tafel, double vaart, double aim, Bal doel,
                                    const MargeOpties& opties) {
     controleer(opties);
-    const GeluidUit stil(rek);
-    legStil(rek, aim, doel);
-    Rekenen werk = rek;
+    const GeluidUit stil(tafel);
+    legStil(tafel, aim, doel);
+    const std::unique_ptr<Tafel> kopie = tafel.kopie();
+    Tafel& werk = *kopie;
     std::array<double, kRichtAantal> richten{};
     for (int a = 0; a < kRichtAantal; ++a) richten[a] = kRichtLijst[a];
     const std::vector<int> codes = speelTips(werk, richten, doel, vaart, opties.werkers);

@@ -1,6 +1,7 @@
 // The robust shot finder: the plain finder's grid, every trial played, and among the scoring
 // trials of the best kind the one whose perturbed copies score most often, found with only the
 // copies that can change which one that is.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,15 +14,16 @@
 
 namespace biljart {
 
-RobuustSchot robuusteHint(Rekenen& rek, double aim, Bal doel, const MargeOpties& opties) {
+RobuustSchot robuusteHint(Tafel& tafel, double aim, Bal doel, const MargeOpties& opties) {
     controleer(opties);
-    const GeluidUit stil(rek);
-    legStil(rek, aim, doel);
-    Rekenen werk = rek;
+    const GeluidUit stil(tafel);
+    legStil(tafel, aim, doel);
+    const std::unique_ptr<Tafel> kopie = tafel.kopie();
+    Tafel& werk = *kopie;
 
     const auto codes = speelProeven(
         werk, kHintProeven, opties.werkers,
-        [doel](Rekenen& kopie, int i) { return speelSlag(kopie, hintSlag(hintProef(i, doel))); },
+        [doel](Tafel& kopie, int i) { return speelSlag(kopie, hintSlag(hintProef(i, doel))); },
         false);
     int soort = 0;  // the best kind that any trial scores
     for (int code : codes) soort = code > soort ? code : soort;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "advisors/foutmodel.h"
 #include "rekenen.h"
 #include "slag.h"
+#include "standaard_tafel.h"
+#include "tafel.h"
 
 // The perturbed copies of a shot, played silently on the worker pool: what every margin and
 // every robust search is made of.
@@ -17,18 +20,31 @@ Slag verstoord(const Slag& slag, const Spreiding& spreiding, int k);
 // The same with the deviates given: how any stray of the error model moves a stroke.
 Slag verstoord(const Slag& slag, const Spreiding& spreiding, const Afwijking& z);
 
-// Whether a launch left the cue ball a defined state: a tip offset with no slip direction
-// (e.g. 0, -23.6) gives a division by zero.
-bool startEindig(const Rekenen& rek);
+// The stroke strayed on the real table from the balls of `stand`, in a player's units: the cue's
+// line turned by spreiding.graden * z.richt degrees (through the aim position that turns it so,
+// gedraaidRichtpunt), the tip moved by spreiding.mm times z.tipX and z.tipY (kTipPxPerMm), the
+// speed scaled as on the standard table.
+Slag verstoord(const Stand& stand, const Slag& slag, const EchteSpreiding& spreiding,
+               const Afwijking& z);
+
+// Sample k of a stroke as it strays on `soort` of table from the balls of `stand`: in
+// opties.spreiding's units on the standard table, in opties.echt's on the real one.
+Slag verstoord(TafelSoort soort, const Stand& stand, const Slag& slag, const MargeOpties& opties,
+               int k);
 
 // Plays `slag` as the searches play a trial: aim and launch (lanceer), play to rest, balls back,
 // counters clear (speelProef). A stroke without forward speed, faster than kSnelsteSlag or with
-// an undefined launch scores nothing and is not played. Answers 2, 1 or 0, as speelProef.
-int speelSlag(Rekenen& rek, const Slag& slag);
+// an undefined launch (Tafel::startEindig) scores nothing and is not played. Answers 2, 1 or 0,
+// as speelProef.
+int speelSlag(Tafel& tafel, const Slag& slag);
 
-// Puts `rek` where the margins and the robust searches start and end: the snapshot taken of
-// the balls where they lie, every ball at rest, counters, flag, side spin and the first-path
-// state clear, and the aim values of plek(aim, doel).
+// Puts the table where the margins and the robust searches start and end: the snapshot taken of
+// the balls where they lie, every ball at rest, counters and flag clear, what the last launch
+// left forgotten (vergeetAanloop), and the aim of richt(aim, doel).
+void legStil(Tafel& tafel, double aim, Bal doel);
+
+// The same on the game's own simulation.
+int speelSlag(Rekenen& rek, const Slag& slag);
 void legStil(Rekenen& rek, double aim, Bal doel);
 
 // How many of a stroke's perturbed copies scored a three-cushion point, and how many scored at
@@ -41,6 +57,8 @@ struct Telling {
 // Plays the first `opties.monsters` perturbed copies of every stroke, all in one run of
 // trials on `opties.werkers` threads, from the state `werk` is in (see legStil), and counts
 // each stroke's. `werk` is left as speelProeven leaves it.
+std::vector<Telling> telKopieen(Tafel& werk, const std::vector<Slag>& slagen,
+                                const MargeOpties& opties);
 std::vector<Telling> telKopieen(Rekenen& werk, const std::vector<Slag>& slagen,
                                 const MargeOpties& opties);
 
@@ -51,6 +69,8 @@ class KopieTeller {
 public:
     // Nothing is played yet. The trials run on `werk`, which must outlive the counter and is
     // left after each step as speelProeven leaves it.
+    KopieTeller(Tafel& werk, std::vector<Slag> slagen, const MargeOpties& opties);
+    // The same on the game's own simulation.
     KopieTeller(Rekenen& werk, std::vector<Slag> slagen, const MargeOpties& opties);
 
     // Plays the next `stuk` copies of every stroke listed (fewer where it reaches
@@ -64,9 +84,11 @@ public:
     const std::vector<Telling>& tellingen() const { return tellingen_; }
 
 private:
-    Rekenen& werk_;
+    std::unique_ptr<Tafel> eigen_;  // the standard table over a Rekenen handed in
+    Tafel& werk_;
     std::vector<Slag> slagen_;
     MargeOpties opties_;
+    Stand begin_;  // the balls the copies start from
     std::vector<int> geteld_;
     std::vector<Telling> tellingen_;
 };

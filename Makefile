@@ -1,4 +1,4 @@
-# make run   - install what is missing, build, start the game
+# make run   - install what is missing, build the game (not the tests), start it
 # make test  - install what is missing, build, run every test (also under the sanitizers)
 # make bench - install what is missing, build optimised, run the benchmarks
 # make fuzz  - fuzz biljart-sim's batch input for five minutes
@@ -11,15 +11,17 @@ JOBS ?= $(shell nproc)
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build check-format test test-asan bench fuzz run package clean
+.PHONY: all deps configure build check-format test test-asan bench fuzz run package clean
 
 all: build
 
 deps:
 	@scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test-asan: deps
@@ -43,8 +45,11 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $(BENCH_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" $(BENCH_ARGS) || exit 1; done
 
-# The game reads its click sound from the working directory: the build folder holds a copy.
-run: build
+# The game reads its click sound and its drills from the working directory: the build folder
+# holds a copy of each, which building the game makes. Only the game is built, not the tests and
+# benchmarks.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target biljart
 	cd $(BUILD_DIR) && ./biljart
 
 # biljart_<version>_<arch>.deb, for `sudo apt install ./build/biljart_*.deb`.

@@ -9,13 +9,16 @@
 
 #include "biljart_scherm.h"
 #include "canvas/offscreen.h"
+#include "spel.h"
 #include "voorbeeld.h"
 
 namespace {
 
+// The window with the preview alone, over a silent model.
 struct Venster {
-    BiljartScherm s{std::make_shared<canvas::ManualClock>(),
-                    [] { return std::shared_ptr<ClickSound>(); }};
+    spel::Spel spel;
+    BiljartScherm s{std::make_shared<canvas::ManualClock>(), spel};
+    Voorbeeld voorbeeld{s};
     double x = 0, y = 0;  // the cue-ball picture's centre
 
     Venster() {
@@ -29,10 +32,10 @@ struct Venster {
         s.dispatchMotion(s.boventafel_canvas, x + static_cast<double>(i & 1), y);
     }
     void rapporteer(benchmark::State& state) const {
-        const SpoorTekening& voorbeeld = s.deel<Voorbeeld>().tekening;
-        const biljart::Spoor& spoor = *voorbeeld.spoor();
+        const SpoorTekening& tekening = voorbeeld.tekening;
+        const biljart::Spoor& spoor = *tekening.spoor();
         state.counters["steps"] = static_cast<double>(spoor.standen.size());
-        state.counters["items"] = static_cast<double>(voorbeeld.items().size());
+        state.counters["items"] = static_cast<double>(tekening.items().size());
     }
 };
 
@@ -40,7 +43,7 @@ void BM_PreviewMotion(benchmark::State& state) {
     Venster v;
     long i = 0;
     for (auto _ : state) v.beweeg(i++);
-    if (!v.s.deel<Voorbeeld>().tekening.getoond()) state.SkipWithError("no preview shown");
+    if (!v.voorbeeld.tekening.getoond()) state.SkipWithError("no preview shown");
     v.rapporteer(state);
 }
 

@@ -1,4 +1,5 @@
-// The game: one window, its event loop, and a clear stop when the click sound cannot start.
+// The game: the model, the training session over it, one window over both with its parts, its
+// event loop, and a clear stop when the click sound cannot start.
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,9 @@
 #include "geschiedenis.h"
 #include "mixer_click.h"  // the click through the sound card
 #include "oefeningen.h"
+#include "opnemer.h"
+#include "sessie.h"
+#include "spel.h"
 #include "training.h"
 
 namespace {
@@ -61,15 +65,19 @@ bool metGeschiedenis(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     try {
-        BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(),
-                             [] { return openMixerClick(); });
+        // The model opens the sound first: without it nothing else starts.
+        spel::Spel spel(biljart::kStartPositie, openMixerClick());
+        training::Sessie sessie(spel);
+        geschiedenis::Opnemer opnemer(spel, sessie);
+        BiljartScherm scherm(std::make_shared<canvas::SteadyClock>(), spel);
+        voegTrainingToe(scherm, sessie, opnemer);
         checkDisplayFound();
         // The drills lie beside the click sound, in the folder the game is started in.
-        laadOefeningen(scherm, training::kBestand, std::cerr);
+        laadOefeningen(sessie, training::kBestand, std::cerr);
         // In the player's data folder, never the working directory (the package's launcher
         // starts the game in a read-only one).
         if (metGeschiedenis(argc, argv)) {
-            openGeschiedenis(scherm, geschiedenis::standaardPad(), std::cerr);
+            opnemer.open(geschiedenis::standaardPad(), std::cerr);
         }
         canvas::SdlBackend scherm_op_display(scherm);
         scherm.run();

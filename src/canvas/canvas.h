@@ -53,6 +53,8 @@ public:
     // empty for a gone handle.
     std::vector<double> coords(Handle handle) const;
     void remove(Handle handle);
+    // Every item removed; their handles are never given again.
+    void clear() { items_.clear(); }
     // Every picture item carrying the tag shows the image from now on.
     void setImageByTag(std::string_view tag, const Image& image);
     // The picture item shows the image from now on; nothing for a gone handle or another shape.

@@ -1,5 +1,7 @@
 #include "opname.h"
 
+#include "route.h"
+
 namespace geschiedenis {
 
 Schot schotUit(const spel::SchotKlaar& k) {
@@ -14,6 +16,8 @@ Schot schotUit(const spel::SchotKlaar& k) {
     s.roodGeel = k.uitslag.roodraaktgeel;
     s.carambole = k.uitslag.carambole;
     s.punt = k.uitslag.driebander;
+    if (k.verloop) s.patroon = training::routeTekst(training::routeVan(*k.verloop));
+    if (k.marge) s.marge = k.marge->aandeel;
     s.naar = k.naar;
     return s;
 }

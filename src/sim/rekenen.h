@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "constanten.h"
 #include "klik.h"
 #include "verloop.h"
 
@@ -50,8 +51,10 @@ public:
     // The course of the shot since the last launch (or since construction).
     const biljart::Verloop& verloop() const { return verloop_; }
 
-    // Table geometry (never changed).
-    double lengte = 766, breedte = 421, bandBreedte = 38, Oy = 38, balStraal = 9, dt = 0.02;
+    // Table geometry (never changed), as constanten.h has it.
+    double lengte = biljart::kLengte, breedte = biljart::kBreedte,
+           bandBreedte = biljart::kBandBreedte, Oy = biljart::kOy, balStraal = biljart::kBalStraal,
+           dt = biljart::kDt;
 
     // Ball state.
     double wx = 0, wy = 0, wvx = 0, wvy = 0, wvrx = 0, wvry = 0, wfx = 0, wfy = 0;

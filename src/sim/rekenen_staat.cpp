@@ -17,12 +17,6 @@ Rekenen::Rekenen(const Startvector& start, std::shared_ptr<ClickSound> sound) {
     llk = 0;
     raaktband = raaktrood = raaktgeel = 0;
     roodraaktgeel = driebander = false;
-    lengte = kLengte;
-    breedte = kBreedte;
-    bandBreedte = kBandBreedte;
-    Oy = kOy;
-    balStraal = kBalStraal;
-    dt = kDt;
     if (sound) {
         sound1 = std::move(sound);
     } else {

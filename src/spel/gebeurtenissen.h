@@ -1,12 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <variant>
 
+#include "advisors/marge.h"
 #include "ballen.h"
 #include "constanten.h"
 #include "rekenen.h"
 #include "slag.h"
+#include "spoor.h"
 
 // What the game model tells its listeners. Balls are named by colour; every position list is in
 // the balls' order (biljart::Stand).
@@ -21,9 +26,10 @@ using biljart::Stand;
 // ball is a colour.
 using Gespeeld = std::variant<Slag, Sleepschot>;
 
-// Who played it. Only the player's own shots are his: the demo plays shots by itself, and a
-// replay shows a shot again.
-enum class Bron { speler, demo, herhaling };
+// Who played it. Only the player's own shots are his: the computer plays its own in a match,
+// the demo plays shots by itself, and a replay shows a shot again. The player's and the
+// computer's strokes stray (Spel::verstoring); the demo's and a replay never do.
+enum class Bron { speler, computer, demo, herhaling };
 
 // How a player's own shot strays from the one he meant, from where the balls lie: the realistic
 // stroke. It answers the same kind (a stroke for a stroke, a drag shot for a drag shot).
@@ -56,25 +62,34 @@ struct Ongedaan {
     Bal doel = Bal::rood;
 };
 
-// A shot as it was launched: what was played, with which cue ball, by whom, from where, and
-// the whole state right after the launch, so that it can be played again to the bit. `bedoeld`
-// is the shot the player meant; `gespeeld` differs from it only when his stroke strayed.
+// A shot as it was launched: what was played, with which cue ball, by whom, from where, the
+// shot ahead, and the whole state right after the launch, so that it can be played again to the
+// bit. `bedoeld` is the shot the player meant; `gespeeld` differs from it only when his stroke
+// strayed.
 struct Lancering {
     Gespeeld gespeeld;
     Gespeeld bedoeld;
     Bal stootbal;
     Stand van;  // where the balls lay before it
     Bron bron;
-    Rekenen toestand;  // the simulation right after the launch
+    // The whole shot as it will play, in colours, worked out on a silent copy at the launch.
+    std::shared_ptr<const biljart::Spoor> spoor;
+    // The margin of the stroke meant, at the player's level, while the advice is robust; none
+    // for a drag shot and a replay.
+    std::optional<biljart::Marge> marge;
+    // For the replay: the simulation right after the launch, and the undo's and the drag's
+    // state with it.
+    Rekenen toestand;
     Ongedaan ongedaan;
     Sleep sleep;
 };
 
 struct StapGezet {
-    long stap;  // 1 for the first step of the shot
-    const Rekenen& rek;
+    long stap;    // 1 for the first step of the shot
+    Stand stand;  // where the balls are after it
 };
 
+// A shot that has come to rest, with the model's own record of it.
 struct SchotKlaar {
     Gespeeld gespeeld;
     Gespeeld bedoeld;
@@ -84,6 +99,13 @@ struct SchotKlaar {
     Bron bron;
     long stappen;
     Uitslag uitslag;
+    // The shot as it was played, step by step, as the simulation noted it: in its fields, the
+    // cue ball in white's (its route is read from this), and its pattern with the balls named
+    // in colours ("rood · K · L · L · K · geel").
+    std::shared_ptr<const biljart::Spoor> verloop;
+    std::string patroon;
+    // The margin of the stroke meant, as at its launch.
+    std::optional<biljart::Marge> marge;
 };
 
 // Balls put somewhere other than by a shot: by hand, back by the undo, or to the start.

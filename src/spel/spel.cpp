@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "advisors/zoeken.h"
+#include "patroon.h"
 #include "uitspelen.h"
 
 namespace spel {
@@ -23,14 +24,51 @@ void Spel::kiesStootbal(Bal kleur) {
     const Stand nu = stand();
     rollen.stootbal = kleur;
     rek.starten(rollen.velden(nu));
-    if (richten.doel == kleur) richten.doel = rollen.tweede();
+    if (richten_.doel == kleur) richten_.doel = rollen.tweede();
     stootbalGekozen.meld(kleur);
+}
+
+void Spel::kiesDoel(Bal doel) {
+    richten_.doel = doel;
+    gericht.meld(richten_);
+}
+
+void Spel::schuifRicht(double ds) {
+    richten_.schuif(ds);
+    gericht.meld(richten_);
+}
+
+void Spel::zetVaart(double vaart) {
+    richten_.vaart = vaart;
+    gericht.meld(richten_);
+}
+
+void Spel::zetNiveau(biljart::Niveau niveau) {
+    niveau_ = niveau;
+    niveauGewijzigd.meld(niveau_);
+}
+
+std::optional<biljart::MargeOpties> Spel::robuust() const {
+    if (!robuust_) return std::nullopt;
+    biljart::MargeOpties opties;
+    opties.spreiding = biljart::spreidingVan(niveau_);
+    return opties;
+}
+
+void Spel::zetRobuust(bool aan) {
+    robuust_ = aan;
+    robuustGewijzigd.meld(robuust_);
+}
+
+void Spel::zetHandwerk(bool aan) {
+    handwerk_ = aan;
+    handwerkGewijzigd.meld(handwerk_);
 }
 
 Punt Spel::bal(Bal kleur) const { return biljart::punt(stand(), kleur); }
 
 bool Spel::plaats(Bal kleur, Punt p) {
-    if (rolt() || !biljart::magLiggen(stand(), kleur, p)) return false;
+    if (rolt() || !handwerk_ || !biljart::magLiggen(stand(), kleur, p)) return false;
     switch (rollen.veld(kleur)) {
         case Bal::wit:
             rek.wx = p.x;
@@ -50,14 +88,16 @@ bool Spel::plaats(Bal kleur, Punt p) {
 }
 
 bool Spel::leg(const Stand& nieuw) {
-    if (rolt() || biljart::controleer(nieuw).soort != biljart::Ligfout::Soort::geen) return false;
+    if (rolt() || !handwerk_ || biljart::controleer(nieuw).soort != biljart::Ligfout::Soort::geen) {
+        return false;
+    }
     rek.starten(rollen.velden(nieuw));
     geplaatst.meld({Plaatsing::hand});
     return true;
 }
 
 std::array<double, 4> Spel::spookbal(double richtpunt) {
-    return rek.plek(richtpunt, biljart::opRood(richten.doel));
+    return rek.plek(richtpunt, biljart::opRood(richten_.doel));
 }
 
 std::array<double, 4> Spel::richtlijn() const { return rek.lijnplek(); }
@@ -106,19 +146,29 @@ Slag Spel::naarVelden(Slag slag) const {
 }
 
 void Spel::begin(Gespeeld gespeeld, Gespeeld bedoeld, const Stand& van, Bron bron) {
-    lopend_ = Lopend{gespeeld, bedoeld, van, bron, 0};
+    const std::optional<biljart::Marge> marge = margeBijLancering(bedoeld, van, bron);
+    lopend_.emplace(Lopend{gespeeld, bedoeld, van, bron, marge, biljart::SpoorOpname(rek), 0});
     snapshotVanSchot_ = true;
+    auto spoor = std::make_shared<const biljart::Spoor>(spoorVan(rek));
     begonnen.meld(Lancering{std::move(gespeeld), std::move(bedoeld), rollen.stootbal, van, bron,
-                            rek, ongedaan, sleep});
+                            std::move(spoor), marge, rek, ongedaan, sleep});
+}
+
+std::optional<biljart::Marge> Spel::margeBijLancering(const Gespeeld& bedoeld, const Stand& van,
+                                                      Bron bron) const {
+    const std::optional<biljart::MargeOpties> opties = robuust();
+    const auto* slag = std::get_if<Slag>(&bedoeld);
+    if (!opties || !slag || bron == Bron::herhaling) return std::nullopt;
+    return margeVan(van, *slag, *opties);
 }
 
 void Spel::zoekSnapshot() {
-    ongedaan = {richten.richtpunt(), richten.doel};
+    ongedaan = {richten_.richtpunt(), richten_.doel};
     snapshotVanSchot_ = false;
 }
 
 Gespeeld Spel::verstoor(const Gespeeld& bedoeld, const Stand& van, Bron bron) const {
-    if (bron != Bron::speler || !verstoring) return bedoeld;
+    if ((bron != Bron::speler && bron != Bron::computer) || !verstoring) return bedoeld;
     Gespeeld gespeeld = verstoring(bedoeld, van);
     if (gespeeld.index() != bedoeld.index()) {
         throw std::logic_error("a stray must answer the kind of shot it was given");
@@ -140,11 +190,11 @@ void Spel::speel(const Slag& slag, Bron bron) {
 void Spel::speelSleep(Bron bron) {
     if (rolt()) return;
     const Stand van = stand();
-    const biljart::Sleepschot bedoeld{sleep.eind, richten.vaart};
+    const biljart::Sleepschot bedoeld{sleep.eind, richten_.vaart};
     const auto schot = std::get<biljart::Sleepschot>(verstoor(bedoeld, van, bron));
     rek.history();
     // A drag shot has no aim position: the undo puts back aim 0 with the object ball.
-    ongedaan = {0, richten.doel};
+    ongedaan = {0, richten_.doel};
     biljart::lanceer(rek, schot);
     begin(schot, bedoeld, van, bron);
 }
@@ -164,7 +214,8 @@ bool Spel::stap() {
     const bool rollend = rek.stapTwee();
     if (lopend_) {
         ++lopend_->stappen;
-        gestapt.meld({lopend_->stappen, rek});
+        lopend_->opname.naStap(rek);
+        gestapt.meld({lopend_->stappen, stand()});
     }
     return rollend;
 }
@@ -177,12 +228,19 @@ Uitslag Spel::neemUitslag() {
 }
 
 Uitslag Spel::rondAf() {
-    const Uitslag uitslag = neemUitslag();
-    if (!lopend_) return uitslag;
-    const Lopend lopend = std::move(*lopend_);
+    if (!lopend_) return neemUitslag();
+    Lopend lopend = std::move(*lopend_);
     lopend_.reset();
-    const SchotKlaar einde{lopend.gespeeld, lopend.bedoeld, rollen.stootbal, lopend.van,
-                           stand(),         lopend.bron,    lopend.stappen,  uitslag};
+    // The record reads the shot's counters, which scoring it clears.
+    auto verloop = std::make_shared<const biljart::Spoor>(std::move(lopend.opname).klaar(rek));
+    const Uitslag uitslag = neemUitslag();
+    std::array<Bal, 3> kleuren{};
+    for (Bal veld : biljart::kBallen) kleuren[biljart::index(veld)] = rollen.kleur(veld);
+    std::string patroon = biljart::patroon(*verloop, kleuren);
+    const SchotKlaar einde{lopend.gespeeld,    lopend.bedoeld, rollen.stootbal,
+                           lopend.van,         stand(),        lopend.bron,
+                           lopend.stappen,     uitslag,        std::move(verloop),
+                           std::move(patroon), lopend.marge};
     if (voorHerhaling_) {
         rek = voorHerhaling_->rek;
         rollen = voorHerhaling_->rollen;
@@ -195,34 +253,46 @@ Uitslag Spel::rondAf() {
     return uitslag;
 }
 
-double Spel::terug() {
+void Spel::scoor() { telling.tel(neemUitslag()); }
+
+std::optional<double> Spel::terug() {
+    if (rolt() || !handwerk_) return std::nullopt;
     rek.terugzetten();
-    richten.doel = ongedaan.doel;
+    richten_.doel = ongedaan.doel;
+    // The undo has always scored the balls it put back as a shot of their own, a turn: the turn
+    // taken off first leaves every count as it was.
+    telling.beurten -= 1;
+    scoor();
     geplaatst.meld({Plaatsing::terug, snapshotVanSchot_});
+    gericht.meld(richten_);
     return ongedaan.richtpunt;
 }
 
-void Spel::reset() {
+bool Spel::reset() {
+    if (rolt() || !handwerk_) return false;
     rek.starten(rollen.velden(startpositie));
-    richten.doel = Bal::rood;
+    richten_.doel = Bal::rood;
     neemUitslag();
     geplaatst.meld({Plaatsing::reset});
     telling.wis();
+    gericht.meld(richten_);
+    return true;
 }
 
 Slag Spel::zoekSchot() {
     Slag slag;
     std::optional<biljart::Marge> marge;
-    const Bal doel = rollen.veld(richten.doel);
+    const Bal doel = rollen.veld(richten_.doel);
     zoekSnapshot();
-    if (!robuust) {
+    const std::optional<biljart::MargeOpties> opties = robuust();
+    if (!opties) {
         slag = biljart::hintdoe(rek, doel);
     } else {
         // The robust search switches the sound on as it ends; a caller that holds it off keeps it
         // off, as around the plain search.
         const bool geluid = rek.geluid;
         const biljart::RobuustSchot r =
-            biljart::robuusteHint(rek, richten.richtpunt(), doel, *robuust);
+            biljart::robuusteHint(rek, richten_.richtpunt(), doel, *opties);
         rek.geluid = geluid;
         slag = r.schot;
         marge = r.marge;
@@ -233,26 +303,28 @@ Slag Spel::zoekSchot() {
 }
 
 TipKaart Spel::tipKaart() {
-    const Bal doel = rollen.veld(richten.doel);
+    const Bal doel = rollen.veld(richten_.doel);
     zoekSnapshot();
     TipKaart kaart;
-    if (!robuust) {
-        kaart.codes = biljart::effecten(rek, richten.vaart, richten.richtpunt(), doel);
+    const std::optional<biljart::MargeOpties> opties = robuust();
+    if (!opties) {
+        kaart.codes = biljart::effecten(rek, richten_.vaart, richten_.richtpunt(), doel);
         return kaart;
     }
     const biljart::RobuusteKaart robuusteKaart =
-        biljart::robuusteEffecten(rek, richten.vaart, richten.richtpunt(), doel, *robuust);
+        biljart::robuusteEffecten(rek, richten_.vaart, richten_.richtpunt(), doel, *opties);
     kaart.codes = robuusteKaart.codes;
     kaart.marges = robuusteKaart.marges;
     return kaart;
 }
 
 std::pair<double, double> Spel::besteRichtingen() {
-    const Bal doel = rollen.veld(richten.doel);
+    const Bal doel = rollen.veld(richten_.doel);
     zoekSnapshot();
-    if (!robuust) return biljart::besteffect(rek, richten.vaart, doel);
+    const std::optional<biljart::MargeOpties> opties = robuust();
+    if (!opties) return biljart::besteffect(rek, richten_.vaart, doel);
     const auto beste =
-        biljart::robuustBesteffect(rek, richten.vaart, richten.richtpunt(), doel, *robuust);
+        biljart::robuustBesteffect(rek, richten_.vaart, richten_.richtpunt(), doel, *opties);
     // The plain search ends with three full-volume clicks, so the player hears the long search
     // end; the robust one plays none of its own.
     rek.sound1->setVolume(1.0);
@@ -267,6 +339,16 @@ biljart::Marge Spel::margeVan(const Stand& van, const Slag& slag,
     // Every margin starts from the balls at rest where they lay: a silent simulation there is the
     // same start as the game's own at that moment.
     return biljart::margeVan(Rekenen(rollen.velden(van)), naarVelden(slag), opties);
+}
+
+biljart::Spoor Spel::voorspel(const Slag& slag) const { return spoorVan(gelanceerd(slag)); }
+
+biljart::Stootmaat Spel::maat(const Gespeeld& schot) const {
+    if (const auto* slag = std::get_if<Slag>(&schot)) {
+        return biljart::stootmaatVan(gelanceerd(*slag), naarVelden(*slag));
+    }
+    // A launch does not move the balls: the drag shot is read from where they lie.
+    return biljart::stootmaatVan(rek, std::get<biljart::Sleepschot>(schot));
 }
 
 Rekenen Spel::gelanceerd(const Slag& slag) const {

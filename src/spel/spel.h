@@ -2,22 +2,28 @@
 
 // The game model: everything the game is, without a window. It owns the simulation (the cue ball
 // in its white ball's fields, see Rollen), the aim settings the panel shows, the drag shot in
-// progress, the snapshot the undo puts back, the counters, and which ball a player strikes.
+// progress, the snapshot the undo puts back, the counters, which ball a player strikes, the
+// player's level and whether the advice is robust, and whether a player may do things by hand.
 // Its operations are the game's: place a ball, set the aim, play a stroke or a drag shot, step
 // the shot, end it, undo, reset, and the advisors' searches.
 //
 // It tells its listeners what happened, in this order for a shot:
 //   begonnen  a shot was launched: what was played, by whom, from where, and the state right
 //             after the launch (tracks, replay, margins of the shot played);
-//   gestapt   after every step of it (tracks grow, the window moves the pictures);
+//   gestapt   after every step of it, with where the balls are (tracks grow, the window moves
+//             the pictures);
 //   klaar     it came to rest and was ended: what it scored (the counters below count it);
 //   geplaatst balls were put somewhere by hand, back by the undo, or to the start (tracks and
 //             margins forget what no longer starts where the balls are);
 //   gevonden  the shot finder found a shot (the margins show its margin).
-// Apart from shots:
-//   stootbalGekozen  the other ball strikes from now on, and the object ball may have changed
-//                    with it (the aim panel shows the balls in their new roles).
-// The window's views and parts listen; the model never calls them.
+// Apart from shots, each change that is not a shot's:
+//   gericht           the object ball, the aim position or the speed changed;
+//   stootbalGekozen   the other ball strikes from now on, and the object ball may have changed
+//                     with it (the aim panel shows the balls in their new roles);
+//   niveauGewijzigd   the player's level changed;
+//   robuustGewijzigd  the robust advice was switched on or off;
+//   handwerkGewijzigd the undo, the reset, the demo and placing by hand were switched on or off.
+// The window's views and parts and the training session listen; the model never calls them.
 #include <array>
 #include <memory>
 #include <optional>
@@ -35,6 +41,7 @@
 #include "signaal.h"
 #include "slag.h"
 #include "spoor.h"
+#include "stootmaat.h"
 #include "telling.h"
 
 namespace spel {
@@ -87,16 +94,11 @@ public:
 
     Rekenen rek;
     Rollen rollen;
-    Richten richten;
     Sleep sleep;
     Ongedaan ongedaan;
     Stand startpositie = biljart::kStartPositie;  // where a reset puts the balls
-    // Robust advice: the searches prefer forgiving shots at this error model; none: plain.
-    std::optional<biljart::MargeOpties> robuust;
-    // The player's level: the error model of the robust advice and of the realistic stroke.
-    biljart::Niveau niveau = biljart::Niveau::club;
-    // The player's own shots stray by this (the realistic stroke); none: they are exact. The
-    // demo's shots and replays never stray.
+    // The player's own shots (and the computer's) stray by this (the realistic stroke); none:
+    // they are exact. The demo's shots and replays never stray.
     Verstoring verstoring;
 
     Signaal<const Lancering&> begonnen;
@@ -104,7 +106,11 @@ public:
     Signaal<const SchotKlaar&> klaar;
     Signaal<const BallenGeplaatst&> geplaatst;
     Signaal<const Gevonden&> gevonden;
+    Signaal<const Richten&> gericht;
     Signaal<Bal> stootbalGekozen;
+    Signaal<biljart::Niveau> niveauGewijzigd;
+    Signaal<bool> robuustGewijzigd;
+    Signaal<bool> handwerkGewijzigd;
 
     // The counters of caroms, three-cushion points and turns: the first listener of `klaar`.
     Telling telling;
@@ -113,25 +119,42 @@ public:
     Stand stand() const;
     Punt bal(Bal kleur) const;
     // Puts a ball by hand where it may lie (biljart::magLiggen); false, with nothing changed,
-    // where it may not or while a shot is running.
+    // where it may not, while a shot is running or while the hand work is off.
     bool plaats(Bal kleur, Punt p);
     // Puts all three balls by hand at once where they may lie (biljart::controleer), as a
-    // position is set up; false, with nothing changed, where they may not or while a shot runs.
+    // position is set up; false, with nothing changed, where they may not, while a shot runs or
+    // while the hand work is off.
     bool leg(const Stand& stand);
 
     // --- aim ---
+    const Richten& richten() const { return richten_; }
+    void kiesDoel(Bal doel);
+    // Moves the aim dot by `ds` panel px.
+    void schuifRicht(double ds);
+    void zetVaart(double vaart);
     // Aims at the object ball with `richtpunt` (not necessarily the dot's): the ghost ball's box
     // x0, y0, x1, y1, and the aim line from the cue ball's centre to the ghost ball's.
     std::array<double, 4> spookbal(double richtpunt);
     std::array<double, 4> richtlijn() const;
     // The stroke the panel has set up, with this tip.
     Slag slag(biljart::Tip tip) const {
-        return {richten.doel, richten.richtpunt(), richten.vaart, tip};
+        return {richten_.doel, richten_.richtpunt(), richten_.vaart, tip};
     }
     Bal stootbal() const { return rollen.stootbal; }
     // The ball the next stroke strikes; the balls stay where they lie. An object ball that is
     // now the cue ball gives its place to the other one. Tells stootbalGekozen when it changed.
     void kiesStootbal(Bal kleur);
+
+    // --- the player ---
+    // His level: the error model of the robust advice and of the realistic stroke.
+    biljart::Niveau niveau() const { return niveau_; }
+    void zetNiveau(biljart::Niveau niveau);
+    // Robust advice: the searches prefer forgiving shots at the level's error model; none: plain.
+    std::optional<biljart::MargeOpties> robuust() const;
+    void zetRobuust(bool aan);
+    // The undo, the reset, the demo and placing balls by hand; a match switches them off.
+    bool handwerk() const { return handwerk_; }
+    void zetHandwerk(bool aan);
 
     // --- drag ---
     void meetAfstanden();
@@ -152,16 +175,24 @@ public:
     Uitslag rondAf();
     // What the simulation's counters hold now, cleared for the next shot.
     Uitslag neemUitslag();
+    // The counters count what the simulation's counters hold now, cleared for the next shot.
+    void scoor();
 
     // --- undo and reset ---
-    // The balls and the object ball back from the snapshot; answers the snapshot's aim.
-    double terug();
+    // The balls and the object ball back from the snapshot; answers the snapshot's aim. The
+    // counters score the balls put back as a shot of their own with a turn taken off first, so
+    // every count stays as it was (and the turns' count is told). Nothing (none) while a shot
+    // runs or the hand work is off.
+    std::optional<double> terug();
     // A new game: the balls to the start position, red the object ball, the counters at 0.
-    void reset();
+    // False, with nothing changed, while a shot runs or the hand work is off.
+    bool reset();
 
     // --- advice ---
     // The searches' trials are never heard: hold this around a search.
     [[nodiscard]] biljart::GeluidUit stil() { return biljart::GeluidUit(rek); }
+    // Whether the shots are heard (a search holds them silent while it runs).
+    void zetGeluid(bool aan) { rek.geluid = aan; }
     Slag zoekSchot();
     TipKaart tipKaart();
     std::pair<double, double> besteRichtingen();
@@ -171,6 +202,11 @@ public:
                             const biljart::MargeOpties& opties) const;
 
     // --- looking ahead ---
+    // The shot `slag` would play from where the balls lie, in colours, worked out on a silent
+    // copy.
+    biljart::Spoor voorspel(const Slag& slag) const;
+    // A stroke or a drag shot from where the balls lie, in a player's units (stootmaat.h).
+    biljart::Stootmaat maat(const Gespeeld& schot) const;
     // A copy of the simulation launched with `slag` from where the balls lie.
     Rekenen gelanceerd(const Slag& slag) const;
     // The track of a launched simulation, in colours.
@@ -182,9 +218,14 @@ private:
         Gespeeld bedoeld;
         Stand van;
         Bron bron;
+        std::optional<biljart::Marge> marge;
+        biljart::SpoorOpname opname;  // the shot's record, step by step
         long stappen = 0;
     };
     void begin(Gespeeld gespeeld, Gespeeld bedoeld, const Stand& van, Bron bron);
+    // The margin of the stroke meant, while the advice is robust (none for a replay).
+    std::optional<biljart::Marge> margeBijLancering(const Gespeeld& bedoeld, const Stand& van,
+                                                    Bron bron) const;
     // What the player's own shot becomes with the stray; anything else is played as meant.
     Gespeeld verstoor(const Gespeeld& bedoeld, const Stand& van, Bron bron) const;
     // Every search takes the undo's snapshot, with the aim and object ball it searched at.
@@ -203,6 +244,10 @@ private:
         bool snapshotVanSchot;
     };
     std::optional<VoorHerhaling> voorHerhaling_;
+    Richten richten_;
+    biljart::Niveau niveau_ = biljart::Niveau::club;
+    bool robuust_ = false;
+    bool handwerk_ = true;
 };
 
 }  // namespace spel

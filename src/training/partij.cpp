@@ -26,7 +26,7 @@ Wedstrijd speelPartij(const PartijOpties& opties,
         spel.kiesStootbal(speler == 0 ? biljart::Bal::wit : biljart::Bal::geel);
         const biljart::Niveau niveau = opties.niveaus[static_cast<std::size_t>(speler)];
         Beurtschot schot{speler, spel.stand(), bedenk(spel, niveau, opties.computer), {}, {}};
-        spel.speel(schot.zet.slag, spel::Bron::speler);
+        spel.speel(schot.zet.slag, spel::Bron::computer);
         while (spel.stap()) {
         }
         schot.gespeeld = gespeeld;

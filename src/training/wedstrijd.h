@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "advisors/foutmodel.h"
 #include "driebanden.h"
 
 // A three-cushion match: two players, each with his own cue ball (white for the first, yellow for
@@ -16,6 +17,9 @@
 namespace training {
 
 inline constexpr int kDoelen[] = {15, 25, 40};  // the targets a match is played to
+
+// Who plays each ball, white's and yellow's: a person (none), or the computer at a level.
+using Spelers = std::array<std::optional<biljart::Niveau>, 2>;
 
 struct Regels {
     int doel = 15;               // points to win, at least 1

@@ -7,7 +7,7 @@ constexpr double kSliderY = 25;  // px, a point in the slider band
 Adviesknoppen::Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& paneel,
                              canvas::Window& venster, const Beelden& beelden,
                              Richtbediening& richten, Schotbediening& schot, AdviesStaat& staat,
-                             Zoeken& zoeken, const Handwerk& handwerk)
+                             Zoeken& zoeken)
     : spel_(spel),
       tafel_(tafel),
       paneel_(paneel),
@@ -16,14 +16,17 @@ Adviesknoppen::Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& p
       richten_(richten),
       schot_(schot),
       staat_(staat),
-      zoeken_(zoeken),
-      handwerk_(handwerk) {
+      zoeken_(zoeken) {
     // A demo phase that came due during a shot runs once the shot has been handled.
     schot_.afgehandeld.luister([this] {
         if (demoWachtOpSchot) {
             demoWachtOpSchot = false;
             demoronde();
         }
+    });
+    // Without the hand work (a match) there is no demo.
+    spel_.handwerkGewijzigd.luister([this](bool aan) {
+        if (!aan) zetDemo(false);
     });
 }
 
@@ -72,7 +75,7 @@ void Adviesknoppen::effect_knop(const Paar&) {
 
 void Adviesknoppen::hint_knop(const Paar&) {
     if (staat_.hint12) {
-        spel_.rek.geluid = true;
+        spel_.zetGeluid(true);
         staat_.hint12 = false;
         schot_.speelOpPunt(staat_.ac, hintDrukker_);
         return;
@@ -95,8 +98,8 @@ Paar Adviesknoppen::toonSlag(const biljart::Slag& slag) {
     richten_.kiesDoel(slag.doel);
     richten_.reken(b);
     richten_.aanwijzen({slag.richtpunt, kSliderY});
-    spel_.richten.vaart = slag.vaart;
-    paneel_.tekenSnelheidVoor(spel_.richten.vaart);
+    spel_.zetVaart(slag.vaart);
+    paneel_.tekenSnelheidVoor(spel_.richten().vaart);
     richten_.reken(richten_.p());
     const Paar c = paneel_.middenHalfwit();
     const Paar tip{c.x + slag.tip.x, c.y + slag.tip.y};
@@ -118,7 +121,7 @@ void Adviesknoppen::hint_knop2(const Paar&) {
         const double b = richten_.p();
         staat_.u = spel_.besteRichtingen();
         // The object ball stays; its pictures and ghost ball are drawn anew.
-        richten_.kiesDoel(spel_.richten.doel);
+        richten_.kiesDoel(spel_.richten().doel);
         richten_.reken(b);
         richten_.aanwijzen({staat_.u.first, kSliderY});
         tekenTipKaart();
@@ -131,8 +134,12 @@ void Adviesknoppen::hint_knop2(const Paar&) {
 }
 
 void Adviesknoppen::demo_knop(const Paar&) {
-    if (!handwerk_.aan) return;
-    start = !start;
+    if (spel_.handwerk()) zetDemo(!start);
+}
+
+void Adviesknoppen::zetDemo(bool aan) {
+    if (aan == start) return;
+    start = aan;
     if (start) {
         paneel_.canvas.setImageByTag("demo", beelden_.stop);
         demoronde();

@@ -6,7 +6,6 @@
 #include "advies_staat.h"
 #include "beelden.h"
 #include "canvas/window.h"
-#include "handwerk.h"
 #include "paar.h"
 #include "richt_paneel.h"
 #include "richten.h"
@@ -22,15 +21,16 @@ class Adviesknoppen {
 public:
     Adviesknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& paneel, canvas::Window& venster,
                   const Beelden& beelden, Richtbediening& richten, Schotbediening& schot,
-                  AdviesStaat& staat, Zoeken& zoeken, const Handwerk& handwerk);
+                  AdviesStaat& staat, Zoeken& zoeken);
 
     // The panel-wide press: with a tip map shown it plays the tip under a dot.
     void ingedrukt(const Paar& e);
     void effect_knop(const Paar& e);
     void hint_knop(const Paar& e);
     void hint_knop2(const Paar& e);
-    // The demo on or off; nothing while the hand work is off.
+    // The demo on or off; nothing while the model's hand work is off.
     void demo_knop(const Paar& e);
+    void zetDemo(bool aan);
     void demoronde();
     // The panel set to `slag` as Hint shows a found stroke: its object ball, aim, speed and the
     // target dot on its tip. Answers the panel point whose press plays it.
@@ -55,7 +55,6 @@ private:
     Schotbediening& schot_;
     AdviesStaat& staat_;
     Zoeken& zoeken_;
-    const Handwerk& handwerk_;
     // Who presses the Hint button: the player, or the demo for him.
     spel::Bron hintDrukker_ = spel::Bron::speler;
 };

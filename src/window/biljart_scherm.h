@@ -3,20 +3,20 @@
 // The game window: the table view below and the aim panel above, over the game model. The views
 // show the model; the handlers (richten.h, plaatsen.h, schot.h, advies.h, herstel.h), named as
 // the game has always named them, turn the mouse into the model's operations. Everything else
-// the window can do is a part (deel.h): it owns its items, listens to the model's events and to
-// the window's, and uses what this class offers; nothing here knows a part. The parts are added
-// in training.cpp, one line each.
-#include <functional>
+// the window can do is a part (deel.h): it owns its items, listens to the model's events, the
+// training session's and the window's, and uses what this class offers and what its constructor
+// is given; nothing here knows a part. The parts are added in training.cpp, one line each.
 #include <memory>
-#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "advies.h"
 #include "advies_staat.h"
 #include "beelden.h"
 #include "canvas/toolkit.h"
-#include "handwerk.h"
+#include "deel.h"
 #include "herstel.h"
+#include "paneel_muis.h"
 #include "plaatsen.h"
 #include "richt_paneel.h"
 #include "richten.h"
@@ -28,19 +28,14 @@
 #include "toetsen.h"
 #include "zoekslot.h"
 
-class Deel;
-
 class BiljartScherm : public canvas::Window {
 public:
-    // Opens the click sound; throws when audio or the sound file is missing. Tests hand in
-    // one that returns nullptr, which gives a silent simulation.
-    using GeluidOpener = std::function<std::shared_ptr<ClickSound>()>;
-
-    BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOpener& openGeluid);
+    // Over a model that lives as long as the window.
+    BiljartScherm(std::shared_ptr<canvas::Clock> klok, spel::Spel& spel);
     ~BiljartScherm();
 
     // The model, and what shows it.
-    spel::Spel spel;
+    spel::Spel& spel;
     canvas::Canvas& tafel_canvas;
     canvas::Canvas& boventafel_canvas;
     Beelden beelden;
@@ -52,23 +47,28 @@ public:
     Zoeken zoeken;
     Toetsen toetsen;
     AdviesStaat adviesStaat;
-    Handwerk handwerk;
     Richtbediening richten;
     Balplaatsing plaatsing;
     Schotbediening schot;
     Adviesknoppen advies;
     Herstelknoppen herstel;
 
+    // Where the pointer rests on the panel.
+    PaneelMuis muis;
+
     // Runs after every event and timer the window handles.
     spel::Signaal<> naElkeGebeurtenis;
 
-    // The parts, in the order added.
-    std::vector<std::unique_ptr<Deel>> delen;
-    template <class D>
-    D& deel() const {
-        for (const auto& d : delen) {
-            if (auto* gevonden = dynamic_cast<D*>(d.get())) return *gevonden;
-        }
-        throw std::logic_error("no such part");
+    // Adds a part, made with `args`, which lives as long as the window: the part, for a later
+    // part that needs its service.
+    template <class D, class... Args>
+    D& voegToe(Args&&... args) {
+        auto deel = std::make_unique<D>(std::forward<Args>(args)...);
+        D& toegevoegd = *deel;
+        delen_.push_back(std::move(deel));
+        return toegevoegd;
     }
+
+private:
+    std::vector<std::unique_ptr<Deel>> delen_;  // in the order added
 };

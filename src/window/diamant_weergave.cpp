@@ -1,15 +1,7 @@
 #include "diamant_weergave.h"
 
-#include <array>
-#include <variant>
-
 #include "diamanten.h"
-#include "marges.h"
-#include "oefeningen_deel.h"
-#include "patroon.h"
-#include "sporen.h"
 #include "stootmaat.h"
-#include "voorbeeld.h"
 
 namespace {
 
@@ -19,44 +11,38 @@ const canvas::Colour kDiamantKleur{232, 226, 208};
 constexpr double kLezingBoven = 16;  // px, a ball's reading above its centre
 const canvas::Colour kLezingKleur{255, 236, 150};
 
-// A stroke's object ball in the simulation's fields; a drag shot has none.
-biljart::Slag inVelden(const spel::Spel& spel, biljart::Slag slag) {
-    slag.doel = spel.rollen.veld(slag.doel);
-    return slag;
-}
-const biljart::Sleepschot& inVelden(const spel::Spel&, const biljart::Sleepschot& schot) {
-    return schot;
-}
-
 }  // namespace
 
-DiamantWeergave::DiamantWeergave(BiljartScherm& scherm) : regel(scherm), scherm_(scherm) {
+DiamantWeergave::DiamantWeergave(BiljartScherm& scherm, training::Sessie& sessie,
+                                 SpoorTekening& sporen)
+    : regel(scherm), scherm_(scherm), sessie_(sessie), sporen_(sporen) {
     spel::Spel& spel = scherm.spel;
     spel.begonnen.luister([this, &spel](const spel::Lancering& b) {
         if (!aan) {
             gespeeld_.reset();
-            komendPatroon_.clear();
             return;
         }
-        // The launched simulation plays the cue ball as white: the stroke and the track are
-        // read in its fields, the pattern names the balls in colours.
-        const std::string stoot = std::visit(
-            [&b, &spel](const auto& s) {
-                return biljart::stootTekst(biljart::stootmaatVan(b.toestand, inVelden(spel, s)));
-            },
-            b.gespeeld);
-        gespeeld_ = Gespeeld{opzet(), stoot};
-        std::array<biljart::Bal, 3> kleuren{};
-        for (biljart::Bal v : biljart::kBallen) kleuren[biljart::index(v)] = spel.rollen.kleur(v);
-        komendPatroon_ = biljart::patroon(biljart::neemSpoorOp(b.toestand), kleuren);
+        gespeeld_ = Gespeeld{opzet(), biljart::stootTekst(spel.maat(b.gespeeld))};
         patroon_.clear();
+        bijwerken();
     });
-    spel.klaar.luister([this](const spel::SchotKlaar&) { patroon_ = komendPatroon_; });
+    // The pattern of a shot launched while D was on, from the model's record of it.
+    spel.klaar.luister([this](const spel::SchotKlaar& k) {
+        patroon_ = gespeeld_ ? k.patroon : "";
+        bijwerken();
+    });
     spel.geplaatst.luister([this](const spel::BallenGeplaatst&) {
         gespeeld_.reset();
         patroon_.clear();
+        bijwerken();
     });
-    scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
+    // The line follows the aim and the ball struck, the pointer on the cue-ball picture, and
+    // the rows the margins and a drill leave it.
+    spel.gericht.luister([this](const spel::Richten&) { bijwerken(); });
+    spel.stootbalGekozen.luister([this](biljart::Bal) { bijwerken(); });
+    spel.robuustGewijzigd.luister([this](bool) { bijwerken(); });
+    sessie.oefeningGewijzigd.luister([this] { bijwerken(); });
+    scherm.muis.gewijzigd.luister([this] { bijwerken(); });
     scherm.toetsen.voegToe({{"d", nullptr},
                             "D",
                             "diamanten en stoot (Shift+D: ballen)",
@@ -72,7 +58,7 @@ void DiamantWeergave::toets(const canvas::KeyEvent& k) {
         ballenLezen = ballenLezen && aan;
     }
     tekenDiamanten();
-    scherm_.deel<Sporen>().tekening.zetLezingen(aan);
+    sporen_.zetLezingen(aan);
     regel.toon(aan);
     gelezen_.reset();
     bijwerken();
@@ -93,25 +79,22 @@ void DiamantWeergave::tekenDiamanten() {
 }
 
 DiamantWeergave::Opzet DiamantWeergave::opzet() const {
-    const spel::Richten& r = scherm_.spel.richten;
+    const spel::Richten& r = scherm_.spel.richten();
     return {r.doel, r.richtpunt(), r.vaart};
 }
 
 std::string DiamantWeergave::stootNu() const {
     const spel::Spel& spel = scherm_.spel;
     if (gespeeld_ && (spel.rolt() || gespeeld_->opzet == opzet())) return gespeeld_->stoot;
-    // The tip under the pointer, when it rests on the cue-ball picture (the preview's part
-    // follows the pointer on the panel); else the aim and speed.
-    const std::optional<Paar>& muis = scherm_.deel<Voorbeeld>().muisOpPaneel;
+    // The tip under the pointer, when it rests on the cue-ball picture; else the aim and speed.
+    const std::optional<Paar>& muis = scherm_.muis.op();
     if (muis && !scherm_.anyButtonHeld()) {
         if (const auto slag = scherm_.schot.slagBijDruk(*muis)) {
-            return biljart::stootTekst(
-                biljart::stootmaatVan(spel.gelanceerd(*slag), inVelden(spel, *slag)));
+            return biljart::stootTekst(spel.maat(*slag));
         }
     }
     const biljart::Slag slag = spel.slag({});
-    const biljart::Stootmaat maat =
-        biljart::stootmaatVan(spel.gelanceerd(slag), inVelden(spel, slag));
+    const biljart::Stootmaat maat = spel.maat(slag);
     return biljart::raakTekst(maat.raak) + " · kracht " + std::to_string(maat.kracht);
 }
 
@@ -139,7 +122,7 @@ void DiamantWeergave::tekenBalLezingen() {
 void DiamantWeergave::bijwerken() {
     tekenBalLezingen();
     if (!aan) return;
-    regel.zet(stootNu(), patroon_,
-              {.marge = scherm_.shown(scherm_.deel<Marges>().vlak),
-               .oefening = scherm_.shown(scherm_.deel<Oefeningen>().vlak)});
+    regel.zet(
+        stootNu(), patroon_,
+        {.marge = scherm_.spel.robuust().has_value(), .oefening = sessie_.actief().has_value()});
 }

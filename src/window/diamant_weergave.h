@@ -6,17 +6,20 @@
 
 #include "biljart_scherm.h"
 #include "deel.h"
+#include "sessie.h"
+#include "spoor_tekening.h"
 #include "stootregel.h"
 
 // The player's units (D): the diamonds on the rails, each numbered cushion of the tracks (T)
 // with its diamond reading, and on the panel the stroke set up now in a player's words (the
 // tip under the pointer on the cue-ball picture), the stroke just played until the aim or the
 // speed changes, and the last shot's pattern. Shift+D reads the balls' places in diamonds
-// beside them (along the long rail, along the short one). It reads the tracks' part (to label
-// their cushions) and the preview's (where the pointer rests on the panel): added after both.
+// beside them (along the long rail, along the short one). It labels the cushions of the tracks'
+// drawing it is given; the margins' rows and a drill's name, when the model and the session
+// have them shown, leave the stroke line the rows between them.
 class DiamantWeergave : public Deel {
 public:
-    explicit DiamantWeergave(BiljartScherm& scherm);
+    DiamantWeergave(BiljartScherm& scherm, training::Sessie& sessie, SpoorTekening& sporen);
 
     bool aan = false;
     bool ballenLezen = false;
@@ -47,7 +50,8 @@ private:
     };
     std::optional<Gespeeld> gespeeld_;
     std::string patroon_;                    // of the last shot, once it has ended
-    std::string komendPatroon_;              // of the shot rolling now
     std::optional<biljart::Stand> gelezen_;  // where the balls' readings stand for
     BiljartScherm& scherm_;
+    const training::Sessie& sessie_;
+    SpoorTekening& sporen_;
 };

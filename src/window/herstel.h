@@ -1,29 +1,25 @@
 #pragma once
 
-#include "handwerk.h"
 #include "paar.h"
 #include "richt_paneel.h"
 #include "richten.h"
-#include "schot.h"
 #include "spel.h"
 #include "tafel_zicht.h"
 #include "teller_zicht.h"
 
-// Undo of the last shot (H) and reset to the start position; neither while the hand work is off.
+// Undo of the last shot (H) and reset to the start position; neither while the model's hand work
+// is off.
 class Herstelknoppen {
 public:
     Herstelknoppen(spel::Spel& spel, TafelZicht& tafel, RichtPaneel& paneel, TellerZicht& tellers,
-                   Richtbediening& richten, Schotbediening& schot, const Handwerk& handwerk)
-        : spel_(spel),
-          tafel_(tafel),
-          paneel_(paneel),
-          tellers_(tellers),
-          richten_(richten),
-          schot_(schot),
-          handwerk_(handwerk) {}
+                   Richtbediening& richten)
+        : spel_(spel), tafel_(tafel), paneel_(paneel), tellers_(tellers), richten_(richten) {}
 
     void H_knop(const Paar& e);
     void reset_knop(const Paar& e);
+    // The panel and the table as a reset leaves them, for a game the model has just put at the
+    // start position (a match begins so).
+    void toonStart();
 
 private:
     spel::Spel& spel_;
@@ -31,6 +27,7 @@ private:
     RichtPaneel& paneel_;
     TellerZicht& tellers_;
     Richtbediening& richten_;
-    Schotbediening& schot_;
-    const Handwerk& handwerk_;
+
+    void paneelNaarStart();
+    void tafelNaarStart();
 };

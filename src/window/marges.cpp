@@ -49,7 +49,6 @@ canvas::ShapeStyle stip(int code, double marge) {
 Marges::Marges(BiljartScherm& scherm)
     : vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
-      niveau(scherm.spel.niveau),
       scherm_(scherm) {
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
@@ -58,7 +57,7 @@ Marges::Marges(BiljartScherm& scherm)
     spel.begonnen.luister([this](const spel::Lancering& b) {
         if (b.bron == spel::Bron::herhaling) return;
         if (const auto* slag = std::get_if<biljart::Slag>(&b.bedoeld)) {
-            onthoud({b.van, *slag});
+            onthoud({b.van, *slag}, b.marge);
         } else {
             vergeet();  // a drag shot has no aim position or tip to stray from
         }
@@ -71,12 +70,6 @@ Marges::Marges(BiljartScherm& scherm)
                             "M",
                             "robuust advies, marge (Shift+M: niveau)",
                             [this](const canvas::KeyEvent& k) { toets(k); }});
-}
-
-biljart::MargeOpties Marges::opties() const {
-    biljart::MargeOpties o;
-    o.spreiding = biljart::spreidingVan(niveau);
-    return o;
 }
 
 void Marges::onthoud(PaneelSchot schot, std::optional<biljart::Marge> bekend) {
@@ -92,9 +85,10 @@ void Marges::vergeet() {
 
 void Marges::toon(std::optional<biljart::Marge> bekend) {
     marge.reset();
-    if (aan && paneelSchot) {
+    const std::optional<biljart::MargeOpties> opties = scherm_.spel.robuust();
+    if (aan && paneelSchot && opties) {
         marge =
-            bekend ? *bekend : scherm_.spel.margeVan(paneelSchot->van, paneelSchot->slag, opties());
+            bekend ? *bekend : scherm_.spel.margeVan(paneelSchot->van, paneelSchot->slag, *opties);
     }
     vlak.remove(margeTekst);
     vlak.remove(niveauTekst);
@@ -109,18 +103,19 @@ void Marges::toon(std::optional<biljart::Marge> bekend) {
         margeTekst =
             vlak.createText(kTekstX, kMargeY, "Marge: " + std::to_string(procent) + "%", stijl);
     }
-    niveauTekst =
-        vlak.createText(kTekstX, kNiveauY, std::string("Niveau: ") + niveauNaam(niveau), stijl);
+    niveauTekst = vlak.createText(
+        kTekstX, kNiveauY, std::string("Niveau: ") + niveauNaam(scherm_.spel.niveau()), stijl);
 }
 
 void Marges::toets(const canvas::KeyEvent& k) {
+    spel::Spel& spel = scherm_.spel;
     if (k.shift) {
         // The level only means something while the margins show or the strokes stray.
-        if (!aan && !scherm_.spel.verstoring) return;
-        niveau = volgend(niveau);
+        if (!aan && !spel.verstoring) return;
+        spel.zetNiveau(volgend(spel.niveau()));
     } else {
         aan = !aan;
+        spel.zetRobuust(aan);
     }
-    scherm_.spel.robuust = aan ? std::optional<biljart::MargeOpties>(opties()) : std::nullopt;
     toon();
 }

@@ -19,7 +19,6 @@ public:
 
     bool aan = false;
     canvas::Canvas& vlak;
-    biljart::Niveau& niveau;  // the model's: the realistic stroke strays at it too
     canvas::Handle margeTekst = 0, niveauTekst = 0;
     // The panel's last shot, found by Hint or played from the panel, from where it started. Kept
     // with M off too, so that M shows its margin at once; a drag shot, a reset or a ball placed
@@ -30,8 +29,6 @@ public:
     };
     std::optional<PaneelSchot> paneelSchot;
     std::optional<biljart::Marge> marge;  // its margin at the level, while M is on
-
-    biljart::MargeOpties opties() const;
 
 private:
     void onthoud(PaneelSchot schot, std::optional<biljart::Marge> bekend = std::nullopt);

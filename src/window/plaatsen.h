@@ -1,6 +1,5 @@
 #pragma once
 
-#include "handwerk.h"
 #include "paar.h"
 #include "richten.h"
 #include "spel.h"
@@ -10,9 +9,8 @@
 // by clicking it.
 class Balplaatsing {
 public:
-    Balplaatsing(spel::Spel& spel, TafelZicht& tafel, Richtbediening& richten,
-                 const Handwerk& handwerk)
-        : spel_(spel), tafel_(tafel), richten_(richten), handwerk_(handwerk) {}
+    Balplaatsing(spel::Spel& spel, TafelZicht& tafel, Richtbediening& richten)
+        : spel_(spel), tafel_(tafel), richten_(richten) {}
 
     void verplaatswit(const Paar& e) { verplaats(biljart::Bal::wit, e); }
     void verplaatsgeel(const Paar& e) { verplaats(biljart::Bal::geel, e); }
@@ -21,12 +19,10 @@ public:
     void roodwijs(const Paar& e);
 
 private:
-    // Places the ball at the pointer where it may lie, and moves its pictures along; nothing
-    // while the hand work is off.
+    // Places the ball at the pointer where the model lets it lie, and moves its pictures along.
     void verplaats(biljart::Bal bal, const Paar& e);
 
     spel::Spel& spel_;
     TafelZicht& tafel_;
     Richtbediening& richten_;
-    const Handwerk& handwerk_;
 };

@@ -21,16 +21,17 @@ void Richtbediening::reken(double richtpunt) {
 
 void Richtbediening::kiesDoel(biljart::Bal doel) {
     paneel_.toonBallen(spel_.stootbal(), doel);
-    spel_.richten.doel = doel;
+    spel_.kiesDoel(doel);
     reken(p());
 }
 
 void Richtbediening::aanwijs(const Paar&) {
-    kiesDoel(spel_.richten.doel == biljart::Bal::rood ? spel_.rollen.tweede() : biljart::Bal::rood);
+    kiesDoel(spel_.richten().doel == biljart::Bal::rood ? spel_.rollen.tweede()
+                                                        : biljart::Bal::rood);
 }
 
 void Richtbediening::verschuifRicht(double ds) {
-    spel_.richten.schuif(ds);
+    spel_.schuifRicht(ds);
     paneel_.verschuifRicht(ds);
 }
 
@@ -58,7 +59,7 @@ void Richtbediening::schuiven(const Paar& e) {
 }
 
 void Richtbediening::pasBoventafelaan(const spel::Bereik& bereik) {
-    const double links = spel_.richten.stipLinks;
+    const double links = spel_.richten().stipLinks;
     double ds = 0;
     if (!bereik.bal) {
         if (links == kStipLinks) return;
@@ -68,24 +69,25 @@ void Richtbediening::pasBoventafelaan(const spel::Bereik& bereik) {
     }
     verschuifRicht(ds);
     // The object ball the drag line reaches becomes the object ball, without a new ghost ball.
-    if (bereik.bal && *bereik.bal != spel_.richten.doel) {
+    if (bereik.bal && *bereik.bal != spel_.richten().doel) {
         paneel_.toonBallen(spel_.stootbal(), *bereik.bal);
-        spel_.richten.doel = *bereik.bal;
+        spel_.kiesDoel(*bereik.bal);
     }
 }
 
 void Richtbediening::mouse_wheel(const canvas::Event& e) {
-    double& vaart = spel_.richten.vaart;
     if (e.button == 5 || e.delta == -120) {
+        const double vaart = spel_.richten().vaart;
         if (vaart > kSnelheidMin) {
-            vaart = vaart - kSnelheidStap;
-            paneel_.tekenSnelheidVoor(vaart);
+            spel_.zetVaart(vaart - kSnelheidStap);
+            paneel_.tekenSnelheidVoor(spel_.richten().vaart);
         }
     }
     if (e.button == 4 || e.delta == 120) {
+        const double vaart = spel_.richten().vaart;
         if (vaart < kSnelheidMax) {
-            vaart = vaart + kSnelheidStap;
-            paneel_.tekenSnelheidVoor(vaart);
+            spel_.zetVaart(vaart + kSnelheidStap);
+            paneel_.tekenSnelheidVoor(spel_.richten().vaart);
         }
     }
 }

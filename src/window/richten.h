@@ -16,7 +16,7 @@ public:
         : spel_(spel), tafel_(tafel), paneel_(paneel), venster_(venster) {}
 
     // The aim position: the aim dot's centre, as the model holds it.
-    double p() const { return spel_.richten.richtpunt(); }
+    double p() const { return spel_.richten().richtpunt(); }
     // The ghost ball and aim line for `richtpunt`.
     void reken(double richtpunt);
     // `doel` the object ball, the balls' pictures on the panel and its ghost ball on the table.

@@ -1,10 +1,8 @@
-// Building the window, in the order the game has always started: the model (which opens the
-// sound, so a missing sound ends start-up before anything is shown), the two canvases, the
-// table, the panel, then the first aim; then the parts.
+// Building the window over the model, in the order the game has always started: the two
+// canvases, the table, the panel, then the first aim; then the parts.
 #include "biljart_scherm.h"
 #include "canvas/hit_test.h"
 #include "deel.h"
-#include "training.h"
 
 using canvas::ItemInput;
 
@@ -18,9 +16,9 @@ canvas::Handler paar(Doel& doel, void (Doel::*handler)(const Paar&)) {
 
 }  // namespace
 
-BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOpener& openGeluid)
+BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, spel::Spel& model)
     : canvas::Window({"created by Tobrenzel", scherm::kBreedte, scherm::kHoogte}, std::move(klok)),
-      spel(biljart::kStartPositie, openGeluid()),
+      spel(model),
       tafel_canvas(addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
                              canvas::Colour::blue())),
       boventafel_canvas(
@@ -30,10 +28,11 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
       tellers(boventafel_canvas, spel.telling),
       toetsen(*this, zoeken),
       richten(spel, tafel, paneel, *this),
-      plaatsing(spel, tafel, richten, handwerk),
+      plaatsing(spel, tafel, richten),
       schot(spel, tafel, paneel, *this, richten, adviesStaat, zoeken),
-      advies(spel, tafel, paneel, *this, beelden, richten, schot, adviesStaat, zoeken, handwerk),
-      herstel(spel, tafel, paneel, tellers, richten, schot, handwerk) {
+      advies(spel, tafel, paneel, *this, beelden, richten, schot, adviesStaat, zoeken),
+      herstel(spel, tafel, paneel, tellers, richten),
+      muis(*this, boventafel_canvas) {
     using biljart::Bal;
     boventafel_canvas.attach(canvas::CanvasInput::LeftPress,
                              paar(advies, &Adviesknoppen::ingedrukt));
@@ -91,11 +90,13 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, const GeluidOp
     spel.stootbalGekozen.luister([this](biljart::Bal) {
         tafel.rollen = spel.rollen;
         tafel.tekenBallen(spel.stand());
-        richten.kiesDoel(spel.richten.doel);
+        richten.kiesDoel(spel.richten().doel);
     });
 
-    setAfterHandling([this] { naElkeGebeurtenis.meld(); });
-    voegTrainingToe(*this);
+    setAfterHandling([this] {
+        muis.naGebeurtenis();
+        naElkeGebeurtenis.meld();
+    });
 }
 
 BiljartScherm::~BiljartScherm() = default;

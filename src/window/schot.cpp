@@ -126,5 +126,5 @@ void Schotbediening::animatie() {
 
 void Schotbediening::update_tafel() {
     tafel_.tekenBallen(spel_.stand());
-    spel_.telling.tel(spel_.neemUitslag());
+    spel_.scoor();
 }

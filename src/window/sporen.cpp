@@ -3,8 +3,8 @@
 Sporen::Sporen(BiljartScherm& scherm)
     : tekening(scherm.tafel_canvas, kSchotSpoor), scherm_(scherm) {
     spel::Spel& spel = scherm.spel;
-    spel.begonnen.luister([this, &spel](const spel::Lancering& b) {
-        spoor = std::make_shared<const biljart::Spoor>(spel.spoorVan(b.toestand));
+    spel.begonnen.luister([this](const spel::Lancering& b) {
+        spoor = b.spoor;
         stap = 0;
         geldig = true;
         if (aan) tekening.toon(spoor, 0, scherm_.tafel.laken);

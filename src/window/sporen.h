@@ -7,10 +7,10 @@
 #include "spoor_tekening.h"
 
 // Tracks of the last shot (T): each ball's path, a ring where two balls met, the cue ball's
-// cushions numbered on the cushion. Every launch is played once more, silently, on a copy:
-// shots are deterministic, so that copy's track is the shot the window animates, and after k
-// steps the first k steps of it are drawn. The track is kept until the next shot, an undo, a
-// reset or a ball placed by hand.
+// cushions numbered on the cushion. The model tells each launch with the whole shot ahead,
+// played once more, silently, on a copy: shots are deterministic, so that copy's track is the
+// shot the window animates, and after k steps the first k steps of it are drawn. The track is kept
+// until the next shot, an undo, a reset or a ball placed by hand.
 class Sporen : public Deel {
 public:
     explicit Sporen(BiljartScherm& scherm);

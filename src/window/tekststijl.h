@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "canvas/canvas.h"
@@ -21,6 +23,15 @@ inline canvas::TextStyle letter(double punten, canvas::Colour kleur,
     stijl.colour = kleur;
     stijl.anchor = anker;
     return stijl;
+}
+
+// An average as the boards show it: three decimals, the Dutch decimal comma.
+inline std::string moyenne(double waarde) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", waarde);
+    std::string tekst = buf;
+    std::replace(tekst.begin(), tekst.end(), '.', ',');
+    return tekst;
 }
 
 // The dark ground of an overlay with its light rim, inset 3 px in a box of w x h.

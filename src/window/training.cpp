@@ -1,45 +1,43 @@
-// The parts of the window, one line each; the help comes last and lists the keys of all.
+// The parts of the window, one line each; the help comes last and lists the keys of all. A part
+// that needs another's service is given it here, so that removing the one it needs fails to
+// compile, naming it, rather than to run.
 #include "training.h"
 
-#include <memory>
 #include <ostream>
 
 #include "diamant_weergave.h"
-#include "geschiedenis_deel.h"
+#include "geschiedenis_melding.h"
 #include "herhaling.h"
 #include "hulp.h"
 #include "marges.h"
-#include "oefeningen_deel.h"
-#include "oefenmodus.h"
+#include "oefen_lijst.h"
+#include "oefenbord.h"
 #include "sporen.h"
 #include "voorbeeld.h"
-#include "voortgang_deel.h"
-#include "wedstrijd_deel.h"
+#include "voortgang_overzicht.h"
+#include "wedstrijdleiding.h"
 #include "zoom.h"
 
-void voegTrainingToe(BiljartScherm& s) {
-    s.delen.push_back(std::make_unique<Sporen>(s));
-    s.delen.push_back(std::make_unique<Herhaling>(s));
-    s.delen.push_back(std::make_unique<Voorbeeld>(s));
-    s.delen.push_back(std::make_unique<Marges>(s));
-    s.delen.push_back(std::make_unique<Zoom>(s));
-    s.delen.push_back(std::make_unique<DiamantWeergave>(s));  // after the tracks it labels
-    s.delen.push_back(std::make_unique<Oefenmodus>(s));
-    s.delen.push_back(std::make_unique<Oefeningen>(s));
-    s.delen.push_back(std::make_unique<GeschiedenisDeel>(s));
-    s.delen.push_back(std::make_unique<Voortgang>(s));
-    s.delen.push_back(std::make_unique<WedstrijdDeel>(s));
-    s.delen.push_back(std::make_unique<Hulp>(s));
+void voegTrainingToe(BiljartScherm& s, training::Sessie& sessie, geschiedenis::Opnemer& opnemer) {
+    // Named for the parts given its drawing; without them it is used by none.
+    [[maybe_unused]] Sporen& sporen = s.voegToe<Sporen>(s);
+    s.voegToe<Herhaling>(s);
+    s.voegToe<Voorbeeld>(s);
+    s.voegToe<Marges>(s);
+    s.voegToe<Zoom>(s);
+    s.voegToe<DiamantWeergave>(s, sessie, sporen.tekening);  // numbers the tracks' cushions
+    s.voegToe<Oefenbord>(s, sessie);
+    s.voegToe<OefenLijst>(s, sessie);
+    s.voegToe<GeschiedenisMelding>(s, opnemer);
+    s.voegToe<VoortgangOverzicht>(s, opnemer, sessie);
+    s.voegToe<Wedstrijdleiding>(s, sessie);
+    s.voegToe<Hulp>(s);
 }
 
-void laadOefeningen(BiljartScherm& s, const std::string& pad, std::ostream& fouten) {
+void laadOefeningen(training::Sessie& sessie, const std::string& pad, std::ostream& fouten) {
     try {
-        s.deel<Oefeningen>().zetBibliotheek(training::laadBibliotheek(pad));
+        sessie.zetBibliotheek(training::laadBibliotheek(pad));
     } catch (const training::BibliotheekFout& e) {
         fouten << "biljart: no drills: " << e.what() << '\n';
     }
-}
-
-void openGeschiedenis(BiljartScherm& s, const std::filesystem::path& pad, std::ostream& fouten) {
-    s.deel<GeschiedenisDeel>().open(pad, fouten);
 }

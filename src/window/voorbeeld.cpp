@@ -2,11 +2,6 @@
 
 Voorbeeld::Voorbeeld(BiljartScherm& scherm)
     : tekening(scherm.tafel_canvas, kVoorbeeldSpoor), scherm_(scherm) {
-    scherm.boventafel_canvas.attach(canvas::CanvasInput::Motion, [this](const canvas::Event& e) {
-        muisOpPaneel = Paar{e.x, e.y};
-    });
-    scherm.boventafel_canvas.attach(canvas::CanvasInput::Leave,
-                                    [this](const canvas::Event&) { muisOpPaneel.reset(); });
     scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
     scherm.toetsen.voegToe(
         {{"p", nullptr}, "P", "voorbeeld onder de muis aan/uit", [this](const canvas::KeyEvent&) {
@@ -21,15 +16,13 @@ std::optional<biljart::Slag> Voorbeeld::slag() const {
         s.anyButtonHeld()) {
         return std::nullopt;
     }
-    if (muisOpPaneel) {
-        if (auto slag = s.schot.slagBijDruk(*muisOpPaneel)) return slag;
+    if (const std::optional<Paar>& muis = s.muis.op()) {
+        if (auto slag = s.schot.slagBijDruk(*muis)) return slag;
     }
     return s.schot.hintSlag();
 }
 
 void Voorbeeld::bijwerken() {
-    // A press ends hovering; the next motion starts it again.
-    if (scherm_.anyButtonHeld()) muisOpPaneel.reset();
     const std::optional<biljart::Slag> s = slag();
     if (!s) {
         tekening.wis();
@@ -38,8 +31,7 @@ void Voorbeeld::bijwerken() {
     }
     const Getoond nu{scherm_.spel.stand(), *s};
     if (getoond_ == nu) return;
-    const Rekenen kopie = scherm_.spel.gelanceerd(*s);
-    auto spoor = std::make_shared<const biljart::Spoor>(scherm_.spel.spoorVan(kopie));
+    auto spoor = std::make_shared<const biljart::Spoor>(scherm_.spel.voorspel(*s));
     const long stappen = static_cast<long>(spoor->standen.size());
     tekening.toon(std::move(spoor), stappen, scherm_.tafel.laken);
     getoond_ = nu;

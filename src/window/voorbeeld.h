@@ -10,15 +10,13 @@
 // would play now: at the tip point under the pointer on the cue-ball picture (or a dot of the tip
 // map), or else the Hint's found shot after its first press. It is played silently on a copy,
 // launched exactly as the press launches, and worked out anew after any event or timer that
-// changed what it depends on.
+// changed what it depends on (the pointer among it).
 class Voorbeeld : public Deel {
 public:
     explicit Voorbeeld(BiljartScherm& scherm);
 
     SpoorTekening tekening;
     bool aan = false;
-    // Where the pointer rests on the panel, with no button held.
-    std::optional<Paar> muisOpPaneel;
 
     void bijwerken();
 

@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "oefenmodus.h"
 #include "scherm_maten.h"
 #include "tekststijl.h"
 
@@ -49,9 +48,7 @@ constexpr double kUitslagRij = 18;      // px
 constexpr double kUitslagLabelX = 60;   // px
 constexpr double kUitslagWit = 240, kUitslagGeel = 360;  // px, the columns' middles
 
-void wis(canvas::Canvas& c) {
-    while (!c.items().empty()) c.remove(c.items().front().handle);
-}
+void wis(canvas::Canvas& c) { c.clear(); }
 
 void grond(canvas::Canvas& c, double b, double h, double rand) {
     canvas::ShapeStyle stijl = tekststijl::rand();
@@ -121,7 +118,7 @@ void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
     const auto rijen = [&w](int i) -> std::array<std::string, 5> {
         const training::Cijfers& s = w.speler(i);
         return {std::to_string(s.punten), std::to_string(s.beurten),
-                Oefenmodus::moyenneTekst(s.moyenne()), std::to_string(s.serie),
+                tekststijl::moyenne(s.moyenne()), std::to_string(s.serie),
                 std::to_string(s.hoogsteSerie)};
     };
     const std::array<std::string, 5> wit = rijen(0), geel = rijen(1);
@@ -181,7 +178,7 @@ void tekenUitslag(canvas::Canvas& c, const training::Wedstrijd& w, const Spelers
         for (int i = 0; i < 2; ++i) {
             const training::Cijfers& s = w.speler(i);
             const std::string waarden[] = {std::to_string(s.punten), std::to_string(s.beurten),
-                                           Oefenmodus::moyenneTekst(s.moyenne()),
+                                           tekststijl::moyenne(s.moyenne()),
                                            std::to_string(s.hoogsteSerie)};
             c.createText(kolommen[i], y, waarden[r], letter(kLetter, kLicht));
         }

@@ -19,8 +19,7 @@ inline constexpr int kKeuzeB = 440, kKeuzeH = 176;
 inline constexpr int kBordX = 346, kBordB = 122;  // over the counters, as training mode's board
 inline constexpr int kUitslagB = 440, kUitslagH = 212;
 
-// Who plays: the computer's level for each player, none for a person.
-using Spelers = std::array<std::optional<biljart::Niveau>, 2>;
+using training::Spelers;
 
 // "Wit" or "Geel": the players by their balls.
 const char* kleurNaam(int speler);

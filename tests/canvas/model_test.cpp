@@ -49,6 +49,22 @@ TEST(Handles, DeletingAGoneOrUnknownHandleDoesNothing) {
     EXPECT_EQ(c.coords(second), (std::vector<double>{5, 5, 9, 9}));
 }
 
+TEST(Handles, ClearRemovesEveryItemAndGivesNoneOfTheirHandlesAgain) {
+    Canvas c(100, 100, Colour::blue());
+    std::set<Handle> gegeven;
+    for (int i = 0; i < 3; ++i) gegeven.insert(c.createOval({0, 0, 10, 10}));
+    gegeven.insert(c.createText(5, 5, "tekst"));
+    c.clear();
+    EXPECT_EQ(c.itemCount(), 0u);
+    for (Handle h : gegeven) EXPECT_FALSE(c.exists(h));
+    const Handle nieuw = c.createLine(0, 0, 5, 5);
+    EXPECT_FALSE(gegeven.count(nieuw)) << "handle " << nieuw << " given out twice";
+    EXPECT_EQ(c.itemCount(), 1u);
+    c.clear();
+    c.clear();  // an empty canvas stays empty
+    EXPECT_EQ(c.itemCount(), 0u);
+}
+
 TEST(Items, KeepCreationOrderAcrossDeletes) {
     Canvas c(100, 100, Colour::blue());
     const Handle a = c.createOval({0, 0, 1, 1});

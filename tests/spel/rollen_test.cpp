@@ -111,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rollen, TheCueBallKeepsItsPlaceAndTheObjectBallMoves) {
     spel::Spel spel;
-    spel.richten.doel = Bal::geel;
+    spel.kiesDoel(Bal::geel);
     spel.kiesStootbal(Bal::geel);
     EXPECT_EQ(spel.stand(), biljart::kStartPositie);  // no ball moved
-    EXPECT_EQ(spel.richten.doel, Bal::wit);           // yellow plays, so white is the object ball
+    EXPECT_EQ(spel.richten().doel, Bal::wit);         // yellow plays, so white is the object ball
     EXPECT_EQ(spel.bal(Bal::geel), (biljart::Punt{spel.rek.wx, spel.rek.wy}));
     EXPECT_EQ(spel.bal(Bal::wit), (biljart::Punt{spel.rek.gx, spel.rek.gy}));
     spel.kiesStootbal(Bal::wit);
@@ -127,8 +127,8 @@ TEST(Rollen, TheCueBallKeepsItsPlaceAndTheObjectBallMoves) {
 TEST(Rollen, ListenersHearEveryChangeOfTheCueBallOnly) {
     spel::Spel spel;
     std::vector<std::pair<Bal, Bal>> gehoord;  // the new cue ball, the object ball then
-    spel.stootbalGekozen.luister([&](Bal b) { gehoord.emplace_back(b, spel.richten.doel); });
-    spel.richten.doel = Bal::geel;
+    spel.stootbalGekozen.luister([&](Bal b) { gehoord.emplace_back(b, spel.richten().doel); });
+    spel.kiesDoel(Bal::geel);
     spel.kiesStootbal(Bal::geel);
     spel.kiesStootbal(Bal::geel);  // already the cue ball
     spel.kiesStootbal(Bal::rood);  // never a cue ball

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "patroon.h"
+#include "spoor.h"
 #include "uitspelen.h"
 
 namespace {
@@ -51,7 +53,7 @@ struct Logboek {
         spel.gestapt.luister([this](const spel::StapGezet& s) {
             if (volgorde.empty() || volgorde.back() != "gestapt") volgorde.push_back("gestapt");
             stappen.push_back(s.stap);
-            standen.push_back(biljart::standVan(s.rek));
+            standen.push_back(s.stand);
         });
         spel.klaar.luister([this](const spel::SchotKlaar& k) {
             volgorde.push_back("klaar");
@@ -108,6 +110,48 @@ TEST(Spel, AShotTellsItsListenersWhatWasPlayedEachStepAndWhatItScored) {
     EXPECT_EQ(k.uitslag.driebander, alleen.driebander);
     // The simulation's counters are clear for the next shot.
     EXPECT_EQ(spel.rek.raaktrood + spel.rek.raaktgeel + spel.rek.raaktband, 0);
+}
+
+// The launch tells the shot ahead, and the end the shot as played: both the track the same shot
+// leaves on the simulation alone, the end's pattern read from it, and, with robust advice, the
+// margin of the stroke meant.
+TEST(Spel, AShotComesWithTheModelsOwnRecordOfIt) {
+    for (const bool robuust : {false, true}) {
+        Spel spel;
+        spel.zetRobuust(robuust);
+        std::optional<spel::Lancering> lancering;
+        std::optional<spel::SchotKlaar> klaar;
+        spel.begonnen.luister([&](const spel::Lancering& l) { lancering = l; });
+        spel.klaar.luister([&](const spel::SchotKlaar& k) { klaar = k; });
+        spel.rek.starten(kDriebander);
+        spel.speel(kLangzaamRood, Bron::speler);
+        speelUit(spel);
+        Rekenen alleen(kDriebander);
+        biljart::lanceer(alleen, kLangzaamRood);
+        const biljart::Spoor spoor = biljart::neemSpoorOp(alleen);
+        for (const biljart::Spoor* s : {lancering->spoor.get(), klaar->verloop.get()}) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->begin, spoor.begin);
+            EXPECT_EQ(s->standen, spoor.standen);
+            ASSERT_EQ(s->banden.size(), spoor.banden.size());
+            for (std::size_t i = 0; i < spoor.banden.size(); ++i) {
+                EXPECT_EQ(s->banden[i].stap, spoor.banden[i].stap);
+                EXPECT_EQ(s->banden[i].kussen, spoor.banden[i].kussen);
+            }
+            EXPECT_EQ(s->balContacten.size(), spoor.balContacten.size());
+            EXPECT_EQ(s->tweedeBalStap, spoor.tweedeBalStap);
+            EXPECT_EQ(s->driebander, spoor.driebander);
+        }
+        EXPECT_EQ(klaar->patroon, biljart::patroon(spoor));
+        EXPECT_FALSE(klaar->patroon.empty());
+        EXPECT_EQ(klaar->marge.has_value(), robuust);
+        EXPECT_EQ(lancering->marge.has_value(), robuust);
+        if (robuust) {
+            const biljart::Marge m = spel.margeVan(kDriebander, kLangzaamRood, *spel.robuust());
+            EXPECT_EQ(klaar->marge->raak, m.raak);
+            EXPECT_EQ(lancering->marge->raak, m.raak);
+        }
+    }
 }
 
 TEST(Spel, NothingStartsUnderARunningShot) {
@@ -230,14 +274,66 @@ TEST(Spel, UndoPutsBackTheBallsAndTheObjectBallOfTheLastShot) {
     spel.rek.starten(kDriebander);
     spel.speel(kLangzaamRood, Bron::speler);
     speelUit(spel);
-    spel.richten.doel = Bal::geel;
+    spel.kiesDoel(Bal::geel);
     EXPECT_EQ(spel.terug(), 11);
     EXPECT_EQ(spel.stand(), kDriebander);
-    EXPECT_EQ(spel.richten.doel, Bal::rood);
+    EXPECT_EQ(spel.richten().doel, Bal::rood);
     // A drag shot has no aim position: its undo answers 0.
     spel.speelSleep(Bron::speler);
     speelUit(spel);
     EXPECT_EQ(spel.terug(), 0);
+}
+
+// The undo scores the balls it put back as the window always has: a turn, taken off first, so
+// every count is as it was, and the turns' count is told once.
+TEST(Spel, TheUndoLeavesEveryCountAsItWasAndTellsTheTurns) {
+    for (const Stand& van : {kDriebander, kCarambole, kStart}) {
+        Spel spel;
+        spel.rek.starten(van);
+        spel.speel(kLangzaamRood, Bron::speler);
+        speelUit(spel);
+        const spel::Telling voor = spel.telling;
+        std::vector<spel::Telling::Teller> gehoord;
+        spel.telling.gewijzigd.luister(
+            [&gehoord](spel::Telling::Teller t) { gehoord.push_back(t); });
+        ASSERT_TRUE(spel.terug());
+        EXPECT_EQ(spel.telling.caramboles, voor.caramboles);
+        EXPECT_EQ(spel.telling.driebanders, voor.driebanders);
+        EXPECT_EQ(spel.telling.beurten, voor.beurten);
+        EXPECT_EQ(gehoord, std::vector<spel::Telling::Teller>{spel::Telling::Teller::beurten});
+    }
+}
+
+// What the window and the session set from outside, the model tells its listeners; with the hand
+// work off it refuses the undo, the reset and placing balls.
+TEST(Spel, TellsTheAimTheLevelTheAdviceAndTheHandWorkAndHoldsToTheHandWork) {
+    Spel spel;
+    std::vector<std::string> gehoord;
+    spel.gericht.luister([&](const spel::Richten& r) {
+        gehoord.push_back("aim " + std::to_string(r.richtpunt()) + " " + std::to_string(r.vaart) +
+                          (r.doel == Bal::rood ? " red" : " other"));
+    });
+    spel.niveauGewijzigd.luister([&](biljart::Niveau) { gehoord.push_back("level"); });
+    spel.robuustGewijzigd.luister([&](bool aan) { gehoord.push_back(aan ? "robust" : "plain"); });
+    spel.handwerkGewijzigd.luister([&](bool aan) { gehoord.push_back(aan ? "hand" : "no hand"); });
+    spel.kiesDoel(Bal::geel);
+    spel.schuifRicht(2);
+    spel.zetVaart(0.5);
+    spel.zetNiveau(biljart::Niveau::sterk);
+    spel.zetRobuust(true);
+    EXPECT_EQ(spel.robuust()->spreiding.richt, biljart::spreidingVan(biljart::Niveau::sterk).richt);
+    spel.zetHandwerk(false);
+    EXPECT_EQ(gehoord, (std::vector<std::string>{
+                           "aim 46.500000 1.000000 other", "aim 48.500000 1.000000 other",
+                           "aim 48.500000 0.500000 other", "level", "robust", "no hand"}));
+    spel.speel(kStartSlag, Bron::speler);
+    speelUit(spel);
+    EXPECT_FALSE(spel.terug());
+    EXPECT_FALSE(spel.reset());
+    EXPECT_FALSE(spel.plaats(Bal::rood, {300, 200}));
+    spel.zetHandwerk(true);
+    EXPECT_TRUE(spel.terug());
+    EXPECT_TRUE(spel.reset());
 }
 
 TEST(Spel, ASearchTakesTheUndosSnapshotAsEverySearchHas) {
@@ -246,13 +342,13 @@ TEST(Spel, ASearchTakesTheUndosSnapshotAsEverySearchHas) {
     spel.speel(kLangzaamRood, Bron::speler);
     speelUit(spel);
     const Stand na = spel.stand();
-    spel.richten.doel = Bal::geel;
-    spel.richten.schuif(30);  // aim 76.5
+    spel.kiesDoel(Bal::geel);
+    spel.schuifRicht(30);  // aim 76.5
     spel.tipKaart();
     // An undo after the search puts back where the search started, not the shot.
-    spel.richten.doel = Bal::rood;
+    spel.kiesDoel(Bal::rood);
     EXPECT_EQ(spel.terug(), 76.5);
-    EXPECT_EQ(spel.richten.doel, Bal::geel);
+    EXPECT_EQ(spel.richten().doel, Bal::geel);
     EXPECT_EQ(spel.stand(), na);
 }
 

@@ -1,6 +1,7 @@
-// Three-cushion scoring through the game model: after each shot of a sequence, the points,
-// innings, average, run and high run, while the game's three counters go on as they always
-// have. Only the player's own shots count; an undo takes back exactly the shot it undoes.
+// Three-cushion scoring, as the training session counts it over the game model: after each shot
+// of a sequence, the points, innings, average, run and high run, while the game's three counters
+// go on as they always have. Only the player's own shots count; an undo takes back exactly the
+// shot it undoes.
 #include "driebanden.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sessie.h"
 #include "spel.h"
 
 namespace {
@@ -48,16 +50,19 @@ void speelUit(spel::Spel& spel) {
     spel.rondAf();
 }
 
-// Plays one move on the model, and the same on a second model without the scoring, whose
-// counters the first one's must keep.
+// Plays one move on the model, and the same on a second model without a session, whose counters
+// the first one's must keep.
 class Speler {
 public:
     spel::Spel spel;
-    std::unique_ptr<training::Driebanden> scoring;
+    std::unique_ptr<training::Sessie> scoring;  // with training mode on
     std::optional<spel::Lancering> laatste;
 
     explicit Speler(bool metScoring = true) {
-        if (metScoring) scoring = std::make_unique<training::Driebanden>(spel);
+        if (metScoring) {
+            scoring = std::make_unique<training::Sessie>(spel);
+            scoring->schakel(true, false);
+        }
         spel.begonnen.luister([this](const spel::Lancering& l) {
             if (l.bron != Bron::herhaling) laatste = l;
         });
@@ -110,7 +115,7 @@ TEST_P(Scoring, CountsTheFiguresAfterEachShotAndLeavesTheCountersAsTheyWere) {
     Speler met;
     Speler zonder(false);  // the same moves, no scoring listening
     Speler uit;
-    uit.scoring->aan = false;
+    uit.scoring->schakel(false, false);
     int stap = 0;
     for (const Na& na : GetParam().zetten) {
         SCOPED_TRACE("move " + std::to_string(stap++));
@@ -126,7 +131,7 @@ TEST_P(Scoring, CountsTheFiguresAfterEachShotAndLeavesTheCountersAsTheyWere) {
         EXPECT_EQ(met.spel.telling.caramboles, zonder.spel.telling.caramboles);
         EXPECT_EQ(met.spel.telling.driebanders, zonder.spel.telling.driebanders);
         EXPECT_EQ(met.spel.telling.beurten, zonder.spel.telling.beurten);
-        // Switched off, the scoring counts nothing at all.
+        // With training mode off, the session counts nothing at all.
         EXPECT_EQ(uit.scoring->cijfers(), training::Cijfers{});
     }
 }
@@ -197,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Driebanden, TellsEveryChangeOfTheFigures) {
     Speler s;
     std::vector<training::Cijfers> gehoord;
-    s.scoring->gewijzigd.luister([&](const training::Cijfers& c) { gehoord.push_back(c); });
+    s.scoring->geteld.luister([&](const training::Cijfers& c) { gehoord.push_back(c); });
     s.doe(Zet::punt);
     s.doe(Zet::demoMis);  // no change: nothing heard
     s.doe(Zet::terug);

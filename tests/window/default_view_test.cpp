@@ -9,6 +9,8 @@
 
 #include "item_dump.h"
 #include "scherm_fixture.h"
+#include "training.h"
+#include "volledig_scherm.h"
 
 namespace {
 
@@ -28,8 +30,13 @@ std::string gelezen(const std::string& pad) {
     return text.str();
 }
 
+// The game as it starts: every part added as training.cpp adds them, each off.
 class DefaultViewTest : public SchermTest, public testing::WithParamInterface<Spel> {
 public:
+    DefaultViewTest() { voegTrainingToe(s, sessie, opnemer); }
+    training::Sessie sessie{spel};
+    geschiedenis::Opnemer opnemer{spel, sessie};
+
     void start() {}
     void tipSchot() {
         const Paar c = halfwitMidden();
@@ -37,7 +44,7 @@ public:
         speelUit();
     }
     void sleepSchot() {
-        s.dispatchPress(tafel, Button::Left, s.rek.wx - 3, s.rek.wy + 3);
+        s.dispatchPress(tafel, Button::Left, s.spel.rek.wx - 3, s.spel.rek.wy + 3);
         s.dispatchMotion(tafel, 420, 300);
         s.dispatchRelease(tafel, Button::Left, 420, 300);
         speelUit();
@@ -68,7 +75,7 @@ public:
     }
     void geplaatstNaSchot() {
         tipSchot();
-        sleepRechts(s.rek.rx, s.rek.ry, {{400, 150}});
+        sleepRechts(s.spel.rek.rx, s.spel.rek.ry, {{400, 150}});
     }
 };
 
@@ -111,52 +118,52 @@ namespace {
 // coordinates and styles (not the same handles: the parts made and removed items of their own).
 class TrainedAndUntrained : public testing::Test {
 protected:
-    static std::unique_ptr<TestScherm> venster() {
-        return std::make_unique<TestScherm>(std::make_shared<canvas::ManualClock>(),
-                                            [] { return std::shared_ptr<ClickSound>(); });
+    static std::unique_ptr<VolledigScherm> venster() {
+        return std::make_unique<VolledigScherm>(std::make_shared<canvas::ManualClock>());
     }
-    static void speelUit(TestScherm& s) {
-        while (s.geblokkeerd) s.advance(20);
+    static void speelUit(BiljartScherm& s) {
+        while (s.spel.rolt()) s.advance(20);
     }
-    static void tipKlik(TestScherm& s, double dx, double dy) {
-        const auto c = s.boventafel_canvas.coords(s.halfwit);
+    static void tipKlik(BiljartScherm& s, double dx, double dy) {
+        const auto c = s.boventafel_canvas.coords(s.paneel.halfwit);
         s.dispatchPress(s.boventafel_canvas, canvas::Button::Left, c[0] + dx, c[1] + dy);
         s.dispatchRelease(s.boventafel_canvas, canvas::Button::Left, c[0] + dx, c[1] + dy);
     }
     // The same game for both: a shot, a Hint found, and a look at the table.
-    static void speel(TestScherm& s) {
+    static void speel(BiljartScherm& s) {
         tipKlik(s, 6, -9);
         speelUit(s);
         s.dispatchPress(s.boventafel_canvas, canvas::Button::Left, 503, 49);
         s.dispatchRelease(s.boventafel_canvas, canvas::Button::Left, 503, 49);
     }
 
-    std::unique_ptr<TestScherm> gewoon = venster();
-    std::unique_ptr<TestScherm> getraind = venster();
+    std::unique_ptr<VolledigScherm> gewoon = venster();
+    std::unique_ptr<VolledigScherm> getraind = venster();
 };
 
 TEST_F(TrainedAndUntrained, HaveTheSameItemsOnceEveryPartIsOffAgain) {
-    TestScherm& t = *getraind;
+    BiljartScherm& t = getraind->s;
+    BiljartScherm& g = gewoon->s;
     for (const char* key : {"t", "p", "F1", "escape"}) t.dispatchKey(key);
     t.dispatchKey("plus", false, true);
-    const auto c = t.boventafel_canvas.coords(t.halfwit);
+    const auto c = t.boventafel_canvas.coords(t.paneel.halfwit);
     t.dispatchMotion(t.boventafel_canvas, c[0] + 6, c[1] - 9);
-    ASSERT_TRUE(t.voorbeeld.getoond());
+    ASSERT_TRUE(getraind->delen.voorbeeld.tekening.getoond());
     speel(t);
-    speel(*gewoon);
+    speel(g);
     t.dispatchKey("r");  // a replay ends with the items of the shot it shows
     speelUit(t);
-    tipKlik(*gewoon, 0, 0);
+    tipKlik(g, 0, 0);
     tipKlik(t, 0, 0);
-    speelUit(*gewoon);
+    speelUit(g);
     speelUit(t);
-    ASSERT_TRUE(t.sporen.getoond());
+    ASSERT_TRUE(getraind->delen.sporen.tekening.getoond());
     for (const char* key : {"t", "p"}) t.dispatchKey(key);
     t.dispatchKey("minus", false, true);
-    EXPECT_EQ(itemdump::dump(t, false), itemdump::dump(*gewoon, false));
+    EXPECT_EQ(itemdump::dump(t, false), itemdump::dump(g, false));
     EXPECT_EQ(t.zoom(), 1);
-    EXPECT_FALSE(t.shown(t.hulp_canvas));
-    EXPECT_EQ(t.aantal_beurten, gewoon->aantal_beurten);
+    EXPECT_FALSE(t.shown(getraind->delen.hulp.vlak));
+    EXPECT_EQ(t.spel.telling.beurten, g.spel.telling.beurten);
 }
 
 }  // namespace

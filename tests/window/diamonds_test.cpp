@@ -8,14 +8,19 @@
 #include "diamant_weergave.h"
 #include "diamanten.h"
 #include "patroon.h"
+#include "sessie.h"
+#include "sporen.h"
 #include "stootmaat.h"
 #include "training_fixture.h"
 
 namespace {
 
+// The units part over the tracks it labels, and the session whose drill shares its rows.
 class DiamondsTest : public TrainingTest {
 protected:
-    DiamantWeergave& d = s.deel<DiamantWeergave>();
+    Sporen sporen{s};
+    training::Sessie sessie{spel};
+    DiamantWeergave d{s, sessie, sporen.tekening};
     std::vector<std::string> regels() const { return d.regel.regels(); }
     std::string stoot() const {
         std::string tekst;
@@ -108,7 +113,7 @@ TEST_F(DiamondsTest, AfterAShotTheStrokePlayedAndItsPattern) {
     klikPaneel(30, 27);
     EXPECT_NE(stoot(), biljart::stootTekst(biljart::stootmaatVan(ref, slag)));
     EXPECT_EQ(regels().back(), patroon);
-    sleepRechts(s.rek.rx, s.rek.ry, {{300, 200}});
+    sleepRechts(s.spel.rek.rx, s.spel.rek.ry, {{300, 200}});
     EXPECT_NE(regels().back(), patroon);
 }
 
@@ -147,7 +152,7 @@ TEST_F(DiamondsTest, TrackCushionsCarryTheirDiamondReadings) {
     speelUit();
     const auto teksten = [&] {
         std::vector<std::string> t;
-        for (canvas::Handle h : s.sporen.items()) {
+        for (canvas::Handle h : sporen.tekening.items()) {
             if (const auto* tekst = std::get_if<canvas::Text>(&tafel.find(h)->shape)) {
                 t.push_back(tekst->text);
             }

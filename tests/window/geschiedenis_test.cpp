@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "geschiedenis_deel.h"
+#include "geschiedenis_melding.h"
 #include "oefenen_fixture.h"
-#include "voortgang_deel.h"
+#include "voortgang_overzicht.h"
 
 namespace {
 
@@ -22,8 +22,9 @@ struct Map {
 class GeschiedenisTest : public OefenTest {
 protected:
     Map map;
-    GeschiedenisDeel& deel = s.deel<GeschiedenisDeel>();
-    Voortgang& voortgang = s.deel<Voortgang>();
+    geschiedenis::Opnemer opnemer{spel, sessie};
+    GeschiedenisMelding melding{s, opnemer};
+    VoortgangOverzicht voortgang{s, opnemer, sessie};
 
     void speelPunt() {
         zetOp(kDriebander, true, 11, 0.49);
@@ -33,17 +34,17 @@ protected:
 };
 
 TEST_F(GeschiedenisTest, RecordsTrainingModesOwnShotsWithDrillAndSession) {
-    deel.open(map.pad / "g.sqlite3", fouten);
-    ASSERT_TRUE(deel.geschiedenis);
+    opnemer.open(map.pad / "g.sqlite3", fouten);
+    ASSERT_TRUE(opnemer.geschiedenis());
     speelPunt();  // training mode off: not recorded
-    EXPECT_TRUE(deel.geschiedenis->schoten().empty());
+    EXPECT_TRUE(opnemer.geschiedenis()->schoten().empty());
 
     s.dispatchKey("o");
     speelPunt();
     drills.kies(0);
     speelSlag(oefening(0).slag);
     speelUit();
-    const auto schoten = deel.geschiedenis->schoten();
+    const auto schoten = opnemer.geschiedenis()->schoten();
     ASSERT_EQ(schoten.size(), 2u);
     EXPECT_EQ(schoten[0].oefening, "");
     EXPECT_TRUE(schoten[0].punt);
@@ -53,7 +54,7 @@ TEST_F(GeschiedenisTest, RecordsTrainingModesOwnShotsWithDrillAndSession) {
     EXPECT_EQ(schoten[1].naar, s.spel.stand());
     EXPECT_EQ(schoten[1].strooi, "");  // the realistic stroke is off
     EXPECT_FALSE(schoten[1].patroon.empty());
-    const auto sessies = deel.geschiedenis->sessies();
+    const auto sessies = opnemer.geschiedenis()->sessies();
     ASSERT_EQ(sessies.size(), 1u);
     EXPECT_EQ(sessies[0].zaad, 2026u);
     EXPECT_EQ(sessies[0].modus, "training");
@@ -61,20 +62,20 @@ TEST_F(GeschiedenisTest, RecordsTrainingModesOwnShotsWithDrillAndSession) {
 }
 
 TEST_F(GeschiedenisTest, UndoTakesTheShotOutAndResetStartsANewSession) {
-    deel.open(map.pad / "g.sqlite3", fouten);
+    opnemer.open(map.pad / "g.sqlite3", fouten);
     s.dispatchKey("o");
     speelPunt();
     speelPunt();
     klikPaneel(503, 11);  // H
-    EXPECT_EQ(deel.geschiedenis->schoten().size(), 1u);
+    EXPECT_EQ(opnemer.geschiedenis()->schoten().size(), 1u);
     klikPaneel(503, 30);  // Reset: the next seed, a new session
     speelPunt();
-    EXPECT_EQ(deel.geschiedenis->sessies().size(), 2u);
-    EXPECT_EQ(deel.geschiedenis->schoten().size(), 2u);
+    EXPECT_EQ(opnemer.geschiedenis()->sessies().size(), 2u);
+    EXPECT_EQ(opnemer.geschiedenis()->schoten().size(), 2u);
 }
 
 TEST_F(GeschiedenisTest, ProgressOverlayShowsTheDrillAndCloses) {
-    deel.open(map.pad / "g.sqlite3", fouten);
+    opnemer.open(map.pad / "g.sqlite3", fouten);
     s.dispatchKey("o");
     drills.kies(0);
     speelSlag(oefening(0).slag);
@@ -90,13 +91,13 @@ TEST_F(GeschiedenisTest, ProgressOverlayShowsTheDrillAndCloses) {
 
 TEST_F(GeschiedenisTest, NoHistoryOneLineAndTheGamePlaysOn) {
     std::ofstream(map.pad / "bestand") << "a file where the folder should be";
-    deel.open(map.pad / "bestand" / "g.sqlite3", fouten);
-    EXPECT_FALSE(deel.geschiedenis);
+    opnemer.open(map.pad / "bestand" / "g.sqlite3", fouten);
+    EXPECT_FALSE(opnemer.geschiedenis());
     const std::string regel = fouten.str();
     EXPECT_EQ(regel.rfind("biljart: no training history: cannot make ", 0), 0u) << regel;
     EXPECT_EQ(std::count(regel.begin(), regel.end(), '\n'), 1);
-    EXPECT_TRUE(s.shown(deel.strook));
-    EXPECT_EQ(teksten(deel.strook),
+    EXPECT_TRUE(s.shown(melding.strook));
+    EXPECT_EQ(teksten(melding.strook),
               std::vector<std::string>{"Geschiedenis niet beschikbaar: er wordt niets bewaard"});
     s.dispatchKey("o");
     speelPunt();

@@ -5,17 +5,36 @@
 #include <cmath>
 #include <string>
 
-#include "test_scherm.h"
+#include "biljart_scherm.h"
 
 // What must hold after every event, whatever a player (or a cat on the mouse) does.
 // `extraTableItems`: items the training view may add to the table besides its own fourteen.
-inline void expectSoundState(const TestScherm& s, const std::string& when,
+inline void expectSoundState(const BiljartScherm& s, const std::string& when,
                              std::size_t extraTableItems = 0) {
     SCOPED_TRACE(when);
-    const Rekenen& r = s.rek;
-    for (double x : {r.wx,   r.wy,   r.rx,  r.ry,    r.gx,      r.gy,      r.wvx,  r.wvy,
-                     r.rvx,  r.rvy,  r.gvx, r.gvy,   r.wvrx,    r.wvry,    r.rvrx, r.rvry,
-                     r.gvrx, r.gvry, r.hr,  s.vaart, s.u.first, s.u.second}) {
+    const Rekenen& r = s.spel.rek;
+    for (double x : {r.wx,
+                     r.wy,
+                     r.rx,
+                     r.ry,
+                     r.gx,
+                     r.gy,
+                     r.wvx,
+                     r.wvy,
+                     r.rvx,
+                     r.rvy,
+                     r.gvx,
+                     r.gvy,
+                     r.wvrx,
+                     r.wvry,
+                     r.rvrx,
+                     r.rvry,
+                     r.gvrx,
+                     r.gvry,
+                     r.hr,
+                     s.spel.richten().vaart,
+                     s.adviesStaat.u.first,
+                     s.adviesStaat.u.second}) {
         ASSERT_TRUE(std::isfinite(x));
     }
     // Inside the table: within a pixel or two of the cushion lines (one more at the bottom,
@@ -26,7 +45,7 @@ inline void expectSoundState(const TestScherm& s, const std::string& when,
         ASSERT_GE(y, 45);
         ASSERT_LE(y, 377);
     }
-    if (!s.geblokkeerd) {
+    if (!s.spel.rolt()) {
         auto d2 = [](double ax, double ay, double bx, double by) {
             return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
         };
@@ -34,20 +53,22 @@ inline void expectSoundState(const TestScherm& s, const std::string& when,
         ASSERT_GE(d2(r.wx, r.wy, r.gx, r.gy), 324);
         ASSERT_GE(d2(r.gx, r.gy, r.rx, r.ry), 324);
     }
-    ASSERT_GE(s.aantal_caramboles, 0);
-    ASSERT_GE(s.aantal_driebanders, 0);
-    ASSERT_GE(s.aantal_beurten, 0);
+    ASSERT_GE(s.spel.telling.caramboles, 0);
+    ASSERT_GE(s.spel.telling.driebanders, 0);
+    ASSERT_GE(s.spel.telling.beurten, 0);
     auto text = [&](canvas::Handle h) {
         const canvas::Item* item = s.boventafel_canvas.find(h);
         return item ? std::get<canvas::Text>(item->shape).text : std::string("(gone)");
     };
-    ASSERT_EQ(text(s.caramboles), "Caramboles: " + std::to_string(s.aantal_caramboles));
-    ASSERT_EQ(text(s.driebanders), "Driebanders: " + std::to_string(s.aantal_driebanders));
-    ASSERT_EQ(text(s.beurten), "BEURTEN: " + std::to_string(s.aantal_beurten));
+    ASSERT_EQ(text(s.tellers.caramboles),
+              "Caramboles: " + std::to_string(s.spel.telling.caramboles));
+    ASSERT_EQ(text(s.tellers.driebanders),
+              "Driebanders: " + std::to_string(s.spel.telling.driebanders));
+    ASSERT_EQ(text(s.tellers.beurten), "BEURTEN: " + std::to_string(s.spel.telling.beurten));
     // Red exactly while a shot is animated; one animation chain at most, none at rest
     // (the other pending timer can only be the demo's next phase).
-    ASSERT_EQ(s.boventafel_canvas.background() == canvas::Colour::red(), s.geblokkeerd);
-    ASSERT_LE(s.pendingTimers(), s.geblokkeerd ? 2u : 1u);
+    ASSERT_EQ(s.boventafel_canvas.background() == canvas::Colour::red(), s.spel.rolt());
+    ASSERT_LE(s.pendingTimers(), s.spel.rolt() ? 2u : 1u);
     // Deleted items leave the model: a long game does not grow.
     ASSERT_LE(s.tafel_canvas.itemCount(), 14u + extraTableItems);
     ASSERT_LE(s.boventafel_canvas.itemCount(), 17u + biljart::kTipAantal + 1u);

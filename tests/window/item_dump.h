@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "test_scherm.h"
+#include "biljart_scherm.h"
 
 // The items of the game's two canvases as text, in drawing order: handle, tag, kind,
 // coordinates and style, after each canvas's background. The renderer draws nothing but
@@ -22,38 +22,38 @@ inline std::string kleur(canvas::Colour c) {
            std::to_string(c.a);
 }
 
-inline std::string beeldNaam(const TestScherm& s, const canvas::Image& beeld) {
+inline std::string beeldNaam(const BiljartScherm& s, const canvas::Image& beeld) {
     const std::pair<const char*, const canvas::Image*> namen[] = {
-        {"biljart_image", &s.biljart_image},
-        {"schaduw", &s.schaduw},
-        {"wittebal", &s.wittebal},
-        {"gelebal", &s.gelebal},
-        {"rodebal", &s.rodebal},
-        {"demo", &s.demo},
-        {"stop", &s.stop},
-        {"reset", &s.reset},
-        {"hint", &s.hint},
-        {"H", &s.H},
-        {"effect", &s.effect},
-        {"halverode", &s.halverode},
-        {"halvewitte", &s.halvewitte},
-        {"halvegele", &s.halvegele},
-        {"snelheid", &s.snelheid},
-        {"grrood", &s.grrood},
-        {"grgeel", &s.grgeel},
-        {"balrood", &s.balrood},
-        {"balgeel", &s.balgeel},
-        {"halvegelestoot", &s.halvegelestoot},
-        {"halvewittedoel", &s.halvewittedoel},
-        {"grwit", &s.grwit},
-        {"balwit", &s.balwit}};
+        {"biljart_image", &s.beelden.biljart_image},
+        {"schaduw", &s.beelden.schaduw},
+        {"wittebal", &s.beelden.wittebal},
+        {"gelebal", &s.beelden.gelebal},
+        {"rodebal", &s.beelden.rodebal},
+        {"demo", &s.beelden.demo},
+        {"stop", &s.beelden.stop},
+        {"reset", &s.beelden.reset},
+        {"hint", &s.beelden.hint},
+        {"H", &s.beelden.H},
+        {"effect", &s.beelden.effect},
+        {"halverode", &s.beelden.halverode},
+        {"halvewitte", &s.beelden.halvewitte},
+        {"halvegele", &s.beelden.halvegele},
+        {"snelheid", &s.beelden.snelheid},
+        {"grrood", &s.beelden.grrood},
+        {"grgeel", &s.beelden.grgeel},
+        {"balrood", &s.beelden.balrood},
+        {"balgeel", &s.beelden.balgeel},
+        {"halvegelestoot", &s.beelden.halvegelestoot},
+        {"halvewittedoel", &s.beelden.halvewittedoel},
+        {"grwit", &s.beelden.grwit},
+        {"balwit", &s.beelden.balwit}};
     for (const auto& [naam, b] : namen) {
         if (*b == beeld) return naam;
     }
     return "(unknown picture)";
 }
 
-inline std::string vorm(const TestScherm& s, const canvas::Shape& shape) {
+inline std::string vorm(const BiljartScherm& s, const canvas::Shape& shape) {
     const auto schaal = [](const canvas::ShapeStyle& st) {
         return " fill=" + (st.fill ? kleur(*st.fill) : "none") +
                " outline=" + (st.outline ? kleur(*st.outline) : "none") +
@@ -80,7 +80,7 @@ inline std::string vorm(const TestScherm& s, const canvas::Shape& shape) {
 
 // With `handles` false the handles are left out, for windows that made and removed other
 // items on the way.
-inline std::string dump(const TestScherm& s, bool handles = true) {
+inline std::string dump(const BiljartScherm& s, bool handles = true) {
     std::string out;
     const std::pair<const char*, const canvas::Canvas*> canvases[] = {
         {"panel", &s.boventafel_canvas}, {"table", &s.tafel_canvas}};

@@ -1,31 +1,32 @@
 // The keys of the training view: all off at start, held back while a search holds the window,
 // the zoom's three sizes within the screen, and the help that lists them.
+#include "advisors/zoeken.h"
 #include "toetsen.h"
 #include "training_fixture.h"
 
 namespace {
 
-using KeysTest = TrainingTest;
+using KeysTest = TrainingViewTest;
 
 TEST_F(KeysTest, EveryPartIsOffAtStart) {
-    EXPECT_FALSE(s.sporenAan);
-    EXPECT_FALSE(s.voorbeeldAan);
-    EXPECT_FALSE(s.hulpOpen);
-    EXPECT_FALSE(s.shown(s.hulp_canvas));
+    EXPECT_FALSE(sporen.aan);
+    EXPECT_FALSE(voorbeeld.aan);
+    EXPECT_FALSE(hulp.open());
+    EXPECT_FALSE(s.shown(hulp.vlak));
     EXPECT_EQ(s.zoom(), 1);
-    EXPECT_FALSE(s.laatsteSchot.has_value());
+    EXPECT_FALSE(herhaling.laatste.has_value());
 }
 
 // The three searches a button starts, each taking the waiting input in its first refresh.
 struct Zoektocht {
     const char* name;
     double x, y;
-    bool (*gezocht)(const TestScherm&);
+    bool (*gezocht)(const BiljartScherm&);
 };
 
 void PrintTo(const Zoektocht& z, std::ostream* os) { *os << z.name; }
 
-class KeysDuringASearch : public TrainingTest, public testing::WithParamInterface<Zoektocht> {};
+class KeysDuringASearch : public TrainingViewTest, public testing::WithParamInterface<Zoektocht> {};
 
 TEST_P(KeysDuringASearch, AreHandledAfterIt) {
     tipKlik();
@@ -34,22 +35,23 @@ TEST_P(KeysDuringASearch, AreHandledAfterIt) {
     s.post(canvas::InputEvent::keyPress("t"));
     klikPaneel(GetParam().x, GetParam().y);
     EXPECT_TRUE(GetParam().gezocht(s)) << "the search ran to its end";
-    EXPECT_FALSE(s.geblokkeerd);
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(s.spel.rolt());
+    EXPECT_FALSE(sporen.aan);
     EXPECT_EQ(s.pendingInput(), 2u);  // waiting for the loop, in their order
     s.refresh();
-    EXPECT_TRUE(s.geblokkeerd);  // the replay
-    EXPECT_TRUE(s.sporenAan);
-    EXPECT_TRUE(s.sporen.getoond());
+    EXPECT_TRUE(s.spel.rolt());  // the replay
+    EXPECT_TRUE(sporen.aan);
+    EXPECT_TRUE(sporen.tekening.getoond());
     speelUit();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Searches, KeysDuringASearch,
-    testing::Values(Zoektocht{"hint", 503, 49, [](const TestScherm& s) { return s.hint12; }},
-                    Zoektocht{"effect", 573, 11,
-                              [](const TestScherm& s) { return s.effectindeweg == 3; }},
-                    Zoektocht{"bestAim", 573, 30, [](const TestScherm& s) { return s.hint2; }}),
+    testing::Values(
+        Zoektocht{"hint", 503, 49, [](const BiljartScherm& s) { return s.adviesStaat.hint12; }},
+        Zoektocht{"effect", 573, 11,
+                  [](const BiljartScherm& s) { return s.adviesStaat.effectindeweg == 3; }},
+        Zoektocht{"bestAim", 573, 30, [](const BiljartScherm& s) { return s.adviesStaat.hint2; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeysTest, DuringTheDemosSearchFromATimerToo) {
@@ -58,17 +60,18 @@ TEST_F(KeysTest, DuringTheDemosSearchFromATimerToo) {
     klikPaneel(503, 68);  // demo on: a search now, its shot in 1 s, the next search 15 s later
     s.advance(1000);
     const int ticks = speelUit();
-    s.aanwijzen({70, 25});
+    s.richten.aanwijzen({70, 25});
     // The search to come, worked out here: it moves the aim dot.
     Rekenen ref(testpos_start());
-    ref.starten({s.rek.gx, s.rek.gy, s.rek.wx, s.rek.wy, s.rek.rx, s.rek.ry});
-    const double richt = biljart::hintdoe(ref, biljart::doelVan(s.gele_bal)).richtpunt;
-    ASSERT_NE(richt, s.p());
+    ref.starten(
+        {s.spel.rek.gx, s.spel.rek.gy, s.spel.rek.wx, s.spel.rek.wy, s.spel.rek.rx, s.spel.rek.ry});
+    const double richt = biljart::hintdoe(ref, biljart::doelVan(roodIsDoel(s.spel))).richtpunt;
+    ASSERT_NE(richt, s.richten.p());
     s.post(canvas::InputEvent::keyPress("r"));
-    s.advance(15000 - 20 * ticks);  // the search comes due with the key waiting
-    EXPECT_EQ(s.p(), richt);        // it ran to its end,
-    EXPECT_TRUE(s.geblokkeerd);     // and then the key started the replay
-    klikPaneel(503, 68);            // demo off
+    s.advance(15000 - 20 * ticks);    // the search comes due with the key waiting
+    EXPECT_EQ(s.richten.p(), richt);  // it ran to its end,
+    EXPECT_TRUE(s.spel.rolt());       // and then the key started the replay
+    klikPaneel(503, 68);              // demo off
     speelUit();
 }
 
@@ -110,9 +113,9 @@ TEST_F(KeysTest, CtrlPlusAndMinusStepThroughThreeSizesWithinTheScreen) {
 
 TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
     s.dispatchKey("F1");
-    ASSERT_TRUE(s.shown(s.hulp_canvas));
+    ASSERT_TRUE(s.shown(hulp.vlak));
     std::vector<std::string> teksten;
-    for (const canvas::Item& item : s.hulp_canvas.items()) {
+    for (const canvas::Item& item : hulp.vlak.items()) {
         if (const auto* t = std::get_if<canvas::Text>(&item.shape)) {
             teksten.push_back(t->text);
             EXPECT_EQ(t->style.font.family, "Serif");
@@ -126,39 +129,39 @@ TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
     }
     verwacht.push_back("een toets of klik sluit de hulp");
     EXPECT_EQ(teksten, verwacht);
-    const auto plek = s.placementOf(s.hulp_canvas);
+    const auto plek = s.placementOf(hulp.vlak);
     const auto tafelPlek = s.placementOf(tafel);
     EXPECT_GE(plek.y, tafelPlek.y);
-    EXPECT_LE(plek.y + s.hulp_canvas.height(), tafelPlek.y + tafel.height());
+    EXPECT_LE(plek.y + hulp.vlak.height(), tafelPlek.y + tafel.height());
     EXPECT_GE(plek.x, 0);
-    EXPECT_LE(plek.x + s.hulp_canvas.width(), tafel.width());
+    EXPECT_LE(plek.x + hulp.vlak.width(), tafel.width());
 }
 
 TEST_F(KeysTest, AnyKeyOrClickClosesTheHelpAndDoesNothingElse) {
     s.dispatchKey("F1");
     s.dispatchKey("t");
-    EXPECT_FALSE(s.hulpOpen);
-    EXPECT_FALSE(s.shown(s.hulp_canvas));
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(hulp.open());
+    EXPECT_FALSE(s.shown(hulp.vlak));
+    EXPECT_FALSE(sporen.aan);
     s.dispatchKey("question", true);
-    EXPECT_TRUE(s.hulpOpen);
+    EXPECT_TRUE(hulp.open());
     s.dispatchKey("other");
-    EXPECT_FALSE(s.hulpOpen);
+    EXPECT_FALSE(hulp.open());
     s.dispatchKey("F1");
     s.dispatchKey("F1");
-    EXPECT_FALSE(s.hulpOpen);
+    EXPECT_FALSE(hulp.open());
 
     s.dispatchKey("F1");
     tipKlik();  // on the cue-ball picture: closes, plays nothing
-    EXPECT_FALSE(s.hulpOpen);
-    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_FALSE(hulp.open());
+    EXPECT_FALSE(s.spel.rolt());
     s.dispatchKey("F1");
-    const double gx = s.rek.gx;
-    sleepRechts(s.rek.gx, s.rek.gy, {{300, 330}});
-    EXPECT_FALSE(s.hulpOpen);
-    EXPECT_EQ(s.rek.gx, gx);  // not moved
-    tipKlik();                // closed: clicks play again
-    EXPECT_TRUE(s.geblokkeerd);
+    const double gx = s.spel.rek.gx;
+    sleepRechts(s.spel.rek.gx, s.spel.rek.gy, {{300, 330}});
+    EXPECT_FALSE(hulp.open());
+    EXPECT_EQ(s.spel.rek.gx, gx);  // not moved
+    tipKlik();                     // closed: clicks play again
+    EXPECT_TRUE(s.spel.rolt());
     speelUit();
 }
 
@@ -166,11 +169,11 @@ TEST_F(KeysTest, NoPreviewWhileTheHelpIsOpen) {
     s.dispatchKey("p");
     const Paar c = halfwitMidden();
     s.dispatchMotion(paneel, c.x, c.y);
-    ASSERT_TRUE(s.voorbeeld.getoond());
+    ASSERT_TRUE(voorbeeld.tekening.getoond());
     s.dispatchKey("F1");
-    EXPECT_FALSE(s.voorbeeld.getoond());  // a press there would only close the help
+    EXPECT_FALSE(voorbeeld.tekening.getoond());  // a press there would only close the help
     s.dispatchKey("escape");
-    EXPECT_TRUE(s.voorbeeld.getoond());
+    EXPECT_TRUE(voorbeeld.tekening.getoond());
 }
 
 }  // namespace
@@ -182,13 +185,13 @@ namespace {
 TEST_F(KeysTest, AKeyDuringASearchIsHandledOnceAfterItAndNeverAgain) {
     s.post(canvas::InputEvent::keyPress("t"));
     klikPaneel(573, 11);  // Effect: its refresh takes the key while the search holds the window
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(sporen.aan);
     s.refresh();
-    EXPECT_TRUE(s.sporenAan);
+    EXPECT_TRUE(sporen.aan);
     klikPaneel(700, 70);  // the map away
     klikPaneel(573, 11);  // another search, with no key waiting
     s.refresh();
-    EXPECT_TRUE(s.sporenAan);
+    EXPECT_TRUE(sporen.aan);
     EXPECT_EQ(s.pendingInput(), 0u);
 }
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "canvas/offscreen.h"
+#include "marges.h"
 #include "training_fixture.h"
+#include "volledig_scherm.h"
 
 namespace {
 
@@ -18,26 +20,28 @@ constexpr double kVrijLinks = 610;  // px, the panel right of the buttons
 
 class MargeRender : public TrainingTest {
 protected:
+    Marges marges{s};
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
     std::shared_ptr<canvas::ManualClock> tweedeKlok = std::make_shared<canvas::ManualClock>();
-    TestScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
+    VolledigScherm tweede{tweedeKlok};
+    BiljartScherm& gewoon = tweede.s;
 
-    static void klik(TestScherm& w, double x, double y) {
+    static void klik(BiljartScherm& w, double x, double y) {
         w.dispatchPress(w.boventafel_canvas, Button::Left, x, y);
         w.dispatchRelease(w.boventafel_canvas, Button::Left, x, y);
     }
     // At yellow, aim 16 and full speed, where the map has points and caroms of every margin:
     // the point with the largest margin played and taken back (H), then Effect.
-    static void speel(TestScherm& w) {
-        const std::array<double, 6> oud{w.rek.wx, w.rek.wy, w.rek.gx, w.rek.gy, w.rek.rx, w.rek.ry};
-        w.rek.starten(kDriebander);
-        w.tekenSpel(oud);
+    static void speel(BiljartScherm& w) {
+        const biljart::Stand oud = w.spel.stand();
+        w.spel.rek.starten(kDriebander);
+        w.tafel.tekenSpel(oud, w.spel.stand());
         klik(w, 95, 50);
-        w.aanwijzen({16, 25});
-        const auto c = w.boventafel_canvas.coords(w.halfwit);
+        w.richten.aanwijzen({16, 25});
+        const auto c = w.boventafel_canvas.coords(w.paneel.halfwit);
         klik(w, c[0] - 20, c[1] - 20);
-        while (w.geblokkeerd) w.advance(20);
+        while (w.spel.rolt()) w.advance(20);
         klik(w, 503, 11);
         klik(w, 573, 11);
     }
@@ -52,8 +56,8 @@ TEST_F(MargeRender, ShadesShowOnTheCueBallAndTheTextsReadRightOfTheButtons) {
     s.dispatchKey("m");
     speel(s);
     speel(gewoon);
-    ASSERT_EQ(s.effectindeweg, 3);
-    ASSERT_NE(s.margeTekst, 0);
+    ASSERT_EQ(s.adviesStaat.effectindeweg, 3);
+    ASSERT_NE(marges.margeTekst, 0);
     const canvas::Surface shot = canvas::renderToSurface(s);
     const canvas::Surface zonder = canvas::renderToSurface(gewoon);
     if (const char* dir = std::getenv("BILJART_SCREENSHOT_DIR")) {
@@ -64,8 +68,8 @@ TEST_F(MargeRender, ShadesShowOnTheCueBallAndTheTextsReadRightOfTheButtons) {
     int soorten[3] = {0, 0, 0};
     const Paar c = halfwitMidden();
     for (int i = 0; i < biljart::kTipAantal; ++i) {
-        if (s.ba[i] == 0) continue;
-        const auto& stijl = std::get<canvas::Oval>(paneel.find(s.ba[i])->shape).style;
+        if (s.paneel.ba[i] == 0) continue;
+        const auto& stijl = std::get<canvas::Oval>(paneel.find(s.paneel.ba[i])->shape).style;
         const int x = static_cast<int>(std::lround(c.x + kTipGrid[i].x));
         const int y = static_cast<int>(std::lround(c.y + kTipGrid[i].y));
         EXPECT_EQ(shot.pixel(x, y), *stijl.fill) << "dot " << i;
@@ -75,8 +79,8 @@ TEST_F(MargeRender, ShadesShowOnTheCueBallAndTheTextsReadRightOfTheButtons) {
     EXPECT_GT(soorten[1], 5);
 
     // The two texts: light strokes on the panel's blue, right of the buttons.
-    for (const canvas::Handle h : {s.margeTekst, s.niveauTekst}) {
-        const auto& t = std::get<canvas::Text>(s.marge_canvas.find(h)->shape);
+    for (const canvas::Handle h : {marges.margeTekst, marges.niveauTekst}) {
+        const auto& t = std::get<canvas::Text>(marges.vlak.find(h)->shape);
         int wit = 0;
         for (int y = static_cast<int>(t.y) - 7; y <= static_cast<int>(t.y) + 7; ++y) {
             for (int x = static_cast<int>(kVrijLinks); x < 766; ++x) {
@@ -93,7 +97,7 @@ TEST_F(MargeRender, ShadesShowOnTheCueBallAndTheTextsReadRightOfTheButtons) {
         for (int x = 0; x < 766; ++x) {
             bool verwacht = y < 80 && x >= kVrijLinks;
             for (int i = 0; i < biljart::kTipAantal && !verwacht; ++i) {
-                verwacht = s.ba[i] != 0 && opStip(i, x, y);
+                verwacht = s.paneel.ba[i] != 0 && opStip(i, x, y);
             }
             anders += !verwacht && !(shot.pixel(x, y) == zonder.pixel(x, y));
         }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "advisors/zoeken.h"
 #include "item_dump.h"
+#include "marges.h"
 #include "training_fixture.h"
 
 namespace {
@@ -28,16 +30,21 @@ biljart::MargeOpties op(const biljart::Spreiding& spreiding) {
     return opties;
 }
 
+// The margins over the window, and the replay, which shows a shot again without a margin of its
+// own.
 class MargeTest : public TrainingTest {
 protected:
+    Marges marges{s};
+    Herhaling herhaling{s};
+
     void zetM() { s.dispatchKey("m"); }
     void zetNiveau() { s.dispatchKey("m", true); }
     // A text of the margin's canvas, drawn only while that canvas is shown.
-    std::string margeTekst() const { return getoond(s.margeTekst); }
-    std::string niveauTekst() const { return getoond(s.niveauTekst); }
+    std::string margeTekst() const { return getoond(marges.margeTekst); }
+    std::string niveauTekst() const { return getoond(marges.niveauTekst); }
     std::string getoond(canvas::Handle h) const {
-        const canvas::Item* item = s.marge_canvas.find(h);
-        if (!item || !s.shown(s.marge_canvas)) return "(none)";
+        const canvas::Item* item = marges.vlak.find(h);
+        if (!item || !s.shown(marges.vlak)) return "(none)";
         return std::get<canvas::Text>(item->shape).text;
     }
     // Texts drawn on the panel or over it: the counters, and the margin's while M is on.
@@ -45,7 +52,7 @@ protected:
         int n = 0;
         for (const canvas::Item& i : paneel.items())
             n += std::holds_alternative<canvas::Text>(i.shape);
-        if (s.shown(s.marge_canvas)) n += static_cast<int>(s.marge_canvas.itemCount());
+        if (s.shown(marges.vlak)) n += static_cast<int>(marges.vlak.itemCount());
         return n;
     }
     // The tip offset that a press at c + (x, y) plays, in the window's own arithmetic.
@@ -63,12 +70,12 @@ protected:
         const Paar c = halfwitMidden();
         for (int i = 0; i < biljart::kTipAantal; ++i) {
             if (kaart.codes[i] == 0) {
-                EXPECT_EQ(s.ba[i], 0) << "tip " << i;
+                EXPECT_EQ(s.paneel.ba[i], 0) << "tip " << i;
                 continue;
             }
-            const canvas::Item* item = paneel.find(s.ba[i]);
+            const canvas::Item* item = paneel.find(s.paneel.ba[i]);
             ASSERT_NE(item, nullptr) << "tip " << i;
-            EXPECT_EQ(paneel.coords(s.ba[i]),
+            EXPECT_EQ(paneel.coords(s.paneel.ba[i]),
                       (std::vector<double>{c.x + kTipGrid[i].x - 2, c.y + kTipGrid[i].y - 2,
                                            c.x + kTipGrid[i].x + 2, c.y + kTipGrid[i].y + 2}));
             const canvas::Colour f = *std::get<canvas::Oval>(item->shape).style.fill;
@@ -103,16 +110,16 @@ protected:
 };
 
 TEST_F(MargeTest, OffAtStartAndMTwiceLeavesTheWindowsItems) {
-    EXPECT_FALSE(s.margeAan);
+    EXPECT_FALSE(marges.aan);
     const std::string ongemoeid = itemdump::dump(s, false);
     zetNiveau();  // nothing to cycle while the margins are off
     EXPECT_EQ(itemdump::dump(s, false), ongemoeid);
     zetM();
-    EXPECT_TRUE(s.margeAan);
+    EXPECT_TRUE(marges.aan);
     EXPECT_EQ(niveauTekst(), "Niveau: club");
     EXPECT_EQ(margeTekst(), "(none)");  // no shot yet
     zetM();
-    EXPECT_FALSE(s.margeAan);
+    EXPECT_FALSE(marges.aan);
     EXPECT_EQ(itemdump::dump(s, false), ongemoeid);
 }
 
@@ -125,28 +132,29 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
 
     zetM();
     klikPaneel(503, 49);
-    ASSERT_TRUE(s.hint12);
-    EXPECT_EQ(s.p(), r.schot.richtpunt);
-    EXPECT_EQ(s.vaart, r.schot.vaart);
-    EXPECT_EQ(s.gele_bal, biljart::opRood(r.schot.doel));
-    EXPECT_TRUE(s.gele_bal ? roodDoel() : geelDoel());
-    EXPECT_NEAR(paneel.coords(s.roodvk)[0], r.schot.vaart * 83.42 - 8.43, 1e-9);
+    ASSERT_TRUE(s.adviesStaat.hint12);
+    EXPECT_EQ(s.richten.p(), r.schot.richtpunt);
+    EXPECT_EQ(s.spel.richten().vaart, r.schot.vaart);
+    EXPECT_EQ(roodIsDoel(s.spel), biljart::opRood(r.schot.doel));
+    EXPECT_TRUE(roodIsDoel(s.spel) ? roodDoel() : geelDoel());
+    EXPECT_NEAR(paneel.coords(s.paneel.roodvk)[0], r.schot.vaart * 83.42 - 8.43, 1e-9);
     const Paar c = halfwitMidden();
-    EXPECT_DOUBLE_EQ(midden(paneel, s.doel).x, c.x + r.schot.tip.x);
-    EXPECT_DOUBLE_EQ(midden(paneel, s.doel).y, c.y + r.schot.tip.y);
+    EXPECT_DOUBLE_EQ(midden(paneel, s.paneel.doel).x, c.x + r.schot.tip.x);
+    EXPECT_DOUBLE_EQ(midden(paneel, s.paneel.doel).y, c.y + r.schot.tip.y);
     Rekenen gericht(testpos_start());
     const auto spook = gericht.plek(r.schot.richtpunt, biljart::opRood(r.schot.doel));
-    EXPECT_EQ(tafel.coords(s.rond.handle()), (std::vector<double>(spook.begin(), spook.end())));
-    EXPECT_TRUE(s.rek.geluid);
+    EXPECT_EQ(tafel.coords(s.tafel.rond.handle()),
+              (std::vector<double>(spook.begin(), spook.end())));
+    EXPECT_TRUE(s.spel.rek.geluid);
 
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));
     EXPECT_EQ(margeTekst(), "Marge: 53%");  // 34 of 64 near misses, rounded as shown
-    const auto& t = std::get<canvas::Text>(s.marge_canvas.find(s.margeTekst)->shape);
+    const auto& t = std::get<canvas::Text>(marges.vlak.find(marges.margeTekst)->shape);
     EXPECT_EQ(t.style.font.family, "Serif");
     EXPECT_EQ(t.style.font.size, 8);
     EXPECT_EQ(t.style.font.weight, canvas::Weight::Bold);
     EXPECT_EQ(t.style.colour, canvas::Colour::white());
-    const auto plek = s.placementOf(s.marge_canvas);
+    const auto plek = s.placementOf(marges.vlak);
     EXPECT_GT(plek.x + t.x, 610);  // in the panel's free part right of the buttons
     EXPECT_LT(plek.y + t.y, 80);
 
@@ -156,15 +164,15 @@ TEST_F(MargeTest, HintSetsUpTheMostForgivingShotShowsItsMarginAndPlaysIt) {
     const Paar tip = tipVan(c, r.schot.tip.x, r.schot.tip.y);
     lancering.startpositie(r.schot.vaart, tip.x, tip.y);
     klikPaneel(503, 49);
-    ASSERT_TRUE(s.geblokkeerd);
-    EXPECT_EQ(s.laatsteSchot->toestand.wvx, lancering.wvx);
-    EXPECT_EQ(s.laatsteSchot->toestand.wvy, lancering.wvy);
-    EXPECT_EQ(s.laatsteSchot->toestand.hr, lancering.hr);
+    ASSERT_TRUE(s.spel.rolt());
+    EXPECT_EQ(herhaling.laatste->toestand.wvx, lancering.wvx);
+    EXPECT_EQ(herhaling.laatste->toestand.wvy, lancering.wvy);
+    EXPECT_EQ(herhaling.laatste->toestand.hr, lancering.hr);
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));  // its margin at launch: the same shot
     speelUit();
-    EXPECT_EQ(biljart::standVan(s.rek), gespeeld(lancering).back());
+    EXPECT_EQ(biljart::standVan(s.spel.rek), gespeeld(lancering).back());
     ASSERT_EQ(r.marge.code, 2);
-    EXPECT_EQ(s.aantal_driebanders, 1);
+    EXPECT_EQ(s.spel.telling.driebanders, 1);
 }
 
 TEST_F(MargeTest, APressOnTheTextsIsThePanelsAsWithoutThem) {
@@ -179,7 +187,7 @@ TEST_F(MargeTest, APressOnTheTextsIsThePanelsAsWithoutThem) {
     s.dispatch(canvas::InputEvent::press(Button::Left, 688, 15));
     s.dispatch(canvas::InputEvent::release(Button::Left, 688, 15));
     EXPECT_EQ(aantalTipStippen(), 0);
-    EXPECT_EQ(s.effectindeweg, 0);
+    EXPECT_EQ(s.adviesStaat.effectindeweg, 0);
 }
 
 TEST_F(MargeTest, TheDemoSearchesRobustlyToo) {
@@ -188,8 +196,8 @@ TEST_F(MargeTest, TheDemoSearchesRobustlyToo) {
         biljart::robuusteHint(ref, kStartRicht, biljart::doelVan(true)).schot.richtpunt;
     zetM();
     klikPaneel(503, 68);
-    EXPECT_TRUE(s.hint12);
-    EXPECT_EQ(s.p(), richt);
+    EXPECT_TRUE(s.adviesStaat.hint12);
+    EXPECT_EQ(s.richten.p(), richt);
     klikPaneel(503, 68);
 }
 
@@ -197,29 +205,30 @@ TEST_F(MargeTest, SecondHintMovesToTheMostForgivingAimsWithTheirMaps) {
     // Here the robust search answers 16 and 19 at yellow, the plain one 69 and 19.
     zetOp(kDriebander, false, kStartRicht, 1.0);
     Rekenen ref(kDriebander);
-    const auto beste = biljart::robuustBesteffect(ref, 1.0, s.p(), biljart::doelVan(false)).beste;
+    const auto beste =
+        biljart::robuustBesteffect(ref, 1.0, s.richten.p(), biljart::doelVan(false)).beste;
     Rekenen plainRef(kDriebander);
     ASSERT_NE(beste.first, biljart::besteffect(plainRef, 1.0, biljart::doelVan(false)).first);
     ASSERT_NE(beste.first, beste.second);
 
     zetM();
-    const std::size_t eerder = s.rek.klikken().size();
+    const std::size_t eerder = s.spel.rek.klikken().size();
     klikPaneel(573, 30);
-    EXPECT_TRUE(s.hint2);
-    EXPECT_EQ(s.u, beste);
-    EXPECT_EQ(s.p(), beste.first);
+    EXPECT_TRUE(s.adviesStaat.hint2);
+    EXPECT_EQ(s.adviesStaat.u, beste);
+    EXPECT_EQ(s.richten.p(), beste.first);
     EXPECT_TRUE(geelDoel());
     // The long search ends as the plain one does: three full-volume clicks.
-    EXPECT_EQ(std::vector<double>(s.rek.klikken().begin() + static_cast<long>(eerder),
-                                  s.rek.klikken().end()),
+    EXPECT_EQ(std::vector<double>(s.spel.rek.klikken().begin() + static_cast<long>(eerder),
+                                  s.spel.rek.klikken().end()),
               (std::vector<double>{1.0, 1.0, 1.0}));
     Rekenen kaartRef(kDriebander);
     expectRobusteKaart(
         biljart::robuusteEffecten(kaartRef, 1.0, beste.first, biljart::doelVan(false)));
 
     klikPaneel(573, 30);
-    EXPECT_FALSE(s.hint2);
-    EXPECT_EQ(s.p(), beste.second);
+    EXPECT_FALSE(s.adviesStaat.hint2);
+    EXPECT_EQ(s.richten.p(), beste.second);
     Rekenen tweedeRef(kDriebander);
     expectRobusteKaart(
         biljart::robuusteEffecten(tweedeRef, 1.0, beste.second, biljart::doelVan(false)));
@@ -244,7 +253,7 @@ TEST_P(EffectShades, OrderAsTheMargins) {
     klikPaneel(573, 11);
     Rekenen ref(k.pos);
     expectRobusteKaart(biljart::robuusteEffecten(ref, k.vaart, k.richt, biljart::doelVan(true)));
-    EXPECT_EQ(s.effectindeweg, 3);
+    EXPECT_EQ(s.adviesStaat.effectindeweg, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EffectShades,
@@ -267,7 +276,7 @@ TEST_P(TipShotMargin, IsTheMarginOfThatShotFromWhereItStarted) {
         for (int i = 0; i < biljart::kTipAantal; ++i) {
             if (kTipGrid[i].x == x && kTipGrid[i].y == y) stip = i;
         }
-        ASSERT_NE(s.ba[stip], 0) << "a dot to press";
+        ASSERT_NE(s.paneel.ba[stip], 0) << "a dot to press";
     }
     const Paar c = halfwitMidden();
     const Paar tip = tipVan(c, x, y);
@@ -277,9 +286,9 @@ TEST_P(TipShotMargin, IsTheMarginOfThatShotFromWhereItStarted) {
     ASSERT_EQ(verwacht.code, 2);
     ASSERT_GT(verwacht.raak, 0);
     klikPaneel(c.x + x, c.y + y);
-    ASSERT_TRUE(s.geblokkeerd);
-    ASSERT_TRUE(s.marge.has_value());
-    EXPECT_EQ(s.marge->raak, verwacht.raak);
+    ASSERT_TRUE(s.spel.rolt());
+    ASSERT_TRUE(marges.marge.has_value());
+    EXPECT_EQ(marges.marge->raak, verwacht.raak);
     EXPECT_EQ(margeTekst(), alsTekst(verwacht));
     speelUit();
     EXPECT_EQ(margeTekst(), alsTekst(verwacht));  // it stays with the shot just played
@@ -299,7 +308,7 @@ TEST_F(MargeTest, ShiftMCyclesTheLevelForTheSearchesAndTheMarginShown) {
     Rekenen ref(testpos_start());
     const biljart::RobuustSchot r =
         biljart::robuusteHint(ref, kStartRicht, biljart::doelVan(true), op(biljart::kBeginner));
-    EXPECT_EQ(s.p(), r.schot.richtpunt);
+    EXPECT_EQ(s.richten.p(), r.schot.richtpunt);
     EXPECT_EQ(margeTekst(), alsTekst(r.marge));
 
     const auto margeOp = [&](const biljart::Spreiding& spreiding) {
@@ -329,7 +338,7 @@ TEST_F(MargeTest, MOffTakesTheTextsAwayAndTheAdviceIsPlainAgain) {
     const auto codes = biljart::effecten(kaartRef, 1.0, 8, biljart::doelVan(true));
     for (int i = 0; i < biljart::kTipAantal; ++i) {
         if (codes[i] == 0) continue;
-        const auto& stijl = std::get<canvas::Oval>(paneel.find(s.ba[i])->shape).style;
+        const auto& stijl = std::get<canvas::Oval>(paneel.find(s.paneel.ba[i])->shape).style;
         EXPECT_EQ(*stijl.fill, codes[i] == 2 ? canvas::Colour::red() : canvas::Colour::black());
         EXPECT_EQ(*stijl.outline, canvas::Colour::black());
     }
@@ -338,9 +347,9 @@ TEST_F(MargeTest, MOffTakesTheTextsAwayAndTheAdviceIsPlainAgain) {
     klikPaneel(503, 49);  // the plain Hint
     Rekenen hintRef(testpos_start());
     const biljart::Slag gewoon = biljart::hintdoe(hintRef, biljart::doelVan(true));
-    EXPECT_EQ(s.p(), gewoon.richtpunt);
+    EXPECT_EQ(s.richten.p(), gewoon.richtpunt);
     EXPECT_EQ(tekstenOpPaneel(), 3);
-    EXPECT_FALSE(s.marge.has_value());  // nothing is worked out while it is not shown
+    EXPECT_FALSE(marges.marge.has_value());  // nothing is worked out while it is not shown
 
     // On again, the margin of the shot the Hint shows is there at once.
     zetM();
@@ -365,7 +374,7 @@ public:
         speelUit();
     }
     void reset() { klikPaneel(503, 30); }
-    void plaats() { sleepRechts(s.rek.rx, s.rek.ry, {{400, 150}}); }
+    void plaats() { sleepRechts(s.spel.rek.rx, s.spel.rek.ry, {{400, 150}}); }
 };
 
 TEST_P(MargeWissen, TakesTheMarginAwayAndKeepsTheLevel) {
@@ -374,7 +383,7 @@ TEST_P(MargeWissen, TakesTheMarginAwayAndKeepsTheLevel) {
     ASSERT_NE(margeTekst(), "(none)");
     (this->*GetParam().doe)();
     EXPECT_EQ(margeTekst(), "(none)");
-    EXPECT_FALSE(s.marge.has_value());
+    EXPECT_FALSE(marges.marge.has_value());
     EXPECT_EQ(niveauTekst(), "Niveau: club");
     zetNiveau();  // and there is nothing left to work out at another level
     EXPECT_EQ(margeTekst(), "(none)");
@@ -389,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, MargeWissen,
 // The three searches a button starts, with M on; each takes waiting input in its first refresh.
 struct Zoektocht {
     const char* name;
-    void (TestScherm::*knop)(const Paar&);
+    void (Adviesknoppen::*knop)(const Paar&);
     double x, y;
 };
 
@@ -404,19 +413,19 @@ TEST_P(RobustSearch, NeverRunsUnderARollingShot) {
     s.post(canvas::InputEvent::press(Button::Left, 227, 40, &paneel));
     s.post(canvas::InputEvent::release(Button::Left, 227, 40, &paneel));
     const Zoektocht& z = GetParam();
-    (s.*z.knop)({z.x, z.y});
-    EXPECT_TRUE(s.geblokkeerd);
-    EXPECT_FALSE(s.hint12);
-    EXPECT_FALSE(s.hint2);
+    (s.advies.*z.knop)({z.x, z.y});
+    EXPECT_TRUE(s.spel.rolt());
+    EXPECT_FALSE(s.adviesStaat.hint12);
+    EXPECT_FALSE(s.adviesStaat.hint2);
     EXPECT_EQ(aantalTipStippen(), 0);
-    EXPECT_EQ(s.doel, 0);
-    EXPECT_TRUE(s.rek.geluid);
+    EXPECT_EQ(s.paneel.doel, 0);
+    EXPECT_TRUE(s.spel.rek.geluid);
     EXPECT_EQ(margeTekst(), "Marge: 0%");  // the start shot's, which scores nothing
     Rekenen alleen(testpos_start());
     alleen.plek(kStartRicht, true);
     alleen.startpositie(1.0, 0, 0);
     speelUit();
-    EXPECT_EQ(biljart::standVan(s.rek), gespeeld(alleen).back());  // the shot undisturbed
+    EXPECT_EQ(biljart::standVan(s.spel.rek), gespeeld(alleen).back());  // the shot undisturbed
 }
 
 // A key pressed during the search waits for its end: here M, which would end the robust advice.
@@ -426,18 +435,18 @@ TEST_P(RobustSearch, LetsNoKeyInUntilItEnds) {
     s.post(canvas::InputEvent::keyPress("m"));
     const Zoektocht& z = GetParam();
     klikPaneel(z.x, z.y);
-    EXPECT_TRUE(s.margeAan);
+    EXPECT_TRUE(marges.aan);
     EXPECT_EQ(s.pendingInput(), 1u);
-    EXPECT_EQ(s.zoekend, 0);
+    EXPECT_EQ(s.zoeken.zoekend, 0);
     s.refresh();
-    EXPECT_FALSE(s.margeAan);
+    EXPECT_FALSE(marges.aan);
     EXPECT_EQ(tekstenOpPaneel(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, RobustSearch,
-                         testing::Values(Zoektocht{"hint", &TestScherm::hint_knop, 503, 49},
-                                         Zoektocht{"effect", &TestScherm::effect_knop, 573, 11},
-                                         Zoektocht{"bestAim", &TestScherm::hint_knop2, 573, 30}),
+                         testing::Values(Zoektocht{"hint", &Adviesknoppen::hint_knop, 503, 49},
+                                         Zoektocht{"effect", &Adviesknoppen::effect_knop, 573, 11},
+                                         Zoektocht{"bestAim", &Adviesknoppen::hint_knop2, 573, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -450,12 +459,12 @@ TEST_F(MargeTest, SecondHintEndsWithThreeFullClicksAfterAQuietOne) {
     const Paar c = halfwitMidden();
     klikPaneel(c.x, c.y);  // the start shot: red at full volume, then a quiet kiss
     speelUit();
-    const std::vector<double> schot = s.rek.klikken();
+    const std::vector<double> schot = s.spel.rek.klikken();
     ASSERT_FALSE(schot.empty());
     ASSERT_LT(schot.back(), 0.5);
     zetM();
     klikPaneel(573, 30);
-    const std::vector<double> alle = s.rek.klikken();
+    const std::vector<double> alle = s.spel.rek.klikken();
     ASSERT_EQ(alle.size(), schot.size() + 3);
     EXPECT_EQ(std::vector<double>(alle.end() - 3, alle.end()), (std::vector<double>{1, 1, 1}));
 }

@@ -4,23 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "oefeningen_deel.h"
-#include "oefenmodus.h"
+#include "diamant_weergave.h"
+#include "marges.h"
+#include "oefen_lijst.h"
+#include "oefenbord.h"
+#include "sessie.h"
+#include "sporen.h"
 #include "training.h"
 #include "training_fixture.h"
 
-// The game window with training mode, the realistic stroke and the drills: the library loaded
-// from the source tree, a fixed seed, and helpers that read the parts' texts.
+// The game window with the training session (a fixed seed), training mode, the realistic stroke
+// and the drills (the library loaded from the source tree), and the parts whose rows and keys
+// they share (the margins, the units line over the tracks); helpers that read the parts' texts.
 class OefenTest : public TrainingTest {
 protected:
-    Oefenmodus& modus = s.deel<Oefenmodus>();
-    Oefeningen& drills = s.deel<Oefeningen>();
+    training::Sessie sessie{spel, 2026};
+    Sporen sporen{s};
+    Marges marges{s};
+    DiamantWeergave diamant{s, sessie, sporen.tekening};
+    Oefenbord modus{s, sessie};
+    OefenLijst drills{s, sessie};
     std::ostringstream fouten;
 
-    OefenTest() {
-        laadOefeningen(s, BILJART_DRILLS_SOURCE, fouten);
-        modus.zaad = 2026;
-    }
+    OefenTest() { laadOefeningen(sessie, BILJART_DRILLS_SOURCE, fouten); }
 
     static std::vector<std::string> teksten(const canvas::Canvas& c) {
         std::vector<std::string> t;
@@ -38,13 +44,13 @@ protected:
         return paren;
     }
     const training::Oefening& oefening(std::size_t i) const {
-        return drills.bibliotheek().oefeningen.at(i);
+        return sessie.bibliotheek().oefeningen.at(i);
     }
     // Sets the panel to a stroke and presses its tip on the cue-ball picture.
     void speelSlag(const biljart::Slag& slag) {
-        if ((slag.doel == biljart::Bal::rood) != s.gele_bal) klikPaneel(95, 50);
-        s.aanwijzen({slag.richtpunt, 25});
-        s.vaart = slag.vaart;
+        if ((slag.doel == biljart::Bal::rood) != roodIsDoel(s.spel)) klikPaneel(95, 50);
+        s.richten.aanwijzen({slag.richtpunt, 25});
+        s.spel.zetVaart(slag.vaart);
         tipKlik(slag.tip.x, slag.tip.y);
     }
 };

@@ -70,7 +70,7 @@ TEST_F(OefenRender, TheFiguresAreReadableOnTheBoardOverTheCounters) {
     for (int i = 0; i < 4; ++i) {
         speelSlag(o.slag);
         speelUit();
-        if (i < 3) s.advance(Oefeningen::kTerugMs);
+        if (i < 3) s.advance(OefenLijst::kTerugMs);
     }
     const canvas::Surface shot = canvas::renderToSurface(s);
     bewaar(shot, "training.png");

@@ -16,16 +16,16 @@ namespace {
 using biljart::Bal;
 
 TEST_F(OefenTest, EveryNewKeyIsOffAtStart) {
-    EXPECT_FALSE(modus.aan);
-    EXPECT_FALSE(modus.echteStoot);
+    EXPECT_FALSE(sessie.oefenen());
+    EXPECT_FALSE(sessie.echteStoot());
     EXPECT_FALSE(s.shown(modus.bord));
     EXPECT_FALSE(s.shown(modus.strook));
     EXPECT_FALSE(s.spel.verstoring);
     EXPECT_FALSE(drills.lijstOpen());
-    EXPECT_FALSE(drills.actief);
+    EXPECT_FALSE(sessie.actief());
     EXPECT_FALSE(s.shown(drills.vlak));
     EXPECT_EQ(fouten.str(), "");  // the library loaded
-    EXPECT_GE(drills.bibliotheek().oefeningen.size(), 30u);
+    EXPECT_GE(sessie.bibliotheek().oefeningen.size(), 30u);
 }
 
 TEST_F(OefenTest, TrainingModeShowsTheFiguresOverTheCountersWhichGoOnCounting) {
@@ -56,11 +56,11 @@ TEST_F(OefenTest, TrainingModeShowsTheFiguresOverTheCountersWhichGoOnCounting) {
     EXPECT_EQ(cijfers(), (std::vector<std::string>{"Punten 1", "Beurten 1", "Moyenne 1,000",
                                                    "Serie 0", "Hoogste serie 1"}));
     // The counters underneath counted as ever, and show again as they are with O off.
-    EXPECT_EQ(tekst(s.caramboles), "Caramboles: 2");
-    EXPECT_EQ(tekst(s.driebanders), "Driebanders: 2");
+    EXPECT_EQ(tekst(s.tellers.caramboles), "Caramboles: 2");
+    EXPECT_EQ(tekst(s.tellers.driebanders), "Driebanders: 2");
     s.dispatchKey("o");
     EXPECT_FALSE(s.shown(modus.bord));
-    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 1");
+    EXPECT_EQ(tekst(s.tellers.beurten), "BEURTEN: 1");
     // Off, shots are not counted; on again, the figures are where they were.
     zetOp(kDriebander, true, 11, 0.49);
     tipKlik();
@@ -84,14 +84,14 @@ TEST_F(OefenTest, TheDemosShotsCountNothingAndAHintTheyPlayForThePlayerDoes) {
     s.advance(1000);
     speelUit();
     klikPaneel(503, 68);
-    EXPECT_GE(s.aantal_driebanders, 2);   // the counters count the demo's point
-    EXPECT_EQ(cijfers()[0], "Punten 1");  // training mode does not
+    EXPECT_GE(s.spel.telling.driebanders, 2);  // the counters count the demo's point
+    EXPECT_EQ(cijfers()[0], "Punten 1");       // training mode does not
 }
 
 TEST_F(OefenTest, TheRealisticStrokeStraysThePlayersStrokesFromTheSeed) {
     s.dispatchKey("e");
-    EXPECT_TRUE(modus.aan);  // E brings training mode with it
-    EXPECT_TRUE(modus.echteStoot);
+    EXPECT_TRUE(sessie.oefenen());  // E brings training mode with it
+    EXPECT_TRUE(sessie.echteStoot());
     ASSERT_TRUE(s.shown(modus.strook));
     EXPECT_EQ(teksten(modus.strook), (std::vector<std::string>{"Echte stoot: club, zaad 2026"}));
     std::optional<spel::Lancering> lancering;
@@ -119,7 +119,7 @@ TEST_F(OefenTest, TheRealisticStrokeStraysThePlayersStrokesFromTheSeed) {
     // E off: exact again, and the line goes.
     s.dispatchKey("e");
     EXPECT_FALSE(s.shown(modus.strook));
-    EXPECT_TRUE(modus.aan);
+    EXPECT_TRUE(sessie.oefenen());
     zetOp(kDriebander, true, 11, 0.49);
     tipKlik();
     EXPECT_EQ(std::get<biljart::Slag>(lancering->gespeeld), bedoeld);
@@ -127,12 +127,12 @@ TEST_F(OefenTest, TheRealisticStrokeStraysThePlayersStrokesFromTheSeed) {
     // O off takes E with it.
     s.dispatchKey("e");
     s.dispatchKey("o");
-    EXPECT_FALSE(modus.echteStoot);
+    EXPECT_FALSE(sessie.echteStoot());
     EXPECT_FALSE(s.spel.verstoring);
     // A reset starts the next session's seed.
     klikPaneel(503, 30);
-    EXPECT_EQ(modus.zaad, training::volgendZaad(2026));
-    EXPECT_EQ(modus.volgende, 0u);
+    EXPECT_EQ(sessie.zaad(), training::volgendZaad(2026));
+    EXPECT_EQ(sessie.volgende(), 0u);
 }
 
 TEST_F(OefenTest, ADrillIsChosenFromTheListPlayedAndPutBack) {
@@ -143,11 +143,11 @@ TEST_F(OefenTest, ADrillIsChosenFromTheListPlayedAndPutBack) {
     s.dispatchKey("down");
     s.dispatchKey("return");
     EXPECT_FALSE(drills.lijstOpen());
-    ASSERT_EQ(drills.actief, std::optional<std::size_t>(1));
+    ASSERT_EQ(sessie.actief(), std::optional<std::size_t>(1));
     const training::Oefening& o = oefening(1);
     EXPECT_EQ(s.spel.stand(), o.stand);
-    EXPECT_EQ(s.spel.richten.doel, o.slag.doel);  // the object ball, not the stroke
-    EXPECT_EQ(s.p(), biljart::kVolRaak);
+    EXPECT_EQ(s.spel.richten().doel, o.slag.doel);  // the object ball, not the stroke
+    EXPECT_EQ(s.richten.p(), biljart::kVolRaak);
     EXPECT_EQ(teksten(drills.vlak), (std::vector<std::string>{o.nl + ": 0/0"}));
 
     // Hint, robust at club level, shows the game's robust stroke at the drill's object ball (the
@@ -157,16 +157,16 @@ TEST_F(OefenTest, ADrillIsChosenFromTheListPlayedAndPutBack) {
     klikPaneel(503, 49);
     Rekenen ref(o.stand);
     const biljart::Slag hint = biljart::robuusteHint(ref, biljart::kVolRaak, o.slag.doel).schot;
-    EXPECT_EQ(s.p(), hint.richtpunt);
-    EXPECT_EQ(s.vaart, hint.vaart);
+    EXPECT_EQ(s.richten.p(), hint.richtpunt);
+    EXPECT_EQ(s.spel.richten().vaart, hint.vaart);
     speelSlag(o.slag);
     speelUit();
-    EXPECT_EQ(s.aantal_driebanders, 1);
+    EXPECT_EQ(s.spel.telling.driebanders, 1);
     EXPECT_EQ(teksten(drills.vlak), (std::vector<std::string>{o.nl + ": 1/1"}));
     EXPECT_EQ(cijfers()[0], "Punten 1");
     EXPECT_NE(s.spel.stand(), o.stand);
     // A moment later the position is back.
-    s.advance(Oefeningen::kTerugMs - 20);
+    s.advance(OefenLijst::kTerugMs - 20);
     EXPECT_NE(s.spel.stand(), o.stand);
     s.advance(20);
     EXPECT_EQ(s.spel.stand(), o.stand);
@@ -189,22 +189,22 @@ TEST_F(OefenTest, ADrillIsChosenFromTheListPlayedAndPutBack) {
 
 TEST_F(OefenTest, TheArrowsGoToTheNextAndPreviousDrillAndAResetEndsTheDrill) {
     s.dispatchKey("right");  // no drill yet: the first
-    EXPECT_EQ(drills.actief, std::optional<std::size_t>(0));
+    EXPECT_EQ(sessie.actief(), std::optional<std::size_t>(0));
     s.dispatchKey("right");
-    EXPECT_EQ(drills.actief, std::optional<std::size_t>(1));
+    EXPECT_EQ(sessie.actief(), std::optional<std::size_t>(1));
     EXPECT_EQ(s.spel.stand(), oefening(1).stand);
     s.dispatchKey("left");
     s.dispatchKey("left");  // round to the last
-    const std::size_t n = drills.bibliotheek().oefeningen.size();
-    EXPECT_EQ(drills.actief, std::optional<std::size_t>(n - 1));
+    const std::size_t n = sessie.bibliotheek().oefeningen.size();
+    EXPECT_EQ(sessie.actief(), std::optional<std::size_t>(n - 1));
     EXPECT_EQ(s.spel.stand(), oefening(n - 1).stand);
     klikPaneel(503, 30);  // Reset
-    EXPECT_FALSE(drills.actief);
+    EXPECT_FALSE(sessie.actief());
     EXPECT_FALSE(s.shown(drills.vlak));
     EXPECT_EQ(s.spel.stand(), biljart::kStartPositie);
     tipKlik();
     speelUit();
-    s.advance(Oefeningen::kTerugMs);
+    s.advance(OefenLijst::kTerugMs);
     EXPECT_NE(s.spel.stand(), biljart::kStartPositie);  // nothing is put back
 }
 
@@ -217,7 +217,7 @@ TEST_F(OefenTest, TheListTakesArrowsAndClicksAndAnyOtherKeyClosesIt) {
     EXPECT_EQ(oefening(drills.keuze).familie, oefening(0).familie);
     s.dispatchKey("escape");
     EXPECT_FALSE(drills.lijstOpen());
-    EXPECT_FALSE(drills.actief);
+    EXPECT_FALSE(sessie.actief());
     // A click on a position's line chooses it; a click off the list closes it.
     s.dispatchKey("F2");
     const auto plek = s.placementOf(drills.lijst);
@@ -231,7 +231,7 @@ TEST_F(OefenTest, TheListTakesArrowsAndClicksAndAnyOtherKeyClosesIt) {
     const auto& t = std::get<canvas::Text>(regel->shape);
     s.dispatch(canvas::InputEvent::press(Button::Left, plek.x + t.x + 20, plek.y + t.y));
     s.dispatch(canvas::InputEvent::release(Button::Left, plek.x + t.x + 20, plek.y + t.y));
-    EXPECT_EQ(drills.actief, std::optional<std::size_t>(doel));
+    EXPECT_EQ(sessie.actief(), std::optional<std::size_t>(doel));
     EXPECT_FALSE(drills.lijstOpen());
     s.dispatchKey("F2");
     klikPaneel(503, 11);  // on the panel: closes the list, presses nothing
@@ -240,7 +240,7 @@ TEST_F(OefenTest, TheListTakesArrowsAndClicksAndAnyOtherKeyClosesIt) {
     s.dispatchKey("F2");
     s.dispatchKey("t");  // any other key closes it and does nothing else
     EXPECT_FALSE(drills.lijstOpen());
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(sporen.aan);
 }
 
 TEST_F(OefenTest, ANudgeMovesTheObjectBallsAndTheDrillComesBackNudged) {
@@ -255,15 +255,16 @@ TEST_F(OefenTest, ANudgeMovesTheObjectBallsAndTheDrillComesBackNudged) {
             const biljart::Punt p = biljart::punt(st, b), q = biljart::punt(o.stand, b);
             EXPECT_LE(std::hypot(p.x - q.x, p.y - q.y), biljart::kBalStraal);
         }
-        EXPECT_EQ(st, drills.positie);
+        EXPECT_EQ(st, sessie.positie());
     }
     const biljart::Stand verschoven = s.spel.stand();
     EXPECT_NE(verschoven, o.stand);
     tipKlik();
     speelUit();
-    s.advance(Oefeningen::kTerugMs);
+    s.advance(OefenLijst::kTerugMs);
     EXPECT_EQ(s.spel.stand(), verschoven);
-    EXPECT_EQ(teksten(drills.vlak)[0], o.nl + ": " + (s.aantal_driebanders ? "1" : "0") + "/1");
+    EXPECT_EQ(teksten(drills.vlak)[0],
+              o.nl + ": " + (s.spel.telling.driebanders ? "1" : "0") + "/1");
     s.dispatchKey("left");
     s.dispatchKey("right");  // chosen again: as in the library
     EXPECT_EQ(s.spel.stand(), o.stand);
@@ -271,12 +272,12 @@ TEST_F(OefenTest, ANudgeMovesTheObjectBallsAndTheDrillComesBackNudged) {
 
 TEST_F(OefenTest, WithoutALibraryTheGameGoesOnAndTheListSaysSo) {
     std::ostringstream meldingen;
-    laadOefeningen(s, "/nonexistent/oefeningen.json", meldingen);
+    laadOefeningen(sessie, "/nonexistent/oefeningen.json", meldingen);
     EXPECT_EQ(meldingen.str(),
               "biljart: no drills: /nonexistent/oefeningen.json: No such file or directory\n");
     // The library loaded before stays.
-    EXPECT_FALSE(drills.bibliotheek().oefeningen.empty());
-    drills.zetBibliotheek({});
+    EXPECT_FALSE(sessie.bibliotheek().oefeningen.empty());
+    sessie.zetBibliotheek({});
     s.dispatchKey("F2");
     ASSERT_TRUE(drills.lijstOpen());
     const std::vector<std::string> t = teksten(drills.lijst);
@@ -286,7 +287,7 @@ TEST_F(OefenTest, WithoutALibraryTheGameGoesOnAndTheListSaysSo) {
     EXPECT_FALSE(drills.lijstOpen());
     s.dispatchKey("right");
     s.dispatchKey("v");
-    EXPECT_FALSE(drills.actief);
+    EXPECT_FALSE(sessie.actief());
 }
 
 }  // namespace
@@ -300,8 +301,7 @@ TEST_F(OefenTest, TheStrokeLineTakesTheRowsTheMarginAndTheDrillLeave) {
     };
     const auto vakken = [this] {
         std::vector<Vak> v;
-        for (const canvas::Canvas* c :
-             {&s.deel<Marges>().vlak, &drills.vlak, &s.deel<DiamantWeergave>().regel.vlak}) {
+        for (const canvas::Canvas* c : {&marges.vlak, &drills.vlak, &diamant.regel.vlak}) {
             if (!s.shown(*c)) continue;
             for (const canvas::Item& item : c->items()) {
                 const auto* t = std::get_if<canvas::Text>(&item.shape);
@@ -316,7 +316,7 @@ TEST_F(OefenTest, TheStrokeLineTakesTheRowsTheMarginAndTheDrillLeave) {
     const auto geenOverlap = [&](bool oefening) {
         for (const bool marge : {false, true}) {
             SCOPED_TRACE(std::string(marge ? "M" : "-") + (oefening ? " drill" : " -"));
-            if (marge != s.deel<Marges>().aan) s.dispatchKey("m");
+            if (marge != marges.aan) s.dispatchKey("m");
             s.naElkeGebeurtenis.meld();
             const std::vector<Vak> v = vakken();
             // The stroke and the pattern, the margin's level (and its margin once known), the
@@ -339,7 +339,7 @@ TEST_F(OefenTest, TheStrokeLineTakesTheRowsTheMarginAndTheDrillLeave) {
     geenOverlap(false);
     s.dispatchKey("F2");
     s.dispatchKey("return");
-    ASSERT_TRUE(drills.actief);
+    ASSERT_TRUE(sessie.actief());
     tipKlik();
     speelUit();
     geenOverlap(true);

@@ -32,8 +32,10 @@ Getekend tekening(const canvas::Canvas& c, const SpoorTekening& t) {
     return g;
 }
 
-// Every number of the simulation that a shot reads or leaves, and the clicks it made.
-std::vector<double> toestand(const TestScherm::Rek& r) {
+// Every number of the model that a shot reads or leaves (the simulation's, the undo's and the
+// drag's), and the clicks it made.
+std::vector<double> toestand(const spel::Spel& spel) {
+    const Rekenen& r = spel.rek;
     return {r.wx,
             r.wy,
             r.wvx,
@@ -62,18 +64,18 @@ std::vector<double> toestand(const TestScherm::Rek& r) {
             r.starthoek,
             r.u,
             r.v,
-            r.eindx,
-            r.eindy,
-            r.wg,
-            r.wr,
+            spel.sleep.eind.x,
+            spel.sleep.eind.y,
+            spel.sleep.wg,
+            spel.sleep.wr,
             r.wxt,
             r.wyt,
             r.rxt,
             r.ryt,
             r.gxt,
             r.gyt,
-            r.pnt,
-            1.0 * r.gele_bal,
+            spel.ongedaan.richtpunt,
+            1.0 * (spel.ongedaan.doel == biljart::Bal::rood),
             1.0 * r.eerstepad,
             1.0 * r.raaktband,
             1.0 * r.raaktrood,
@@ -95,7 +97,7 @@ struct Punt {
 
 void PrintTo(const Punt& p, std::ostream* os) { *os << p.name; }
 
-class PreviewTest : public TrainingTest {
+class PreviewTest : public TrainingViewTest {
 protected:
     void SetUp() override {
         s.dispatchKey("p");
@@ -114,17 +116,17 @@ TEST_P(PreviewPointTest, IsTheShotThatAPressThereThenPlays) {
     const Punt& p = GetParam();
     zetOp(p.pos, p.opRood, p.aim, p.speed);
     zweefOpTip(p.tip);
-    ASSERT_TRUE(s.voorbeeld.getoond());
-    const auto voorbeeld = tekening(tafel, s.voorbeeld);
-    const std::vector<canvas::Handle> items = s.voorbeeld.items();
+    ASSERT_TRUE(voorbeeld.tekening.getoond());
+    const auto getoond = tekening(tafel, voorbeeld.tekening);
+    const std::vector<canvas::Handle> items = voorbeeld.tekening.items();
     const Paar c = halfwitMidden();
     s.dispatchPress(paneel, Button::Left, c.x + p.tip.x, c.y + p.tip.y);
-    ASSERT_TRUE(s.geblokkeerd);
-    EXPECT_FALSE(s.voorbeeld.getoond());  // a shot starts: the preview goes
+    ASSERT_TRUE(s.spel.rolt());
+    EXPECT_FALSE(voorbeeld.tekening.getoond());  // a shot starts: the preview goes
     for (canvas::Handle h : items) EXPECT_FALSE(tafel.exists(h));
     s.dispatchRelease(paneel, Button::Left, c.x + p.tip.x, c.y + p.tip.y);
     speelUit();
-    EXPECT_EQ(tekening(tafel, s.sporen), voorbeeld);
+    EXPECT_EQ(tekening(tafel, sporen.tekening), getoond);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,72 +139,73 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PreviewTest, FollowsThePointerAndGoesWhenItLeavesTheCircle) {
     zweefOpTip({0, 0});
-    const auto midden = paden(s.voorbeeld);
+    const auto midden = paden(voorbeeld.tekening);
     zweefOpTip({10, -14});
-    const auto ernaast = paden(s.voorbeeld);
+    const auto ernaast = paden(voorbeeld.tekening);
     EXPECT_NE(ernaast, midden);
     zweefOpTip({21, 21});  // 882 px² from the centre: a press there plays nothing
-    EXPECT_FALSE(s.voorbeeld.getoond());
+    EXPECT_FALSE(voorbeeld.tekening.getoond());
     EXPECT_EQ(aantal<canvas::Polyline>(), 0);
     zweefOpTip({0, 0});
-    EXPECT_EQ(paden(s.voorbeeld), midden);
+    EXPECT_EQ(paden(voorbeeld.tekening), midden);
     s.dispatch(canvas::InputEvent::leave());  // out of the window
-    EXPECT_FALSE(s.voorbeeld.getoond());
+    EXPECT_FALSE(voorbeeld.tekening.getoond());
     zweefOpTip({10, -14});
-    EXPECT_EQ(paden(s.voorbeeld), ernaast);
+    EXPECT_EQ(paden(voorbeeld.tekening), ernaast);
     s.dispatchMotion(tafel, 300, 200);  // onto the table
-    EXPECT_FALSE(s.voorbeeld.getoond());
+    EXPECT_FALSE(voorbeeld.tekening.getoond());
     zweefOpTip({10, -14});
     s.dispatchKey("p");  // off
-    EXPECT_FALSE(s.voorbeeld.getoond());
+    EXPECT_FALSE(voorbeeld.tekening.getoond());
     EXPECT_EQ(aantal<canvas::Polyline>(), 0);
 }
 
 TEST_F(PreviewTest, FollowsTheAimSpeedAndBallsUnderAPointerAtRest) {
     zweefOpTip({0, 0});
-    const auto eerst = paden(s.voorbeeld);
+    const auto eerst = paden(voorbeeld.tekening);
     s.dispatchWheel(tafel, -120);  // slower
-    EXPECT_NE(paden(s.voorbeeld), eerst);
+    EXPECT_NE(paden(voorbeeld.tekening), eerst);
     s.dispatchWheel(tafel, 120);
-    EXPECT_EQ(paden(s.voorbeeld), eerst);
-    sleepRechts(s.rek.gx, s.rek.gy, {{300, 330}});
-    EXPECT_NE(paden(s.voorbeeld), eerst);
+    EXPECT_EQ(paden(voorbeeld.tekening), eerst);
+    sleepRechts(s.spel.rek.gx, s.spel.rek.gy, {{300, 330}});
+    EXPECT_NE(paden(voorbeeld.tekening), eerst);
 }
 
 TEST_F(PreviewTest, NeverUnderARollingShot) {
     tipKlik();
-    ASSERT_TRUE(s.geblokkeerd);
+    ASSERT_TRUE(s.spel.rolt());
     for (int i = 0; i < 50; ++i) {
         zweefOpTip({static_cast<double>(i % 7), -4});
         s.advance(20);
-        ASSERT_FALSE(s.voorbeeld.getoond());
+        ASSERT_FALSE(voorbeeld.tekening.getoond());
     }
     speelUit();
-    EXPECT_TRUE(s.voorbeeld.getoond());  // the pointer rests on the cue ball: the next shot
+    EXPECT_TRUE(voorbeeld.tekening.getoond());  // the pointer rests on the cue ball: the next shot
 }
 
 TEST_F(PreviewTest, NeverInsideASearchAndAfterTheHintsFirstPressItsFoundShot) {
     std::vector<int> binnen;  // previews seen while the search holds the window
     s.bindKey("0", [&](const canvas::KeyEvent&) {
-        binnen.push_back(s.zoekend > 0 ? static_cast<int>(s.voorbeeld.items().size()) : -1);
+        binnen.push_back(s.zoeken.zoekend > 0 ? static_cast<int>(voorbeeld.tekening.items().size())
+                                              : -1);
     });
     const Paar c = halfwitMidden();
     s.post(canvas::InputEvent::motion(c.x, c.y, &paneel));
     s.post(canvas::InputEvent::keyPress("0"));
     // The Hint as the demo presses it, from a timer with no button held: its search handles
     // the waiting input first.
-    s.after(0, [this] { s.hint_knop({0, 0}); });
+    s.after(0, [this] { s.advies.hint_knop({0, 0}); });
     s.advance(0);
     EXPECT_EQ(binnen, std::vector<int>{0});
-    ASSERT_TRUE(s.hint12);
+    ASSERT_TRUE(s.adviesStaat.hint12);
     // Over the cue ball the pointer's shot; away from it the found one.
-    EXPECT_TRUE(s.voorbeeld.getoond());
+    EXPECT_TRUE(voorbeeld.tekening.getoond());
     s.dispatchMotion(paneel, 700, 70);
-    ASSERT_TRUE(s.voorbeeld.getoond());
-    const auto gevonden = tekening(tafel, s.voorbeeld);
+    ASSERT_TRUE(voorbeeld.tekening.getoond());
+    const auto gevonden = tekening(tafel, voorbeeld.tekening);
     klikPaneel(503, 49);  // the found shot played
     speelUit();
-    EXPECT_EQ(tekening(tafel, s.sporen), gevonden);
+    EXPECT_EQ(tekening(tafel, sporen.tekening), gevonden);
 }
 
 TEST_F(PreviewTest, OnATipMapDotIsThatDotsShot) {
@@ -210,36 +213,38 @@ TEST_F(PreviewTest, OnATipMapDotIsThatDotsShot) {
     klikPaneel(573, 11);  // Effect
     const Paar c = halfwitMidden();
     const Paar stip{c.x - 12, c.y + 8};
-    ASSERT_NE(paneel.topmostAt(stip.x, stip.y), s.halfwit);  // a dot lies there
+    ASSERT_NE(paneel.topmostAt(stip.x, stip.y), s.paneel.halfwit);  // a dot lies there
     zweef(stip.x, stip.y);
-    ASSERT_TRUE(s.voorbeeld.getoond());
-    const auto voorbeeld = tekening(tafel, s.voorbeeld);
+    ASSERT_TRUE(voorbeeld.tekening.getoond());
+    const auto getoond = tekening(tafel, voorbeeld.tekening);
     s.dispatchPress(paneel, Button::Left, stip.x, stip.y);
     s.dispatchRelease(paneel, Button::Left, stip.x, stip.y);
     speelUit();
-    EXPECT_EQ(tekening(tafel, s.sporen), voorbeeld);
+    EXPECT_EQ(tekening(tafel, sporen.tekening), getoond);
 }
 
 TEST_F(PreviewTest, NeverTouchesTheGamesState) {
     s.dispatchKey("p");  // off while the state to keep is taken
     zetOp(kDriebander, true, 11, 1.0);
     klikPaneel(503, 49);  // a Hint found: its shot is previewed too
-    const std::vector<double> voor = toestand(s.rek);
+    const std::vector<double> voor = toestand(s.spel);
     s.dispatchKey("p");
-    const int tellers = s.aantal_caramboles + s.aantal_driebanders + s.aantal_beurten;
+    const int tellers =
+        s.spel.telling.caramboles + s.spel.telling.driebanders + s.spel.telling.beurten;
     const Paar c = halfwitMidden();
     int getoond = 0;
     for (int dy = -24; dy <= 24; dy += 3) {
         for (int dx = -24; dx <= 24; dx += 3) {
             zweef(c.x + dx, c.y + dy);
-            getoond += s.voorbeeld.getoond();
+            getoond += voorbeeld.tekening.getoond();
         }
     }
     s.dispatchKey("p");
     EXPECT_GT(getoond, 200);
-    EXPECT_EQ(toestand(s.rek), voor);
-    EXPECT_EQ(s.aantal_caramboles + s.aantal_driebanders + s.aantal_beurten, tellers);
-    EXPECT_TRUE(s.hint12);
+    EXPECT_EQ(toestand(s.spel), voor);
+    EXPECT_EQ(s.spel.telling.caramboles + s.spel.telling.driebanders + s.spel.telling.beurten,
+              tellers);
+    EXPECT_TRUE(s.adviesStaat.hint12);
     EXPECT_EQ(s.pendingTimers(), 0u);
 }
 
@@ -251,14 +256,14 @@ namespace {
 // preview shows until the pointer moves again.
 TEST_F(PreviewTest, APressAndReleaseOnTheCueBallEndHovering) {
     zweefOpTip({0, 0});
-    ASSERT_TRUE(s.voorbeeld.getoond());
+    ASSERT_TRUE(voorbeeld.tekening.getoond());
     const Paar c = halfwitMidden();
     s.dispatchPress(paneel, Button::Left, c.x, c.y);
     s.dispatchRelease(paneel, Button::Left, c.x, c.y);
     speelUit();
-    EXPECT_FALSE(s.voorbeeld.getoond());
+    EXPECT_FALSE(voorbeeld.tekening.getoond());
     zweefOpTip({0, 0});
-    EXPECT_TRUE(s.voorbeeld.getoond());
+    EXPECT_TRUE(voorbeeld.tekening.getoond());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(RenderTest, StartScreen) {
 TEST_F(RenderTest, YellowCueBallAimingAtWhite) {
     s.spel.kiesStootbal(biljart::Bal::geel);
     klikPaneel(95, 50);  // white, the other object ball, becomes the object ball
-    s.aanwijzen({87, 25});
+    s.richten.aanwijzen({87, 25});
     const canvas::Surface shot = canvas::renderToSurface(s);
     const canvas::Colour cueBall = shot.pixel(300, 60);  // right of the cue-tip target
     EXPECT_TRUE(near(cueBall, 230, 160, 20, 60)) << "yellow cue ball";

@@ -6,16 +6,22 @@
 #include <string>
 #include <variant>
 
-#include "test_scherm.h"
+#include "biljart_scherm.h"
+#include "spel.h"
 
-// The game window with a manual clock, a silent simulation and no display. Input goes
-// through the toolkit's dispatch, as a player's mouse would deliver it.
+// Whether red is the object ball the panel aims at.
+inline bool roodIsDoel(const spel::Spel& spel) { return spel.richten().doel == biljart::Bal::rood; }
+
+// The game window over a silent model, with a manual clock and no display, and none of the
+// parts: a test of the training view adds the parts it tests as members of its own fixture.
+// Input goes through the toolkit's dispatch, as a player's mouse would deliver it.
 class SchermTest : public testing::Test {
 protected:
     using Button = canvas::Button;
 
     std::shared_ptr<canvas::ManualClock> klok = std::make_shared<canvas::ManualClock>();
-    TestScherm s{klok, [] { return std::shared_ptr<ClickSound>(); }};
+    spel::Spel spel;
+    BiljartScherm s{klok, spel};
     canvas::Canvas& tafel = s.tafel_canvas;
     canvas::Canvas& paneel = s.boventafel_canvas;
 
@@ -38,11 +44,11 @@ protected:
     // Runs the animation until the panel lock is off, one 20 ms tick at a time.
     int speelUit(int maxTicks = 20000) {
         int ticks = 0;
-        while (s.geblokkeerd && ticks < maxTicks) {
+        while (s.spel.rolt() && ticks < maxTicks) {
             s.advance(20);
             ++ticks;
         }
-        EXPECT_FALSE(s.geblokkeerd) << "the shot did not end";
+        EXPECT_FALSE(s.spel.rolt()) << "the shot did not end";
         return ticks;
     }
     // Puts the balls at a position (yellow x, y, white x, y, red x, y) with their pictures.
@@ -54,16 +60,16 @@ protected:
     // The panel set up for a shot at a known position: target, aim position and speed.
     void zetOp(const Rekenen::Startvector& pos, bool opRood, double aim, double speed) {
         zetBallen(pos);
-        if (s.gele_bal != opRood) klikPaneel(95, 50);
-        s.aanwijzen({aim, 25});
-        s.vaart = speed;
+        if (roodIsDoel(s.spel) != opRood) klikPaneel(95, 50);
+        s.richten.aanwijzen({aim, 25});
+        s.spel.zetVaart(speed);
     }
     Paar midden(canvas::Canvas& c, canvas::Handle h) const {
         const auto xy = c.coords(h);
         if (xy.size() == 2) return {xy[0], xy[1]};
         return {(xy[0] + xy[2]) / 2, (xy[1] + xy[3]) / 2};
     }
-    Paar halfwitMidden() const { return midden(paneel, s.halfwit); }
+    Paar halfwitMidden() const { return midden(paneel, s.paneel.halfwit); }
     canvas::Image beeld(canvas::Canvas& c, canvas::Handle h) const {
         const canvas::Item* item = c.find(h);
         if (!item) return {};
@@ -77,16 +83,18 @@ protected:
         return t ? t->text : "(not text)";
     }
     bool roodDoel() const {
-        return beeld(paneel, s.canvas_bal) == s.balgeel && beeld(paneel, s.puntbal) == s.grrood &&
-               beeld(paneel, s.halfrood) == s.halverode;
+        return beeld(paneel, s.paneel.canvas_bal) == s.beelden.balgeel &&
+               beeld(paneel, s.paneel.puntbal) == s.beelden.grrood &&
+               beeld(paneel, s.paneel.halfrood) == s.beelden.halverode;
     }
     bool geelDoel() const {
-        return beeld(paneel, s.canvas_bal) == s.balrood && beeld(paneel, s.puntbal) == s.grgeel &&
-               beeld(paneel, s.halfrood) == s.halvegele;
+        return beeld(paneel, s.paneel.canvas_bal) == s.beelden.balrood &&
+               beeld(paneel, s.paneel.puntbal) == s.beelden.grgeel &&
+               beeld(paneel, s.paneel.halfrood) == s.beelden.halvegele;
     }
     int aantalTipStippen() const {
         int n = 0;
-        for (canvas::Handle h : s.ba) n += h != 0 && paneel.exists(h);
+        for (canvas::Handle h : s.paneel.ba) n += h != 0 && paneel.exists(h);
         return n;
     }
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "invariants.h"
+#include "volledig_scherm.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ long residentKiB() {
 
 TEST(Soak, DemoRunsTwoHoursWithoutGrowing) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    VolledigScherm spel(klok);
+    BiljartScherm& s = spel.s;
     s.dispatchPress(s.boventafel_canvas, canvas::Button::Left, 503, 68);
     s.dispatchRelease(s.boventafel_canvas, canvas::Button::Left, 503, 68);
-    ASSERT_TRUE(s.start);
+    ASSERT_TRUE(s.advies.start);
 
     std::size_t tableItems = 0, panelItems = 0;
     long memory = 0;
@@ -39,8 +41,8 @@ TEST(Soak, DemoRunsTwoHoursWithoutGrowing) {
         s.advance(kSecond);
         expectSoundState(s, "at " + std::to_string(t / kSecond) + " s");
         if (testing::Test::HasFatalFailure()) return;
-        shots += s.geblokkeerd && !rolling;
-        rolling = s.geblokkeerd;
+        shots += s.spel.rolt() && !rolling;
+        rolling = s.spel.rolt();
         if (t == kFirstLook) {
             tableItems = s.tafel_canvas.itemCount();
             panelItems = s.boventafel_canvas.itemCount();

@@ -20,22 +20,22 @@ TEST_F(StartTest, WindowAndCanvases) {
 }
 
 TEST_F(StartTest, FieldsAtTheStart) {
-    EXPECT_EQ(s.doel, 0);
-    EXPECT_FALSE(s.hint12);
-    EXPECT_FALSE(s.hint2);
-    EXPECT_FALSE(s.start);
-    EXPECT_FALSE(s.odd);
-    EXPECT_EQ(s.effectindeweg, 0);
-    for (canvas::Handle h : s.ba) EXPECT_EQ(h, 0);
-    EXPECT_TRUE(s.eenmaal);
-    EXPECT_TRUE(s.gele_bal);
-    EXPECT_EQ(s.vaart, 1);
-    EXPECT_EQ(s.p(), 46.5);
-    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_EQ(s.paneel.doel, 0);
+    EXPECT_FALSE(s.adviesStaat.hint12);
+    EXPECT_FALSE(s.adviesStaat.hint2);
+    EXPECT_FALSE(s.advies.start);
+    EXPECT_FALSE(s.advies.odd);
+    EXPECT_EQ(s.adviesStaat.effectindeweg, 0);
+    for (canvas::Handle h : s.paneel.ba) EXPECT_EQ(h, 0);
+    EXPECT_TRUE(s.schot.eenmaal);
+    EXPECT_TRUE(roodIsDoel(s.spel));
+    EXPECT_EQ(s.spel.richten().vaart, 1);
+    EXPECT_EQ(s.richten.p(), 46.5);
+    EXPECT_FALSE(s.spel.rolt());
     // The first shot snapshot: the start position, aim 46.5, red.
-    EXPECT_EQ(s.rek.wxt, 208.7);
-    EXPECT_EQ(s.rek.pnt, 46.5);
-    EXPECT_TRUE(s.rek.gele_bal);
+    EXPECT_EQ(s.spel.rek.wxt, 208.7);
+    EXPECT_EQ(s.spel.ongedaan.richtpunt, 46.5);
+    EXPECT_TRUE((s.spel.ongedaan.doel == biljart::Bal::rood));
 }
 
 TEST_F(StartTest, TableItemsInTheirOrderAndPlaces) {
@@ -56,9 +56,9 @@ TEST_F(StartTest, TableItemsInTheirOrderAndPlaces) {
         canvas::Handle schaduw, bal;
         double x, y;
     };
-    const Bal ballen[] = {{s.witschaduw, s.wit, 208.7, 254.7},
-                          {s.geelschaduw, s.geel, 208.7, 208.7},
-                          {s.roodschaduw, s.rood, 550.1, 208.7}};
+    const Bal ballen[] = {{s.tafel.witschaduw, s.tafel.wit, 208.7, 254.7},
+                          {s.tafel.geelschaduw, s.tafel.geel, 208.7, 208.7},
+                          {s.tafel.roodschaduw, s.tafel.rood, 550.1, 208.7}};
     for (const Bal& b : ballen) {
         EXPECT_EQ(midden(tafel, b.bal).x, b.x);
         EXPECT_EQ(midden(tafel, b.bal).y, b.y);
@@ -66,18 +66,18 @@ TEST_F(StartTest, TableItemsInTheirOrderAndPlaces) {
         EXPECT_EQ(midden(tafel, b.schaduw).y, b.y + 4);
         EXPECT_LT(b.schaduw, b.bal);  // every shadow lies under every ball
     }
-    EXPECT_LT(s.geelschaduw, s.wit);
+    EXPECT_LT(s.tafel.geelschaduw, s.tafel.wit);
 }
 
 TEST_F(StartTest, GhostCircleAndAimLineOnRed) {
-    const canvas::Handle circle = s.rond.handle();
+    const canvas::Handle circle = s.tafel.rond.handle();
     ASSERT_NE(circle, 0);
     const auto box = tafel.coords(circle);
     ASSERT_EQ(box.size(), 4u);
     EXPECT_NEAR((box[0] + box[2]) / 2, 532.26, 0.01);
     EXPECT_NEAR((box[1] + box[3]) / 2, 211.10, 0.01);
     EXPECT_NEAR(box[2] - box[0], 18, 1e-9);
-    const auto line = tafel.coords(s.lijn);
+    const auto line = tafel.coords(s.tafel.lijn);
     ASSERT_EQ(line.size(), 4u);
     EXPECT_EQ(line[0], 208.7);
     EXPECT_EQ(line[1], 254.7);
@@ -91,29 +91,30 @@ TEST_F(StartTest, PanelLayout) {
         canvas::Handle item;
         double x, y;
     };
-    const Plaats plaatsen[] = {
-        {s.knop_Demo, 503, 68},  {s.knop_Reset, 503, 30}, {s.knop_Hint, 503, 49},
-        {s.knop_Hint2, 573, 30}, {s.knop_H, 503, 11},     {s.knop_Effect, 573, 11},
-        {s.halfrood, 227, 40},   {s.halfwit, 227, 40},    {s.puntbal, 47, 27},
-        {s.canvas_bal, 95, 50},  {s.caramboles, 400, 15}, {s.driebanders, 400, 37},
-        {s.beurten, 400, 59}};
+    const Plaats plaatsen[] = {{s.paneel.knop_Demo, 503, 68},   {s.paneel.knop_Reset, 503, 30},
+                               {s.paneel.knop_Hint, 503, 49},   {s.paneel.knop_Hint2, 573, 30},
+                               {s.paneel.knop_H, 503, 11},      {s.paneel.knop_Effect, 573, 11},
+                               {s.paneel.halfrood, 227, 40},    {s.paneel.halfwit, 227, 40},
+                               {s.paneel.puntbal, 47, 27},      {s.paneel.canvas_bal, 95, 50},
+                               {s.tellers.caramboles, 400, 15}, {s.tellers.driebanders, 400, 37},
+                               {s.tellers.beurten, 400, 59}};
     for (const Plaats& p : plaatsen) {
         EXPECT_EQ(midden(paneel, p.item).x, p.x) << p.item;
         EXPECT_EQ(midden(paneel, p.item).y, p.y) << p.item;
     }
-    EXPECT_EQ(paneel.coords(s.roodvk), (std::vector<double>{75, 55.5, 80, 70.5}));
-    EXPECT_EQ(paneel.coords(s.cirkeltje), (std::vector<double>{25, 5, 68, 48}));
-    EXPECT_EQ(paneel.coords(s.puntje), (std::vector<double>{42, 22, 51, 31}));
-    EXPECT_EQ(tekst(s.caramboles), "Caramboles: 0");
-    EXPECT_EQ(tekst(s.driebanders), "Driebanders: 0");
-    EXPECT_EQ(tekst(s.beurten), "BEURTEN: 0");
+    EXPECT_EQ(paneel.coords(s.paneel.roodvk), (std::vector<double>{75, 55.5, 80, 70.5}));
+    EXPECT_EQ(paneel.coords(s.paneel.cirkeltje), (std::vector<double>{25, 5, 68, 48}));
+    EXPECT_EQ(paneel.coords(s.paneel.puntje), (std::vector<double>{42, 22, 51, 31}));
+    EXPECT_EQ(tekst(s.tellers.caramboles), "Caramboles: 0");
+    EXPECT_EQ(tekst(s.tellers.driebanders), "Driebanders: 0");
+    EXPECT_EQ(tekst(s.tellers.beurten), "BEURTEN: 0");
     EXPECT_TRUE(roodDoel());
-    EXPECT_EQ(beeld(paneel, s.knop_Demo), s.demo);
-    EXPECT_EQ(beeld(paneel, s.knop_Hint2), s.hint);
+    EXPECT_EQ(beeld(paneel, s.paneel.knop_Demo), s.beelden.demo);
+    EXPECT_EQ(beeld(paneel, s.paneel.knop_Hint2), s.beelden.hint);
     // Creation order: the cue-ball picture lies over the object-ball half, the aim dot on top.
-    EXPECT_LT(s.halfrood, s.halfwit);
-    EXPECT_LT(s.cirkeltje, s.puntje);
-    const auto* text = std::get_if<canvas::Text>(&paneel.find(s.beurten)->shape);
+    EXPECT_LT(s.paneel.halfrood, s.paneel.halfwit);
+    EXPECT_LT(s.paneel.cirkeltje, s.paneel.puntje);
+    const auto* text = std::get_if<canvas::Text>(&paneel.find(s.tellers.beurten)->shape);
     EXPECT_EQ(text->style.font.family, "Serif");
     EXPECT_EQ(text->style.font.size, 8);
     EXPECT_EQ(text->style.font.weight, canvas::Weight::Bold);
@@ -132,15 +133,15 @@ class PlaceTest : public SchermTest, public testing::WithParamInterface<Plaatsin
 
 TEST_P(PlaceTest, LimitsAreStrict) {
     const Plaatsing& c = GetParam();
-    const double oudX = s.rek.rx, oudY = s.rek.ry;
+    const double oudX = s.spel.rek.rx, oudY = s.spel.rek.ry;
     sleepRechts(oudX, oudY, {{c.x, c.y}});
-    EXPECT_EQ(s.rek.rx, c.aanvaard ? c.x : oudX);
-    EXPECT_EQ(s.rek.ry, c.aanvaard ? c.y : oudY);
-    EXPECT_DOUBLE_EQ(midden(tafel, s.rood).x, s.rek.rx);
-    EXPECT_DOUBLE_EQ(midden(tafel, s.roodschaduw).y, s.rek.ry + 4);
+    EXPECT_EQ(s.spel.rek.rx, c.aanvaard ? c.x : oudX);
+    EXPECT_EQ(s.spel.rek.ry, c.aanvaard ? c.y : oudY);
+    EXPECT_DOUBLE_EQ(midden(tafel, s.tafel.rood).x, s.spel.rek.rx);
+    EXPECT_DOUBLE_EQ(midden(tafel, s.tafel.roodschaduw).y, s.spel.rek.ry + 4);
     // An accepted placement takes the ghost circle and the aim line away.
-    EXPECT_EQ(tafel.exists(s.lijn), !c.aanvaard);
-    EXPECT_EQ(tafel.exists(s.rond.handle()), !c.aanvaard);
+    EXPECT_EQ(tafel.exists(s.tafel.lijn), !c.aanvaard);
+    EXPECT_EQ(tafel.exists(s.tafel.rond.handle()), !c.aanvaard);
 }
 
 // Red is dragged; white stands at (208.7, 254.7), yellow at (208.7, 208.7).
@@ -159,47 +160,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartTest, RefusedPlacementKeepsTheLastAcceptedPlace) {
     // Pressed off the aim line, which runs from the white centre towards red.
     sleepRechts(205, 258, {{300, 300}, {20, 20}, {10, 300}, {310, 310}});
-    EXPECT_EQ(s.rek.wx, 310);
-    EXPECT_EQ(s.rek.wy, 310);
+    EXPECT_EQ(s.spel.rek.wx, 310);
+    EXPECT_EQ(s.spel.rek.wy, 310);
     sleepRechts(310, 310, {{320, 320}, {900, 900}});
-    EXPECT_EQ(s.rek.wx, 320);
-    EXPECT_DOUBLE_EQ(midden(tafel, s.witschaduw).x, 324);
+    EXPECT_EQ(s.spel.rek.wx, 320);
+    EXPECT_DOUBLE_EQ(midden(tafel, s.tafel.witschaduw).x, 324);
     // Placement takes no snapshot and touches no count.
-    EXPECT_EQ(s.rek.wxt, 208.7);
-    EXPECT_EQ(s.aantal_beurten, 0);
+    EXPECT_EQ(s.spel.rek.wxt, 208.7);
+    EXPECT_EQ(s.spel.telling.beurten, 0);
 }
 
 TEST_F(StartTest, TargetClicksOnTheTable) {
-    const canvas::Handle before = s.rond.handle();
+    const canvas::Handle before = s.tafel.rond.handle();
     klikTafel(550.1, 208.7);  // red is already the target: nothing changes
-    EXPECT_TRUE(s.gele_bal);
-    EXPECT_EQ(s.rond.handle(), before);
+    EXPECT_TRUE(roodIsDoel(s.spel));
+    EXPECT_EQ(s.tafel.rond.handle(), before);
     klikTafel(208.7, 208.7);  // yellow
-    EXPECT_FALSE(s.gele_bal);
+    EXPECT_FALSE(roodIsDoel(s.spel));
     EXPECT_TRUE(geelDoel());
-    const auto box = tafel.coords(s.rond.handle());
+    const auto box = tafel.coords(s.tafel.rond.handle());
     EXPECT_NEAR((box[0] + box[2]) / 2, 208.7, 1e-6);  // ghost point before the yellow ball
     EXPECT_NEAR((box[1] + box[3]) / 2, 226.7, 1e-6);
     klikTafel(208.7, 208.7);  // yellow again: no change
-    EXPECT_FALSE(s.gele_bal);
+    EXPECT_FALSE(roodIsDoel(s.spel));
     klikTafel(550.1, 208.7);
-    EXPECT_TRUE(s.gele_bal);
+    EXPECT_TRUE(roodIsDoel(s.spel));
     EXPECT_TRUE(roodDoel());
 }
 
 TEST_F(StartTest, UpdateTafelRecreatesBallsAboveTheAimAndReattaches) {
-    const canvas::Handle oudWit = s.wit;
-    s.update_tafel();
-    EXPECT_NE(s.wit, oudWit);
+    const canvas::Handle oudWit = s.tafel.wit;
+    s.schot.update_tafel();
+    EXPECT_NE(s.tafel.wit, oudWit);
     EXPECT_FALSE(tafel.exists(oudWit));
-    EXPECT_GT(s.wit, s.rond.handle());
-    EXPECT_GT(s.witschaduw, s.lijn);
-    EXPECT_LT(s.geelschaduw, s.wit);
-    EXPECT_EQ(s.aantal_beurten, 1);  // the scoring step counts the untouched shot as a turn
-    klikTafel(208.7, 208.7);         // the new yellow picture answers
-    EXPECT_FALSE(s.gele_bal);
+    EXPECT_GT(s.tafel.wit, s.tafel.rond.handle());
+    EXPECT_GT(s.tafel.witschaduw, s.tafel.lijn);
+    EXPECT_LT(s.tafel.geelschaduw, s.tafel.wit);
+    EXPECT_EQ(s.spel.telling.beurten, 1);  // the scoring step counts the untouched shot as a turn
+    klikTafel(208.7, 208.7);               // the new yellow picture answers
+    EXPECT_FALSE(roodIsDoel(s.spel));
     sleepRechts(205, 258, {{300, 300}});  // and so does the new white one
-    EXPECT_EQ(s.rek.wx, 300);
+    EXPECT_EQ(s.spel.rek.wx, 300);
 }
 
 }  // namespace

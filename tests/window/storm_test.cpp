@@ -15,7 +15,7 @@ constexpr int kEventsPerSeed = 20000;
 
 class Storm {
 public:
-    Storm(TestScherm& s, unsigned seed) : s_(s), rng_(seed) {}
+    Storm(BiljartScherm& s, unsigned seed) : s_(s), rng_(seed) {}
 
     // Returns a short description of what it did, for the failure message.
     std::string next() {
@@ -57,7 +57,7 @@ private:
     }
     // A drag that starts on a ball, with either button.
     std::string onBall() {
-        const Rekenen& r = s_.rek;
+        const Rekenen& r = s_.spel.rek;
         const std::pair<double, double> balls[] = {{r.wx, r.wy}, {r.gx, r.gy}, {r.rx, r.ry}};
         const auto [bx, by] = balls[pick(3)];
         const Button b = anyButton();
@@ -112,7 +112,7 @@ private:
         return "none";
     }
 
-    TestScherm& s_;
+    BiljartScherm& s_;
     std::mt19937 rng_;
 };
 
@@ -120,19 +120,20 @@ class InputStorm : public testing::TestWithParam<unsigned> {};
 
 TEST_P(InputStorm, GameStaysSoundAfterEveryEvent) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    VolledigScherm spel(klok);
+    BiljartScherm& s = spel.s;
     Storm storm(s, GetParam());
     int shots = 0;
     int scored = 0;
     bool rolling = false;
     for (int i = 0; i < kEventsPerSeed; ++i) {
-        const int before = s.aantal_caramboles + s.aantal_beurten;
+        const int before = s.spel.telling.caramboles + s.spel.telling.beurten;
         const std::string what = storm.next();
         expectSoundState(s, "event " + std::to_string(i) + ": " + what);
         if (HasFatalFailure()) return;
-        shots += s.geblokkeerd && !rolling;
-        rolling = s.geblokkeerd;
-        scored += s.aantal_caramboles + s.aantal_beurten != before;
+        shots += s.spel.rolt() && !rolling;
+        rolling = s.spel.rolt();
+        scored += s.spel.telling.caramboles + s.spel.telling.beurten != before;
     }
     // The storm really played: shots were started and scored along the way.
     EXPECT_GT(shots, 100);
@@ -153,7 +154,8 @@ class KeyStorm : public testing::TestWithParam<unsigned> {};
 
 TEST_P(KeyStorm, GameAndTrainingViewStaySoundAfterEveryEvent) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    VolledigScherm spel(klok);
+    BiljartScherm& s = spel.s;
     Storm storm(s, GetParam());
     std::mt19937 rng(GetParam() + 1000);
     const char* keys[] = {"t", "r", "p", "plus", "minus", "F1", "question", "escape", "x", "m"};
@@ -163,18 +165,18 @@ TEST_P(KeyStorm, GameAndTrainingViewStaySoundAfterEveryEvent) {
         if (std::uniform_int_distribution<int>(0, 7)(rng) == 0) {
             const char* key = keys[std::uniform_int_distribution<int>(0, 9)(rng)];
             const bool shift = rng() % 2, ctrl = rng() % 3 == 0;
-            const bool idle = !s.geblokkeerd;
+            const bool idle = !s.spel.rolt();
             s.post(InputEvent::keyPress(key, shift, ctrl));  // as the platform queues it
             s.refresh();
-            replays += idle && s.geblokkeerd && std::string(key) == "r";
+            replays += idle && s.spel.rolt() && std::string(key) == "r";
             what = std::string("key ") + key + (shift ? "+shift" : "") + (ctrl ? "+ctrl" : "");
         } else {
             what = storm.next();
         }
-        expectTrainingState(s, "event " + std::to_string(i) + ": " + what);
+        expectTrainingState(spel, "event " + std::to_string(i) + ": " + what);
         if (HasFatalFailure()) return;
-        previews += s.voorbeeld.getoond();
-        tracks += s.sporen.getoond();
+        previews += spel.delen.voorbeeld.tekening.getoond();
+        tracks += spel.delen.sporen.tekening.getoond();
     }
     // The keys really played their part.
     EXPECT_GT(replays, 15);
@@ -196,34 +198,37 @@ namespace {
 // shot at the level shown.
 class MargeStorm : public testing::TestWithParam<unsigned> {};
 
-void expectMargeState(const TestScherm& s, const std::string& when) {
+void expectMargeState(const VolledigScherm& spel, const std::string& when) {
+    const BiljartScherm& s = spel.s;
+    const Marges& marges = spel.delen.marges;
     SCOPED_TRACE(when);
-    const auto tekst = [&s](canvas::Handle h) {
-        const canvas::Item* item = s.marge_canvas.find(h);
+    const auto tekst = [&marges](canvas::Handle h) {
+        const canvas::Item* item = marges.vlak.find(h);
         return item ? std::get<canvas::Text>(item->shape).text : std::string("(gone)");
     };
     const char* namen[] = {"sterk", "club", "beginner"};
-    ASSERT_EQ(s.niveauTekst != 0, s.margeAan);
-    ASSERT_EQ(s.marge.has_value(), s.margeAan && s.paneelSchot.has_value());
-    ASSERT_EQ(s.margeTekst != 0, s.marge.has_value());
-    if (s.margeAan) {
-        ASSERT_EQ(tekst(s.niveauTekst),
-                  std::string("Niveau: ") + namen[static_cast<int>(s.niveau)]);
+    ASSERT_EQ(marges.niveauTekst != 0, marges.aan);
+    ASSERT_EQ(marges.marge.has_value(), marges.aan && marges.paneelSchot.has_value());
+    ASSERT_EQ(marges.margeTekst != 0, marges.marge.has_value());
+    if (marges.aan) {
+        ASSERT_EQ(tekst(marges.niveauTekst),
+                  std::string("Niveau: ") + namen[static_cast<int>(s.spel.niveau())]);
     }
-    if (s.marge) {
-        ASSERT_EQ(tekst(s.margeTekst),
-                  "Marge: " + std::to_string(std::lround(100 * s.marge->aandeel)) + "%");
+    if (marges.marge) {
+        ASSERT_EQ(tekst(marges.margeTekst),
+                  "Marge: " + std::to_string(std::lround(100 * marges.marge->aandeel)) + "%");
     }
     // Over the panel, shown with M and letting the pointer through to it: the texts and no more.
-    ASSERT_EQ(s.shown(s.marge_canvas), s.margeAan);
-    ASSERT_FALSE(s.takesPointer(s.marge_canvas));
-    ASSERT_EQ(s.marge_canvas.itemCount(),
-              static_cast<std::size_t>((s.niveauTekst != 0) + (s.margeTekst != 0)));
+    ASSERT_EQ(s.shown(marges.vlak), marges.aan);
+    ASSERT_FALSE(s.takesPointer(marges.vlak));
+    ASSERT_EQ(marges.vlak.itemCount(),
+              static_cast<std::size_t>((marges.niveauTekst != 0) + (marges.margeTekst != 0)));
 }
 
 TEST_P(MargeStorm, MarginsStayTrueAfterEveryEvent) {
     auto klok = std::make_shared<canvas::ManualClock>();
-    TestScherm s(klok, [] { return std::shared_ptr<ClickSound>(); });
+    VolledigScherm spel(klok);
+    BiljartScherm& s = spel.s;
     Storm storm(s, GetParam());
     std::mt19937 rng(GetParam() + 2000);
     const char* keys[] = {"m", "m", "m", "t", "r", "p", "F1", "escape"};
@@ -241,20 +246,21 @@ TEST_P(MargeStorm, MarginsStayTrueAfterEveryEvent) {
             what = storm.next();
         }
         const std::string when = "event " + std::to_string(i) + ": " + what;
-        expectTrainingState(s, when);
-        expectMargeState(s, when);
+        expectTrainingState(spel, when);
+        expectMargeState(spel, when);
         if (HasFatalFailure()) return;
-        aan += s.margeAan;
+        aan += spel.delen.marges.aan;
         // Each margin newly shown is worked out again here from the shot the window keeps.
-        const std::string nu = s.marge ? std::to_string(s.marge->raak) + "/" +
-                                             std::to_string(static_cast<int>(s.niveau))
-                                       : "";
+        const std::string nu = spel.delen.marges.marge
+                                   ? std::to_string(spel.delen.marges.marge->raak) + "/" +
+                                         std::to_string(static_cast<int>(s.spel.niveau()))
+                                   : "";
         if (!nu.empty() && nu != vorige) {
-            const Marges::PaneelSchot& p = *s.paneelSchot;
+            const Marges::PaneelSchot& p = *spel.delen.marges.paneelSchot;
             biljart::MargeOpties opties;
-            opties.spreiding = biljart::spreidingVan(s.niveau);
+            opties.spreiding = biljart::spreidingVan(s.spel.niveau());
             const biljart::Marge m = biljart::margeVan(Rekenen(p.van), p.slag, opties);
-            ASSERT_EQ(s.marge->raak, m.raak) << when;
+            ASSERT_EQ(spel.delen.marges.marge->raak, m.raak) << when;
             ++getoetst;
         }
         vorige = nu;

@@ -8,7 +8,7 @@ namespace {
 
 using biljart::Stand;
 
-class TracksTest : public TrainingTest {};
+class TracksTest : public TrainingViewTest {};
 
 TEST_F(TracksTest, PathsRingsAndNumbersAreThoseOfTheSameShotPlayedByTheSimulation) {
     s.dispatchKey("t");
@@ -26,11 +26,11 @@ TEST_F(TracksTest, PathsRingsAndNumbersAreThoseOfTheSameShotPlayedByTheSimulatio
     tipKlik();
     speelUit();
     for (int bal = 0; bal < 3; ++bal) {
-        EXPECT_EQ(tafel.coords(s.sporen.pad(bal)), pad(standen, bal)) << "ball " << bal;
+        EXPECT_EQ(tafel.coords(sporen.tekening.pad(bal)), pad(standen, bal)) << "ball " << bal;
     }
     std::vector<std::pair<double, double>> ringen;
     std::vector<std::string> cijfers;
-    for (canvas::Handle h : s.sporen.items()) {
+    for (canvas::Handle h : sporen.tekening.items()) {
         const canvas::Item* item = tafel.find(h);
         ASSERT_NE(item, nullptr);
         if (std::holds_alternative<canvas::Oval>(item->shape)) {
@@ -72,9 +72,10 @@ TEST_F(TracksTest, TwoCushionsAtACornerAreNumberedEachOnItsOwnCushion) {
     tipKlik(13, 12);
     speelUit();
     const int wit = biljart::index(biljart::Bal::wit);
-    ASSERT_EQ(tafel.coords(s.sporen.pad(wit)), pad(gespeeld(ref), wit)) << "not the same shot";
+    ASSERT_EQ(tafel.coords(sporen.tekening.pad(wit)), pad(gespeeld(ref), wit))
+        << "not the same shot";
     std::vector<canvas::Point> cijfers;
-    for (canvas::Handle h : s.sporen.items()) {
+    for (canvas::Handle h : sporen.tekening.items()) {
         if (const auto* t = std::get_if<canvas::Text>(&tafel.find(h)->shape)) {
             cijfers.push_back({t->x, t->y});
         }
@@ -96,10 +97,10 @@ TEST_F(TracksTest, GrowWithTheBallsTickByTick) {
     ref.startpositie(1.0, 0, 0);
     const biljart::Spoor spoor = biljart::neemSpoorOp(ref);
     tipKlik();
-    for (long stap = 1; s.geblokkeerd; ++stap) {
-        const Stand nu = biljart::standVan(s.rek);
+    for (long stap = 1; s.spel.rolt(); ++stap) {
+        const Stand nu = biljart::standVan(s.spel.rek);
         for (int bal = 0; bal < 3; ++bal) {
-            const auto xy = tafel.coords(s.sporen.pad(bal));
+            const auto xy = tafel.coords(sporen.tekening.pad(bal));
             ASSERT_EQ(xy.size(), 2u * static_cast<std::size_t>(stap + 1));
             EXPECT_EQ(xy.end()[-2], nu[2 * bal]);
             EXPECT_EQ(xy.end()[-1], nu[2 * bal + 1]);
@@ -108,7 +109,7 @@ TEST_F(TracksTest, GrowWithTheBallsTickByTick) {
         for (const auto& c : spoor.balContacten) contacten += c.stap <= stap;
         long banden = 0;
         for (int i = 0; i < spoor.geteldeBanden(); ++i) banden += spoor.banden[i].stap <= stap;
-        ASSERT_EQ(s.sporen.items().size(), static_cast<std::size_t>(3 + contacten + banden));
+        ASSERT_EQ(sporen.tekening.items().size(), static_cast<std::size_t>(3 + contacten + banden));
         s.advance(20);
     }
 }
@@ -118,18 +119,19 @@ TEST_F(TracksTest, LieOnTheClothUnderTheBallsAndTheirShadows) {
     s.dispatchKey("p");
     const Paar c = halfwitMidden();
     s.dispatchMotion(paneel, c.x, c.y + 12);  // a preview too, of a tip below the centre
-    ASSERT_TRUE(s.voorbeeld.getoond());
+    ASSERT_TRUE(voorbeeld.tekening.getoond());
     const auto onder = [this] {
-        std::vector<canvas::Handle> sporen = s.sporen.items();
-        sporen.insert(sporen.end(), s.voorbeeld.items().begin(), s.voorbeeld.items().end());
-        for (canvas::Handle h : sporen) {
-            EXPECT_GT(plaats(h), plaats(s.laken));
-            for (canvas::Handle bal :
-                 {s.wit, s.rood, s.geel, s.witschaduw, s.roodschaduw, s.geelschaduw}) {
+        std::vector<canvas::Handle> items = sporen.tekening.items();
+        items.insert(items.end(), voorbeeld.tekening.items().begin(),
+                     voorbeeld.tekening.items().end());
+        for (canvas::Handle h : items) {
+            EXPECT_GT(plaats(h), plaats(s.tafel.laken));
+            for (canvas::Handle bal : {s.tafel.wit, s.tafel.rood, s.tafel.geel, s.tafel.witschaduw,
+                                       s.tafel.roodschaduw, s.tafel.geelschaduw}) {
                 EXPECT_LT(plaats(h), plaats(bal));
             }
         }
-        return sporen.size();
+        return items.size();
     };
     EXPECT_GT(onder(), 3u);  // the preview
     klikPaneel(c.x, c.y);
@@ -144,26 +146,27 @@ TEST_F(TracksTest, TOffHidesThemAndOnShowsTheLastShotsAgain) {
     speelUit();
     EXPECT_EQ(tafel.itemCount(), 14u);  // off: nothing drawn
     s.dispatchKey("t");
-    const auto getoond = paden(s.sporen);
+    const auto getoond = paden(sporen.tekening);
     EXPECT_EQ(getoond[0].size(), 2u * 569);  // the whole shot, though it was played unseen
     s.dispatchKey("t");
-    EXPECT_FALSE(s.sporen.getoond());
+    EXPECT_FALSE(sporen.tekening.getoond());
     EXPECT_EQ(aantal<canvas::Polyline>(), 0);
     EXPECT_EQ(tafel.itemCount(), 14u);
     s.dispatchKey("t");
-    EXPECT_EQ(paden(s.sporen), getoond);
+    EXPECT_EQ(paden(sporen.tekening), getoond);
 }
 
 TEST_F(TracksTest, AFullSpeedShotCostsThreePathItemsNotThousands) {
     s.dispatchKey("t");
     tipKlik();
     speelUit();
-    const biljart::Spoor& spoor = *s.sporen.spoor();
+    const biljart::Spoor& spoor = *sporen.tekening.spoor();
     ASSERT_EQ(spoor.standen.size(), 568u);
     EXPECT_EQ(aantal<canvas::Polyline>(), 3);
-    for (int bal = 0; bal < 3; ++bal) EXPECT_EQ(tafel.coords(s.sporen.pad(bal)).size(), 2u * 569);
+    for (int bal = 0; bal < 3; ++bal)
+        EXPECT_EQ(tafel.coords(sporen.tekening.pad(bal)).size(), 2u * 569);
     const std::size_t merktekens = spoor.balContacten.size() + spoor.geteldeBanden();
-    EXPECT_EQ(s.sporen.items().size(), 3 + merktekens);
+    EXPECT_EQ(sporen.tekening.items().size(), 3 + merktekens);
     EXPECT_EQ(tafel.itemCount(), 14 + 3 + merktekens);
     EXPECT_LE(merktekens, 4u);  // one contact and two cushions: not one item per step
 }
@@ -171,12 +174,12 @@ TEST_F(TracksTest, AFullSpeedShotCostsThreePathItemsNotThousands) {
 // What takes the tracks away: they no longer start where the balls are.
 struct Weg {
     const char* name;
-    void (*doe)(TrainingTest&, TestScherm&);
+    void (*doe)(TrainingTest&, BiljartScherm&);
 };
 
 void PrintTo(const Weg& w, std::ostream* os) { *os << w.name; }
 
-class TracksGoTest : public TrainingTest, public testing::WithParamInterface<Weg> {
+class TracksGoTest : public TrainingViewTest, public testing::WithParamInterface<Weg> {
 public:
     void klikPaneelOp(double x, double y) { klikPaneel(x, y); }
     void sleepRechtsNaar(double x0, double y0, Paar naar) { sleepRechts(x0, y0, {naar}); }
@@ -187,9 +190,9 @@ TEST_P(TracksGoTest, AndStayGoneWhenSwitchedOffAndOn) {
     tipKlik();
     speelUit();
     ASSERT_EQ(aantal<canvas::Polyline>(), 3);
-    const std::vector<canvas::Handle> oud = s.sporen.items();
+    const std::vector<canvas::Handle> oud = sporen.tekening.items();
     GetParam().doe(*this, s);
-    EXPECT_FALSE(s.sporen.getoond());
+    EXPECT_FALSE(sporen.tekening.getoond());
     for (canvas::Handle h : oud) EXPECT_FALSE(tafel.exists(h));
     EXPECT_EQ(aantal<canvas::Polyline>(), 0);
     s.dispatchKey("t");
@@ -197,28 +200,33 @@ TEST_P(TracksGoTest, AndStayGoneWhenSwitchedOffAndOn) {
     EXPECT_EQ(aantal<canvas::Polyline>(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, TracksGoTest,
-    testing::Values(
-        Weg{"undo", [](TrainingTest& t,
-                       TestScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 11); }},
-        Weg{"reset", [](TrainingTest& t,
-                        TestScherm&) { static_cast<TracksGoTest&>(t).klikPaneelOp(503, 30); }},
-        Weg{"placement",
-            [](TrainingTest& t, TestScherm& s) {
-                static_cast<TracksGoTest&>(t).sleepRechtsNaar(s.rek.gx, s.rek.gy, {400, 150});
-            }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, TracksGoTest,
+                         testing::Values(Weg{"undo",
+                                             [](TrainingTest& t, BiljartScherm&) {
+                                                 static_cast<TracksGoTest&>(t).klikPaneelOp(503,
+                                                                                            11);
+                                             }},
+                                         Weg{"reset",
+                                             [](TrainingTest& t, BiljartScherm&) {
+                                                 static_cast<TracksGoTest&>(t).klikPaneelOp(503,
+                                                                                            30);
+                                             }},
+                                         Weg{"placement",
+                                             [](TrainingTest& t, BiljartScherm& s) {
+                                                 static_cast<TracksGoTest&>(t).sleepRechtsNaar(
+                                                     s.spel.rek.gx, s.spel.rek.gy, {400, 150});
+                                             }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TracksTest, TheNextShotTakesTheLastShotsTracksAway) {
     s.dispatchKey("t");
     tipKlik();
     speelUit();
-    const std::vector<canvas::Handle> oud = s.sporen.items();
+    const std::vector<canvas::Handle> oud = sporen.tekening.items();
     sleepSchot(400, 300);
     for (canvas::Handle h : oud) EXPECT_FALSE(tafel.exists(h));
     EXPECT_EQ(aantal<canvas::Polyline>(), 3);
-    EXPECT_EQ(tafel.coords(s.sporen.pad(0)).size(), 4u);  // the launch and the first step
+    EXPECT_EQ(tafel.coords(sporen.tekening.pad(0)).size(), 4u);  // the launch and the first step
     speelUit();
 }
 
@@ -226,13 +234,13 @@ TEST_F(TracksTest, TheNextShotTakesTheLastShotsTracksAway) {
 // itself showed, from the launch to rest.
 struct Manier {
     const char* name;
-    void (*speel)(TrainingTest&, TestScherm&);
+    void (*speel)(TrainingTest&, BiljartScherm&);
     void (*opzet)(TrainingTest&) = nullptr;
 };
 
 void PrintTo(const Manier& m, std::ostream* os) { *os << m.name; }
 
-class EveryShotTest : public TrainingTest, public testing::WithParamInterface<Manier> {
+class EveryShotTest : public TrainingViewTest, public testing::WithParamInterface<Manier> {
 public:
     void tip(double dx, double dy) { tipKlik(dx, dy); }
     void sleep(double x, double y) { sleepSchot(x, y); }
@@ -247,36 +255,36 @@ public:
 TEST_P(EveryShotTest, IsRecordedAsTheWindowAnimatesIt) {
     s.dispatchKey("t");
     if (GetParam().opzet) GetParam().opzet(*this);
-    std::vector<Stand> getoond{biljart::standVan(s.rek)};
+    std::vector<Stand> getoond{biljart::standVan(s.spel.rek)};
     GetParam().speel(*this, s);
-    ASSERT_TRUE(s.geblokkeerd);
-    while (s.geblokkeerd) {
-        getoond.push_back(biljart::standVan(s.rek));
+    ASSERT_TRUE(s.spel.rolt());
+    while (s.spel.rolt()) {
+        getoond.push_back(biljart::standVan(s.spel.rek));
         s.advance(20);
     }
     for (int bal = 0; bal < 3; ++bal) {
-        EXPECT_EQ(tafel.coords(s.sporen.pad(bal)), pad(getoond, bal)) << "ball " << bal;
+        EXPECT_EQ(tafel.coords(sporen.tekening.pad(bal)), pad(getoond, bal)) << "ball " << bal;
     }
-    s.start = false;  // no more demo
+    s.advies.start = false;  // no more demo
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, EveryShotTest,
                          testing::Values(Manier{"tipClick",
-                                                [](TrainingTest& t, TestScherm&) {
+                                                [](TrainingTest& t, BiljartScherm&) {
                                                     static_cast<EveryShotTest&>(t).tip(9, -7);
                                                 }},
                                          Manier{"dragShot",
-                                                [](TrainingTest& t, TestScherm&) {
+                                                [](TrainingTest& t, BiljartScherm&) {
                                                     static_cast<EveryShotTest&>(t).sleep(500, 120);
                                                 }},
                                          Manier{"hintSecondPress",
-                                                [](TrainingTest& t, TestScherm&) {
+                                                [](TrainingTest& t, BiljartScherm&) {
                                                     auto& e = static_cast<EveryShotTest&>(t);
                                                     e.klik(503, 49);
                                                     e.klik(503, 49);
                                                 }},
                                          Manier{"tipMapDot",
-                                                [](TrainingTest& t, TestScherm&) {
+                                                [](TrainingTest& t, BiljartScherm&) {
                                                     auto& e = static_cast<EveryShotTest&>(t);
                                                     e.klik(573, 11);
                                                     e.druk(e.cueBall().x - 12, e.cueBall().y + 8);
@@ -286,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, EveryShotTest,
                                                         kCarambole, 11, 0.49);
                                                 }},
                                          Manier{"demo",
-                                                [](TrainingTest& t, TestScherm& s) {
+                                                [](TrainingTest& t, BiljartScherm& s) {
                                                     static_cast<EveryShotTest&>(t).klik(503, 68);
                                                     s.advance(1000);
                                                 }}),

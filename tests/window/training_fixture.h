@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "herhaling.h"
+#include "hulp.h"
 #include "scherm_fixture.h"
 #include "spoor.h"
+#include "sporen.h"
 #include "uitspelen.h"
+#include "voorbeeld.h"
+#include "zoom.h"
 
 // The game window with the helpers of the training view's tests: tip clicks, the points of a
 // path, where an item lies in the drawing order, and a shot played by the simulation alone.
@@ -17,7 +22,7 @@ protected:
     }
     // A drag shot from the white ball to (x, y), released there.
     void sleepSchot(double x, double y) {
-        s.dispatchPress(tafel, Button::Left, s.rek.wx - 3, s.rek.wy + 3);
+        s.dispatchPress(tafel, Button::Left, s.spel.rek.wx - 3, s.spel.rek.wy + 3);
         s.dispatchMotion(tafel, x, y);
         s.dispatchRelease(tafel, Button::Left, x, y);
     }
@@ -55,4 +60,15 @@ protected:
         for (int bal = 0; bal < 3; ++bal) xy.push_back(tafel.coords(t.pad(bal)));
         return xy;
     }
+};
+
+// The training view's parts over the window: tracks, replay, preview and zoom, and the help,
+// added last, so that it lists their keys.
+class TrainingViewTest : public TrainingTest {
+protected:
+    Sporen sporen{s};
+    Herhaling herhaling{s};
+    Voorbeeld voorbeeld{s};
+    Zoom zoom{s};
+    Hulp hulp{s};
 };

@@ -10,13 +10,16 @@
 #include "diamanten.h"
 #include "scherm_maten.h"
 #include "training_fixture.h"
+#include "volledig_scherm.h"
 
 namespace {
 
 constexpr int kTafel = 80;  // px, the table view's top in the window
 
+// The whole training view, every part as the game adds them.
 class TrainingRender : public TrainingTest {
 protected:
+    AlleDelen delen{s, spel};
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
     static void bewaar(const canvas::Surface& shot, const char* naam) {
@@ -26,17 +29,18 @@ protected:
     }
     // The same window, untouched by the training view, for comparison.
     std::shared_ptr<canvas::ManualClock> tweedeKlok = std::make_shared<canvas::ManualClock>();
-    TestScherm gewoon{tweedeKlok, [] { return std::shared_ptr<ClickSound>(); }};
+    VolledigScherm tweede{tweedeKlok};
+    BiljartScherm& gewoon = tweede.s;
 
-    void tipKlikOp(TestScherm& w, double dx, double dy, bool uitspelen = true) {
-        const auto c = w.boventafel_canvas.coords(w.halfwit);
+    void tipKlikOp(BiljartScherm& w, double dx, double dy, bool uitspelen = true) {
+        const auto c = w.boventafel_canvas.coords(w.paneel.halfwit);
         w.dispatchPress(w.boventafel_canvas, Button::Left, c[0] + dx, c[1] + dy);
         w.dispatchRelease(w.boventafel_canvas, Button::Left, c[0] + dx, c[1] + dy);
-        while (uitspelen && w.geblokkeerd) w.advance(20);
+        while (uitspelen && w.spel.rolt()) w.advance(20);
     }
     // The balls' pictures (11 x 11 around each centre) are those of the untouched window.
     void ballenOngemoeid(const canvas::Surface& shot, const canvas::Surface& zonder) {
-        const biljart::Stand st = biljart::standVan(s.rek);
+        const biljart::Stand st = biljart::standVan(s.spel.rek);
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(verschil(shot, zonder, st[2 * k], st[2 * k + 1], 5), 0) << "ball " << k;
         }
@@ -78,12 +82,12 @@ TEST_F(TrainingRender, TracksReadOnTheClothUnderTheBalls) {
     s.advance(2000);  // both halfway, where the paths run into the balls
     gewoon.advance(2000);
     ballenOngemoeid(canvas::renderToSurface(s), canvas::renderToSurface(gewoon));
-    while (s.geblokkeerd) s.advance(20);
-    while (gewoon.geblokkeerd) gewoon.advance(20);
+    while (s.spel.rolt()) s.advance(20);
+    while (gewoon.spel.rolt()) gewoon.advance(20);
     const canvas::Surface shot = canvas::renderToSurface(s);
     const canvas::Surface zonder = canvas::renderToSurface(gewoon);
     bewaar(shot, "tracks.png");
-    const biljart::Spoor& spoor = *s.sporen.spoor();
+    const biljart::Spoor& spoor = *delen.sporen.tekening.spoor();
     // Along each moving ball's path, away from every ball: its colour, not the cloth.
     const canvas::Colour kleuren[] = {{255, 255, 255}, {210, 0, 40}};
     const biljart::Bal ballen[] = {biljart::Bal::wit, biljart::Bal::rood};
@@ -107,8 +111,8 @@ TEST_F(TrainingRender, TracksReadOnTheClothUnderTheBalls) {
         EXPECT_GE(op, getest - 1) << "ball " << bal;  // one may lie under the other path
     }
     // The cushion numbers, white on the band's darker blue.
-    ASSERT_EQ(s.sporen.items().size(), 3 + spoor.balContacten.size() + 2u);
-    for (canvas::Handle h : s.sporen.items()) {
+    ASSERT_EQ(delen.sporen.tekening.items().size(), 3 + spoor.balContacten.size() + 2u);
+    for (canvas::Handle h : delen.sporen.tekening.items()) {
         if (const auto* t = std::get_if<canvas::Text>(&tafel.find(h)->shape)) {
             int wit = 0;
             for (int dy = -7; dy <= 7; ++dy) {
@@ -150,7 +154,7 @@ TEST_F(TrainingRender, UnitsDrawDiamondsAndTheStrokeLineAndCoverNothingElse) {
     }
     EXPECT_GT(wit, 40);
     // Each ball's reading in the 30 px above it; the balls themselves as they were.
-    const biljart::Stand st = biljart::standVan(s.rek);
+    const biljart::Stand st = biljart::standVan(s.spel.rek);
     for (int k = 0; k < 3; ++k) {
         EXPECT_GT(verschil(shot, zonder, st[2 * k], st[2 * k + 1] - 16, 5), 5) << "ball " << k;
     }
@@ -161,10 +165,10 @@ TEST_F(TrainingRender, ThePreviewIsLighterThanTheTracks) {
     s.dispatchKey("p");
     const Paar c = halfwitMidden();
     s.dispatchMotion(paneel, c.x + 10, c.y - 12);
-    ASSERT_TRUE(s.voorbeeld.getoond());
+    ASSERT_TRUE(delen.voorbeeld.tekening.getoond());
     const canvas::Surface shot = canvas::renderToSurface(s);
     bewaar(shot, "preview.png");
-    const biljart::Spoor& spoor = *s.voorbeeld.spoor();
+    const biljart::Spoor& spoor = *delen.voorbeeld.tekening.spoor();
     int licht = 0, vol = 0;
     for (std::size_t i = 20; i < 120; i += 10) {
         const auto [x, y] = biljart::punt(spoor.standen[i], biljart::Bal::wit);
@@ -182,8 +186,8 @@ TEST_F(TrainingRender, TheHelpIsReadableOverTheTable) {
     const canvas::Surface shot = canvas::renderToSurface(s);
     const canvas::Surface zonder = canvas::renderToSurface(gewoon);
     bewaar(shot, "help.png");
-    const auto plek = s.placementOf(s.hulp_canvas);
-    const int w = s.hulp_canvas.width(), h = s.hulp_canvas.height();
+    const auto plek = s.placementOf(delen.hulp.vlak);
+    const int w = delen.hulp.vlak.width(), h = delen.hulp.vlak.height();
     int achtergrond = 0, licht = 0, anders = 0;
     for (int y = plek.y; y < plek.y + h; ++y) {
         for (int x = plek.x; x < plek.x + w; ++x) {
@@ -210,9 +214,9 @@ TEST_F(TrainingRender, EveryPartOffAgainDrawsTheUntouchedWindowsPixels) {
     tipKlikOp(s, 5, 0);
     tipKlikOp(gewoon, 5, 0);
     s.dispatchKey("r");
-    while (s.geblokkeerd) s.advance(20);
+    while (s.spel.rolt()) s.advance(20);
     s.dispatchMotion(paneel, c.x + 5, c.y);
-    ASSERT_TRUE(s.voorbeeld.getoond());
+    ASSERT_TRUE(delen.voorbeeld.tekening.getoond());
     for (const char* key : {"t", "p"}) s.dispatchKey(key);
     EXPECT_EQ(canvas::renderToSurface(s).rgba(), canvas::renderToSurface(gewoon).rgba());
 }

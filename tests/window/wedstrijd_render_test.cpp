@@ -3,16 +3,18 @@
 #include <cstdlib>
 
 #include "canvas/offscreen.h"
+#include "sessie.h"
 #include "tekststijl.h"
 #include "training_fixture.h"
-#include "wedstrijd_deel.h"
+#include "wedstrijdleiding.h"
 
 namespace {
 
 class WedstrijdRender : public TrainingTest {
 protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-    WedstrijdDeel& deel = s.deel<WedstrijdDeel>();
+    training::Sessie sessie{spel, 2026};
+    Wedstrijdleiding deel{s, sessie};
 
     static void bewaar(const canvas::Surface& shot, const char* naam) {
         if (const char* dir = std::getenv("BILJART_SCREENSHOT_DIR")) {

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "geschiedenis_deel.h"
-#include "oefeningen_deel.h"
-#include "oefenmodus.h"
+#include "oefen_lijst.h"
+#include "oefenbord.h"
+#include "opnemer.h"
+#include "sessie.h"
+#include "sporen.h"
+#include "tekststijl.h"
 #include "training.h"
 #include "training_fixture.h"
-#include "wedstrijd_deel.h"
+#include "wedstrijdleiding.h"
 
 namespace {
 
@@ -81,21 +84,28 @@ TEST_P(KeuzeTest, KeysChangeTheFormsLines) {
 INSTANTIATE_TEST_SUITE_P(Form, KeuzeTest, testing::ValuesIn(kKeuzeGevallen),
                          [](const auto& info) { return std::string(info.param.naam); });
 
+// The match over the session (a fixed seed), with the recorder, and the parts whose keys a match
+// keeps out (training mode, the drills) or lets through (the tracks).
 class WedstrijdTest : public TrainingTest {
 protected:
-    WedstrijdDeel& deel = s.deel<WedstrijdDeel>();
+    training::Sessie sessie{spel, 2026};
+    geschiedenis::Opnemer opnemer{spel, sessie};
+    Sporen sporen{s};
+    Oefenbord modus{s, sessie};
+    OefenLijst drills{s, sessie};
+    Wedstrijdleiding deel{s, sessie};
 
-    // W, then the form's keys, then Enter; the strays of both players from fixed seeds.
+    // W, then the form's keys, then Enter; the strays of both players from the session's fixed
+    // seed.
     void start(std::initializer_list<const char*> toetsen) {
         s.dispatchKey("w");
         ASSERT_TRUE(deel.keuzeOpen());
         for (const char* t : toetsen) s.dispatchKey(t);
         s.dispatchKey("return");
-        ASSERT_TRUE(deel.wedstrijd);
+        ASSERT_TRUE(sessie.wedstrijd());
         ASSERT_FALSE(deel.keuzeOpen());
-        deel.zaden = {11, 12};
     }
-    const training::Wedstrijd& w() const { return *deel.wedstrijd; }
+    const training::Wedstrijd& w() const { return *sessie.wedstrijd(); }
 
     // The board as it should read for the match's figures: the names, then each figure's
     // white value, label and yellow value (the target stands on the rail).
@@ -105,7 +115,7 @@ protected:
         const auto waarde = [&w](int speler, int r) {
             const training::Cijfers& c = w.speler(speler);
             const int n[] = {c.punten, c.beurten, 0, c.serie, c.hoogsteSerie};
-            return r == 2 ? Oefenmodus::moyenneTekst(c.moyenne()) : std::to_string(n[r]);
+            return r == 2 ? tekststijl::moyenne(c.moyenne()) : std::to_string(n[r]);
         };
         for (int r = 0; r < 5; ++r) {
             t.push_back(waarde(0, r));
@@ -122,28 +132,28 @@ protected:
     }
     // A stroke from the start position that scores nothing: full on red.
     void misser() {
-        ASSERT_FALSE(deel.computerAan());
-        s.aanwijzen({46.5, 25});
-        s.vaart = 1;
+        ASSERT_FALSE(sessie.computerAanStoot());
+        s.richten.aanwijzen({46.5, 25});
+        s.spel.zetVaart(1);
         tipKlik();
-        ASSERT_TRUE(s.geblokkeerd);
+        ASSERT_TRUE(s.spel.rolt());
         speelUit();
     }
     // The computer's turn: thinks after a moment, then strikes; until the turn is back or the
     // match is over. Checks the board after each of its shots. Answers the shots played.
     int computerSpeelt() {
         int schoten = 0;
-        while (deel.computerAan() && schoten < 40) {
+        while (sessie.computerAanStoot() && schoten < 40) {
             EXPECT_EQ(rechts(), "De computer denkt na\u2026");
-            EXPECT_FALSE(s.geblokkeerd);  // drawn before the search runs
-            s.advance(WedstrijdDeel::kDenkMs);
-            EXPECT_TRUE(s.geblokkeerd) << "the computer did not strike";
+            EXPECT_FALSE(s.spel.rolt());  // drawn before the search runs
+            s.advance(Wedstrijdleiding::kDenkMs);
+            EXPECT_TRUE(s.spel.rolt()) << "the computer did not strike";
             EXPECT_EQ(s.spel.stootbal(), Bal::geel);
             EXPECT_EQ(rechts(), "Aan stoot: Geel \u2014 computer (club)");
-            if (!s.geblokkeerd) break;
+            if (!s.spel.rolt()) break;
             speelUit();
             ++schoten;
-            if (deel.wedstrijd) {
+            if (sessie.wedstrijd()) {
                 EXPECT_EQ(bord(), bordVoor(w()));
             }
         }
@@ -166,8 +176,8 @@ TEST_F(WedstrijdTest, WOpensTheFormWhichEscapeClosesWithNothingChanged) {
     EXPECT_EQ(wedstrijdbeeld::teksten(deel.keuzeVlak)[4], "2 punten");
     s.dispatchKey("escape");
     EXPECT_FALSE(deel.keuzeOpen());
-    EXPECT_FALSE(deel.wedstrijd);
-    EXPECT_TRUE(s.handwerk.aan);
+    EXPECT_FALSE(sessie.wedstrijd());
+    EXPECT_TRUE(s.spel.handwerk());
 }
 
 TEST_F(WedstrijdTest, AgainstTheComputerTheTurnPassesAndTheBoardFollowsEveryShot) {
@@ -175,11 +185,10 @@ TEST_F(WedstrijdTest, AgainstTheComputerTheTurnPassesAndTheBoardFollowsEveryShot
     s.dispatchKey("e");   // the realistic stroke: remembered for the human, then switched off
     klikPaneel(503, 68);  // the demo on
     start({"down", "5"});
-    Oefenmodus& modus = s.deel<Oefenmodus>();
-    EXPECT_FALSE(modus.aan);
-    EXPECT_FALSE(modus.echteStoot);
-    EXPECT_FALSE(s.start);  // the demo off
-    EXPECT_TRUE(deel.echteStoot);
+    EXPECT_FALSE(sessie.oefenen());
+    EXPECT_FALSE(sessie.echteStoot());
+    EXPECT_FALSE(s.advies.start);  // the demo off
+    EXPECT_TRUE(sessie.mensenStrooien());
     EXPECT_EQ(s.spel.stand(), biljart::kStartPositie);
     EXPECT_EQ(s.spel.stootbal(), Bal::wit);
     EXPECT_EQ(w().regels().doel, 5);
@@ -188,28 +197,27 @@ TEST_F(WedstrijdTest, AgainstTheComputerTheTurnPassesAndTheBoardFollowsEveryShot
     EXPECT_EQ(rechts(), "Aan stoot: Wit");
     EXPECT_TRUE(s.spel.verstoring);  // the human's strokes stray
 
-    deel.echteStoot = false;
     s.spel.verstoring = nullptr;  // this one exact, so that it misses
     misser();
     EXPECT_EQ(w().speler(0).beurten, 1);
     EXPECT_EQ(w().aanStoot(), 1);
     EXPECT_EQ(bord(), bordVoor(w()));
     EXPECT_EQ(s.spel.stootbal(), Bal::geel);
-    EXPECT_EQ(s.spel.richten.doel, Bal::rood);
+    EXPECT_EQ(s.spel.richten().doel, Bal::rood);
 
     // While the computer thinks, the player's presses and keys reach nothing.
-    const int klikken = static_cast<int>(s.rek.klikken().size());
+    const int klikken = static_cast<int>(s.spel.rek.klikken().size());
     tipKlik();
     klikPaneel(503, 49);  // Hint
     s.dispatchKey("t");
-    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_FALSE(s.spel.rolt());
     EXPECT_FALSE(s.adviesStaat.hint12);
-    EXPECT_FALSE(s.sporenAan);
-    EXPECT_EQ(static_cast<int>(s.rek.klikken().size()), klikken);
+    EXPECT_FALSE(sporen.aan);
+    EXPECT_EQ(static_cast<int>(s.spel.rek.klikken().size()), klikken);
 
     const int schoten = computerSpeelt();
     EXPECT_GE(schoten, 1);
-    if (deel.wedstrijd) {
+    if (sessie.wedstrijd()) {
         EXPECT_EQ(w().aanStoot(), 0);
         EXPECT_EQ(s.spel.stootbal(), Bal::wit);
         EXPECT_EQ(rechts(), "Aan stoot: Wit");
@@ -220,13 +228,13 @@ TEST_F(WedstrijdTest, AgainstTheComputerTheTurnPassesAndTheBoardFollowsEveryShot
 TEST_F(WedstrijdTest, KeysDuringTheComputersStrokeAreIgnored) {
     start({});
     misser();
-    s.advance(WedstrijdDeel::kDenkMs);
-    ASSERT_TRUE(s.geblokkeerd);
+    s.advance(Wedstrijdleiding::kDenkMs);
+    ASSERT_TRUE(s.spel.rolt());
     s.dispatchKey("o");
     s.dispatchKey("t");
     s.advance(200);
-    EXPECT_FALSE(s.deel<Oefenmodus>().aan);
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(sessie.oefenen());
+    EXPECT_FALSE(sporen.aan);
     speelUit();
 }
 
@@ -237,13 +245,13 @@ TEST_F(WedstrijdTest, WhatWouldBreakTheMatchDoesNothingWhileItRuns) {
     klikPaneel(503, 30);  // Reset
     EXPECT_EQ(s.spel.stand(), stand);
     klikPaneel(503, 68);  // Demo
-    EXPECT_FALSE(s.start);
-    sleepRechts(s.rek.rx, s.rek.ry, {{300, 200}});  // red by hand
+    EXPECT_FALSE(s.advies.start);
+    sleepRechts(s.spel.rek.rx, s.spel.rek.ry, {{300, 200}});  // red by hand
     EXPECT_EQ(s.spel.stand(), stand);
     for (const char* t : {"o", "e", "F2", "right", "v", "w"}) s.dispatchKey(t);
-    EXPECT_FALSE(s.deel<Oefenmodus>().aan);
-    EXPECT_FALSE(s.deel<Oefeningen>().lijstOpen());
-    EXPECT_FALSE(s.deel<Oefeningen>().actief);
+    EXPECT_FALSE(sessie.oefenen());
+    EXPECT_FALSE(drills.lijstOpen());
+    EXPECT_FALSE(sessie.actief());
     EXPECT_FALSE(deel.keuzeOpen());
     EXPECT_EQ(s.spel.stand(), stand);
     tipKlik();  // the point
@@ -255,14 +263,14 @@ TEST_F(WedstrijdTest, WhatWouldBreakTheMatchDoesNothingWhileItRuns) {
     EXPECT_EQ(bord(), bordVoor(w()));
     // Keys that change nothing of the match still work.
     s.dispatchKey("t");
-    EXPECT_TRUE(s.sporenAan);
+    EXPECT_TRUE(sporen.aan);
 }
 
 TEST_F(WedstrijdTest, TwoPlayersTakeTurnsEachWithHisOwnBall) {
     start({"left", "left", "left"});
     EXPECT_EQ(rechts(), "Aan stoot: Wit");
     misser();
-    EXPECT_FALSE(deel.computerAan());
+    EXPECT_FALSE(sessie.computerAanStoot());
     EXPECT_EQ(w().aanStoot(), 1);
     EXPECT_EQ(s.spel.stootbal(), Bal::geel);
     EXPECT_EQ(rechts(), "Aan stoot: Geel");
@@ -272,7 +280,7 @@ TEST_F(WedstrijdTest, TwoPlayersTakeTurnsEachWithHisOwnBall) {
     std::optional<spel::SchotKlaar> klaar;
     s.spel.klaar.luister([&klaar](const spel::SchotKlaar& k) { klaar = k; });
     tipKlik();
-    ASSERT_TRUE(s.geblokkeerd);
+    ASSERT_TRUE(s.spel.rolt());
     speelUit();
     ASSERT_TRUE(klaar);
     EXPECT_EQ(klaar->stootbal, Bal::geel);
@@ -292,7 +300,7 @@ TEST_F(WedstrijdTest, YellowsDragShotStartsFromYellow) {
     s.dispatchPress(tafel, Button::Left, geel.x + 2, geel.y - 2);
     s.dispatchMotion(tafel, geel.x + 120, geel.y + 40);
     s.dispatchRelease(tafel, Button::Left, geel.x + 120, geel.y + 40);
-    ASSERT_TRUE(s.geblokkeerd);
+    ASSERT_TRUE(s.spel.rolt());
     speelUit();
     EXPECT_NE(s.spel.bal(Bal::geel), geel);
     EXPECT_EQ(w().speler(1).beurten, 1);
@@ -303,35 +311,35 @@ TEST_F(WedstrijdTest, EscapeAsksOnceAnyOtherKeyGoesOnASecondLeaves) {
     s.dispatchKey("escape");
     EXPECT_EQ(rechts(), "Wedstrijd verlaten? Druk nogmaals Escape");
     s.dispatchKey("t");  // goes on, and does nothing else
-    EXPECT_TRUE(deel.wedstrijd);
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_TRUE(sessie.wedstrijd());
+    EXPECT_FALSE(sporen.aan);
     EXPECT_EQ(rechts(), "Aan stoot: Wit");
     misser();
     s.dispatchKey("escape");
     s.dispatchKey("escape");
-    EXPECT_FALSE(deel.wedstrijd);
+    EXPECT_FALSE(sessie.wedstrijd());
     EXPECT_FALSE(s.shown(deel.bord));
     EXPECT_FALSE(s.shown(deel.strook));
-    EXPECT_TRUE(s.handwerk.aan);
+    EXPECT_TRUE(s.spel.handwerk());
     EXPECT_FALSE(s.toetsen.voorrang);
     EXPECT_EQ(s.spel.stootbal(), Bal::wit);
     s.dispatchKey("t");
-    EXPECT_TRUE(s.sporenAan);
+    EXPECT_TRUE(sporen.aan);
 }
 
 TEST_F(WedstrijdTest, LeavingWhileTheComputerThinksStopsItsStroke) {
     start({});
     misser();
-    ASSERT_TRUE(deel.computerAan());
+    ASSERT_TRUE(sessie.computerAanStoot());
     s.dispatchKey("escape");
     EXPECT_EQ(rechts(), "Wedstrijd verlaten? Druk nogmaals Escape");
     s.dispatchKey("escape");
-    EXPECT_FALSE(deel.wedstrijd);
-    s.advance(10 * WedstrijdDeel::kDenkMs);
-    EXPECT_FALSE(s.geblokkeerd);
+    EXPECT_FALSE(sessie.wedstrijd());
+    s.advance(10 * Wedstrijdleiding::kDenkMs);
+    EXPECT_FALSE(s.spel.rolt());
     EXPECT_EQ(s.spel.stootbal(), Bal::wit);
     tipKlik();  // the player's clicks play again
-    EXPECT_TRUE(s.geblokkeerd);
+    EXPECT_TRUE(s.spel.rolt());
     speelUit();
 }
 
@@ -339,15 +347,15 @@ TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {
     std::string map = (std::filesystem::temp_directory_path() / "wedstrijd.XXXXXX").string();
     ASSERT_NE(::mkdtemp(map.data()), nullptr);
     std::ostringstream fouten;
-    openGeschiedenis(s, std::filesystem::path(map) / "g.sqlite3", fouten);
-    ASSERT_TRUE(s.deel<GeschiedenisDeel>().geschiedenis) << fouten.str();
+    opnemer.open(std::filesystem::path(map) / "g.sqlite3", fouten);
+    ASSERT_TRUE(opnemer.geschiedenis()) << fouten.str();
     // To one point in at most one inning each: over after the computer's first inning.
     start({"down", "1", "down", "1"});
     misser();
     computerSpeelt();
-    ASSERT_FALSE(deel.wedstrijd);
-    ASSERT_TRUE(deel.laatste);
-    const training::Wedstrijd& l = *deel.laatste;
+    ASSERT_FALSE(sessie.wedstrijd());
+    ASSERT_TRUE(sessie.laatsteWedstrijd());
+    const training::Wedstrijd& l = *sessie.laatsteWedstrijd();
     EXPECT_TRUE(l.voorbij());
     EXPECT_TRUE(deel.uitslagOpen());
     const std::vector<std::string> t = wedstrijdbeeld::teksten(deel.uitslag);
@@ -362,12 +370,11 @@ TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {
         (std::vector<std::string>{
             "Punten", std::to_string(l.speler(0).punten), std::to_string(l.speler(1).punten),
             "Beurten", std::to_string(l.speler(0).beurten), std::to_string(l.speler(1).beurten),
-            "Moyenne", Oefenmodus::moyenneTekst(l.speler(0).moyenne()),
-            Oefenmodus::moyenneTekst(l.speler(1).moyenne()), "Hoogste serie",
+            "Moyenne", tekststijl::moyenne(l.speler(0).moyenne()),
+            tekststijl::moyenne(l.speler(1).moyenne()), "Hoogste serie",
             std::to_string(l.speler(0).hoogsteSerie), std::to_string(l.speler(1).hoogsteSerie)}));
     // In the history, as it ended.
-    const std::vector<geschiedenis::Partij> partijen =
-        s.deel<GeschiedenisDeel>().geschiedenis->partijen();
+    const std::vector<geschiedenis::Partij> partijen = opnemer.geschiedenis()->partijen();
     ASSERT_EQ(partijen.size(), 1u);
     const geschiedenis::Partij& p = partijen[0];
     EXPECT_EQ(p.doel, 1);
@@ -381,16 +388,16 @@ TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {
         EXPECT_EQ(sp.beurten, l.speler(i).beurten);
         EXPECT_EQ(sp.hoogsteSerie, l.speler(i).hoogsteSerie);
     }
-    s.deel<GeschiedenisDeel>().geschiedenis.reset();
+    opnemer.sluit();
     std::filesystem::remove_all(map);
     EXPECT_FALSE(s.shown(deel.bord));
-    EXPECT_TRUE(s.handwerk.aan);
+    EXPECT_TRUE(s.spel.handwerk());
     EXPECT_EQ(s.spel.stootbal(), Bal::wit);
     s.dispatchKey("t");  // closes the summary, and does nothing else
     EXPECT_FALSE(deel.uitslagOpen());
-    EXPECT_FALSE(s.sporenAan);
+    EXPECT_FALSE(sporen.aan);
     tipKlik();
-    EXPECT_TRUE(s.geblokkeerd);
+    EXPECT_TRUE(s.spel.rolt());
     speelUit();
 }
 

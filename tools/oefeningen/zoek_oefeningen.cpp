@@ -57,10 +57,10 @@
 
 #include "advisors/foutmodel.h"
 #include "advisors/marge.h"
-#include "oefen_zoek.h"
-#include "oefeningen.h"
 #include "echte_maten.h"
 #include "maak_tafel.h"
+#include "oefen_zoek.h"
+#include "oefeningen.h"
 #include "route.h"
 #include "spoor.h"
 
@@ -161,10 +161,10 @@ void proef(std::uint64_t zaad, long aantal, const Vakken& vakken, biljart::Tafel
         if (!ligtGoed(stand)) continue;
         for (const training::OefenSlag& s : training::zoekOefenSlagen(stand, club, soort)) {
             if (s.marge.aandeel < bewaar) continue;
-            Json regel = training::naarJson(Oefening{
-                s.familie + "-pool", s.familie, "x", "x", stand, s.slag, s.marge.aandeel});
-            regel["route"] = training::routeTekst(
-                training::routeVan(training::spoorVan(soort, stand, s.slag)));
+            Json regel = training::naarJson(
+                Oefening{s.familie + "-pool", s.familie, "x", "x", stand, s.slag, s.marge.aandeel});
+            regel["route"] =
+                training::routeTekst(training::routeVan(training::spoorVan(soort, stand, s.slag)));
             std::cout << regel.dump() << std::endl;
         }
     }

@@ -1,7 +1,5 @@
-#include "voortgang_deel.h"
+#include "voortgang_overzicht.h"
 
-#include "geschiedenis_deel.h"
-#include "oefeningen_deel.h"
 #include "tekststijl.h"
 
 namespace {
@@ -11,11 +9,14 @@ constexpr double kLetter = 8;                                     // points
 
 }  // namespace
 
-Voortgang::Voortgang(BiljartScherm& scherm)
+VoortgangOverzicht::VoortgangOverzicht(BiljartScherm& scherm, const geschiedenis::Opnemer& opnemer,
+                                       const training::Sessie& sessie)
     : vlak(scherm.addCanvas((scherm::kBreedte - kB) / 2,
                             scherm::kPaneelHoogte + (scherm::kTafelHoogte - kH) / 2, kB, kH,
                             tekststijl::kGrond)),
-      scherm_(scherm) {
+      scherm_(scherm),
+      opnemer_(opnemer),
+      sessie_(sessie) {
     scherm.setShown(vlak, false);
     scherm.toetsen.voegToe({{"g", nullptr},
                             "G",
@@ -23,18 +24,18 @@ Voortgang::Voortgang(BiljartScherm& scherm)
                             [this](const canvas::KeyEvent&) { toon(true); }});
 }
 
-void Voortgang::toon(bool open) {
+void VoortgangOverzicht::toon(bool open) {
     if (open) teken();
     scherm_.setShown(vlak, open);
     if (open) scherm_.toetsen.openOverlay({[this] { toon(false); }, {}, {}});
 }
 
-void Voortgang::teken() {
-    while (!vlak.items().empty()) vlak.remove(vlak.items().front().handle);
+void VoortgangOverzicht::teken() {
+    vlak.clear();
     const auto letter = [](canvas::Colour kleur) {
         return tekststijl::letter(kLetter, kleur, canvas::Anchor::Centre);
     };
-    geschiedenis::Geschiedenis* g = scherm_.deel<GeschiedenisDeel>().geschiedenis.get();
+    geschiedenis::Geschiedenis* g = opnemer_.geschiedenis();
     if (!g) {
         vlak.createRectangle({3, 3, kB - 3.0, kH - 3.0}, tekststijl::rand());
         vlak.createText(kB / 2.0, kH / 2.0, "Geen geschiedenis: uitgeschakeld of niet te openen",
@@ -44,7 +45,7 @@ void Voortgang::teken() {
         if (cijfers.verloop.size() > kOefeningen) cijfers.verloop.resize(kOefeningen);
         // The drill's Dutch name where the library still holds it, else its id.
         voortgang::teken(vlak, cijfers, kH, [this](const std::string& id) {
-            for (const auto& o : scherm_.deel<Oefeningen>().bibliotheek().oefeningen) {
+            for (const auto& o : sessie_.bibliotheek().oefeningen) {
                 if (o.id == id) return o.nl;
             }
             return id;

@@ -2,14 +2,17 @@
 
 #include "biljart_scherm.h"
 #include "deel.h"
+#include "opnemer.h"
+#include "sessie.h"
 #include "voortgang_plot.h"
 
 // Progress (G, "geschiedenis"): an overlay over the table with the history's plots
 // (voortgang_plot.h), the drills played most recently. Any key or click closes it. Without a
 // history it says so.
-class Voortgang : public Deel {
+class VoortgangOverzicht : public Deel {
 public:
-    explicit Voortgang(BiljartScherm& scherm);
+    VoortgangOverzicht(BiljartScherm& scherm, const geschiedenis::Opnemer& opnemer,
+                       const training::Sessie& sessie);
 
     static constexpr int kOefeningen = voortgang::kOefeningen;  // the most recently played
 
@@ -21,4 +24,6 @@ private:
     void teken();
 
     BiljartScherm& scherm_;
+    const geschiedenis::Opnemer& opnemer_;
+    const training::Sessie& sessie_;
 };

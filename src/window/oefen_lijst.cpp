@@ -1,11 +1,9 @@
-#include "oefeningen_deel.h"
+#include "oefen_lijst.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "echte_stoot.h"
 #include "tekststijl.h"
-#include "verschuif.h"
 
 namespace {
 
@@ -76,55 +74,30 @@ std::string procent(double aandeel) { return std::to_string(std::lround(100 * aa
 
 }  // namespace
 
-Oefeningen::Oefeningen(BiljartScherm& scherm)
+OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie)
     : lijst(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
                              canvas::Colour(0, 0, 0, 0))),
       vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm),
-      zaad_(training::beginZaad()) {
+      sessie_(sessie) {
     scherm.setShown(lijst, false);
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
+    sessie.oefeningGewijzigd.luister([this] { tekenVlak(); });
+    sessie.oefeningGelegd.luister([this](const biljart::Stand& voor) { toonPositie(voor); });
+    // A shot, or balls put anywhere (the position too): it no longer comes back by itself.
     spel::Spel& spel = scherm.spel;
     spel.begonnen.luister([this](const spel::Lancering&) { wachtNiet(); });
-    spel.klaar.luister([this](const spel::SchotKlaar& k) {
-        laatste_.reset();
-        if (k.bron != spel::Bron::speler || !actief || k.van != positie) return;
-        const std::string& id = bibliotheek_.oefeningen[*actief].id;
-        Telling& t = tellingen[id];
-        ++t.pogingen;
-        t.raak += k.uitslag.driebander;
-        laatste_ = Geteld{id, k.uitslag.driebander};
-        tekenVlak();
-    });
+    spel.geplaatst.luister([this](const spel::BallenGeplaatst&) { wachtNiet(); });
     // Once the shot has been drawn where it ended, the position comes back after a moment.
     scherm.schot.afgehandeld.luister([this] {
-        if (!actief) return;
+        if (!sessie_.actief()) return;
         wachtNiet();
         terugTimer = scherm_.after(kTerugMs, [this] {
             terugTimer = 0;
             zetTerug();
         });
-    });
-    spel.geplaatst.luister([this](const spel::BallenGeplaatst& g) {
-        if (zelf_) return;
-        wachtNiet();
-        if (g.hoe == spel::Plaatsing::reset) {
-            // A new session.
-            actief.reset();
-            tellingen.clear();
-            laatste_.reset();
-            zaad_ = training::volgendZaad(zaad_);
-            verschuivingen_ = 0;
-            tekenVlak();
-        } else if (g.hoe == spel::Plaatsing::terug && g.schotTerug && laatste_) {
-            Telling& t = tellingen[laatste_->id];
-            --t.pogingen;
-            t.raak -= laatste_->raak;
-            laatste_.reset();
-            tekenVlak();
-        }
     });
     scherm.toetsen.voegToe(
         {{"F2", nullptr}, "F2", "oefeningen: kies een positie", [this](const canvas::KeyEvent&) {
@@ -145,18 +118,11 @@ Oefeningen::Oefeningen(BiljartScherm& scherm)
                             [this](const canvas::KeyEvent&) { verschuif(); }});
 }
 
-void Oefeningen::zetBibliotheek(training::Bibliotheek bibliotheek) {
-    bibliotheek_ = std::move(bibliotheek);
-    actief.reset();
-    keuze = 0;
-    tellingen.clear();
-    laatste_.reset();
-    tekenVlak();
-}
-
-void Oefeningen::openLijst() {
-    if (scherm_.spel.rolt()) return;
-    if (actief) keuze = *actief;
+void OefenLijst::openLijst() {
+    // Not under a rolling shot, nor in a match, which plays from its own positions.
+    if (scherm_.spel.rolt() || sessie_.wedstrijdBezig()) return;
+    if (sessie_.actief()) keuze = *sessie_.actief();
+    if (keuze >= sessie_.bibliotheek().oefeningen.size()) keuze = 0;
     tekenLijst();
     scherm_.setShown(lijst, true);
     scherm_.toetsen.openOverlay({[this] { scherm_.setShown(lijst, false); },
@@ -164,10 +130,11 @@ void Oefeningen::openLijst() {
                                  [this](double x, double y) { return lijstKlik(x, y); }});
 }
 
-void Oefeningen::sluitLijst() { scherm_.toetsen.sluitOverlay(); }
+void OefenLijst::sluitLijst() { scherm_.toetsen.sluitOverlay(); }
 
-bool Oefeningen::lijstToets(const canvas::KeyEvent& k) {
-    const std::size_t n = bibliotheek_.oefeningen.size();
+bool OefenLijst::lijstToets(const canvas::KeyEvent& k) {
+    const training::Bibliotheek& bibliotheek = sessie_.bibliotheek();
+    const std::size_t n = bibliotheek.oefeningen.size();
     if (n == 0) return false;
     if (k.key == "up" || k.key == "down") {
         if (k.key == "up" && keuze > 0) --keuze;
@@ -177,15 +144,15 @@ bool Oefeningen::lijstToets(const canvas::KeyEvent& k) {
     }
     if (k.key == "left" || k.key == "right") {
         // To the first position of the family before or after the marked one's.
-        const std::vector<Regel> r = regels(bibliotheek_);
+        const std::vector<Regel> r = regels(bibliotheek);
         std::vector<std::size_t> eersten;
         for (std::size_t i = 0; i + 1 < r.size(); ++i) {
             if (r[i].familie && !r[i + 1].familie) eersten.push_back(r[i + 1].oefening);
         }
         std::size_t hier = 0;
         for (std::size_t f = 0; f < eersten.size(); ++f) {
-            if (bibliotheek_.oefeningen[eersten[f]].familie ==
-                bibliotheek_.oefeningen[keuze].familie) {
+            if (bibliotheek.oefeningen[eersten[f]].familie ==
+                bibliotheek.oefeningen[keuze].familie) {
                 hier = f;
             }
         }
@@ -203,7 +170,7 @@ bool Oefeningen::lijstToets(const canvas::KeyEvent& k) {
     return false;  // escape, F2 and any other key close the list
 }
 
-bool Oefeningen::lijstKlik(double x, double y) {
+bool OefenLijst::lijstKlik(double x, double y) {
     const auto plek = scherm_.placementOf(lijst);
     const double lx = x - plek.x, ly = y - plek.y;
     if (lx < vak.x0 || ly < vak.y0 || lx >= vak.x1 || ly >= vak.y1) return false;
@@ -218,12 +185,13 @@ bool Oefeningen::lijstKlik(double x, double y) {
     return true;  // elsewhere on the list: it stays open
 }
 
-void Oefeningen::tekenLijst() {
-    while (!lijst.items().empty()) lijst.remove(lijst.items().front().handle);
+void OefenLijst::tekenLijst() {
+    lijst.clear();
     markering_ = 0;
-    rijen_.assign(bibliotheek_.oefeningen.size(), canvas::Box{});
+    const training::Bibliotheek& bibliotheek = sessie_.bibliotheek();
+    rijen_.assign(bibliotheek.oefeningen.size(), canvas::Box{});
     const double b = lijst.width();
-    const std::vector<Regel> r = regels(bibliotheek_);
+    const std::vector<Regel> r = regels(bibliotheek);
     int kolommen = 3;
     std::vector<std::size_t> starts = kolomStarts(r, kolommen);
     const double ruimte = lijst.height() - kKop - kVoet;
@@ -239,7 +207,7 @@ void Oefeningen::tekenLijst() {
     grond.fill = tekststijl::kGrond;
     lijst.createRectangle({3, top + 3, b - 3, top + h - 3}, grond);
     lijst.createText(b / 2, top + kKop / 2, "OEFENINGEN", tekststijl::letter(9, kLicht));
-    if (bibliotheek_.oefeningen.empty()) {
+    if (bibliotheek.oefeningen.empty()) {
         lijst.createText(
             b / 2, top + kKop + kRegel / 2,
             std::string("geen oefeningen: ") + training::kBestand + " ontbreekt of is onleesbaar",
@@ -257,13 +225,13 @@ void Oefeningen::tekenLijst() {
                                  tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::West));
                 continue;
             }
-            const training::Oefening& o = bibliotheek_.oefeningen[r[i].oefening];
+            const training::Oefening& o = bibliotheek.oefeningen[r[i].oefening];
             rijen_[r[i].oefening] = {x0, y - kRegel / 2, x0 + kolomB - 6, y + kRegel / 2};
             lijst.createText(x0 + 4 + kInspring, y, o.nl,
                              tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::West));
             lijst.createText(x0 + kolomB - kMargeKolom, y, procent(o.marge),
                              tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
-            if (const auto t = tellingen.find(o.id); t != tellingen.end()) {
+            if (const auto t = sessie_.turven().find(o.id); t != sessie_.turven().end()) {
                 lijst.createText(
                     x0 + kolomB - 10, y,
                     std::to_string(t->second.raak) + "/" + std::to_string(t->second.pogingen),
@@ -278,7 +246,7 @@ void Oefeningen::tekenLijst() {
     tekenKeuze();
 }
 
-void Oefeningen::tekenKeuze() {
+void OefenLijst::tekenKeuze() {
     lijst.remove(markering_);
     markering_ = 0;
     if (keuze >= rijen_.size()) return;
@@ -290,60 +258,37 @@ void Oefeningen::tekenKeuze() {
     markering_ = lijst.createAbove(grond, canvas::Rectangle{rijen_[keuze], stijl});
 }
 
-void Oefeningen::kies(std::size_t index) {
-    if (index >= bibliotheek_.oefeningen.size() || scherm_.spel.rolt()) return;
-    actief = index;
-    keuze = index;
-    positie = bibliotheek_.oefeningen[index].stand;
-    zetTerug();
+void OefenLijst::kies(std::size_t index) {
+    if (sessie_.kies(index)) keuze = index;
 }
 
-void Oefeningen::zetTerug() {
-    wachtNiet();
-    if (!actief || scherm_.spel.rolt()) return;
+void OefenLijst::zetTerug() { sessie_.zetTerug(); }
+
+void OefenLijst::naast(int stap) { sessie_.naast(stap); }
+
+void OefenLijst::verschuif() { sessie_.verschuif(); }
+
+void OefenLijst::toonPositie(const biljart::Stand& voor) {
     BiljartScherm& s = scherm_;
-    const biljart::Stand voor = s.spel.stand();
-    zelf_ = true;
-    const bool gelegd = s.spel.leg(positie);
-    zelf_ = false;
-    if (!gelegd) return;
     s.adviesStaat.vergeetHints(s.paneel);
     s.adviesStaat.wisTipKaart(s.paneel);
     s.tafel.tekenSpel(voor, s.spel.stand());
     // The object ball of the recommended stroke, aimed full: the player finds the rest.
-    s.richten.kiesDoel(bibliotheek_.oefeningen[*actief].slag.doel);
+    s.richten.kiesDoel(sessie_.bibliotheek().oefeningen[*sessie_.actief()].slag.doel);
     s.richten.aanwijzen({biljart::kVolRaak, 25});
-    tekenVlak();
 }
 
-void Oefeningen::naast(int stap) {
-    const std::size_t n = bibliotheek_.oefeningen.size();
-    if (n == 0) return;
-    if (!actief) {
-        kies(stap > 0 ? 0 : n - 1);
-        return;
-    }
-    kies(stap > 0 ? (*actief + 1) % n : (*actief + n - 1) % n);
-}
-
-void Oefeningen::verschuif() {
-    if (!actief || scherm_.spel.rolt()) return;
-    positie = training::verschuif(bibliotheek_.oefeningen[*actief].stand,
-                                  scherm_.spel.rollen.stootbal, zaad_, verschuivingen_++);
-    zetTerug();
-}
-
-void Oefeningen::wachtNiet() {
+void OefenLijst::wachtNiet() {
     scherm_.cancel(terugTimer);
     terugTimer = 0;
 }
 
-void Oefeningen::tekenVlak() {
-    while (!vlak.items().empty()) vlak.remove(vlak.items().front().handle);
-    scherm_.setShown(vlak, actief.has_value());
-    if (!actief) return;
-    const training::Oefening& o = bibliotheek_.oefeningen[*actief];
-    const Telling t = tellingen.count(o.id) ? tellingen.at(o.id) : Telling{};
+void OefenLijst::tekenVlak() {
+    vlak.clear();
+    scherm_.setShown(vlak, sessie_.actief().has_value());
+    if (!sessie_.actief()) return;
+    const training::Oefening& o = sessie_.bibliotheek().oefeningen[*sessie_.actief()];
+    const training::Turf t = sessie_.turf(o.id);
     vlak.createText(kVlakX, kVlakY,
                     o.nl + ": " + std::to_string(t.raak) + "/" + std::to_string(t.pogingen),
                     tekststijl::letter(kLettergrootte, kLicht));

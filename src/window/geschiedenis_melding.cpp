@@ -1,0 +1,40 @@
+#include "geschiedenis_melding.h"
+
+#include "tekststijl.h"
+
+namespace {
+
+constexpr double kLettergrootte = 8;  // points, as the rail's other line
+
+}  // namespace
+
+GeschiedenisMelding::GeschiedenisMelding(BiljartScherm& scherm, geschiedenis::Opnemer& opnemer)
+    : strook(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kRailStrook,
+                              canvas::Colour(0, 0, 0, 0))),
+      scherm_(scherm) {
+    scherm.setShown(strook, false);
+    scherm.setTakesPointer(strook, false);
+    opnemer.gemeld.luister([this](geschiedenis::Opnemer::Probleem p) { toon(tekst(p)); });
+}
+
+const char* GeschiedenisMelding::tekst(geschiedenis::Opnemer::Probleem probleem) {
+    switch (probleem) {
+        case geschiedenis::Opnemer::Probleem::opzijGezet:
+            return "Geschiedenis was beschadigd: opzij gezet, nieuwe begonnen";
+        case geschiedenis::Opnemer::Probleem::nietBeschikbaar:
+            return "Geschiedenis niet beschikbaar: er wordt niets bewaard";
+        case geschiedenis::Opnemer::Probleem::schrijvenMislukt:
+            break;
+    }
+    return "Geschiedenis: schrijven mislukt, er wordt niets meer bewaard";
+}
+
+void GeschiedenisMelding::toon(const std::string& tekst) {
+    melding = tekst;
+    strook.clear();
+    tekststijl::opRail(
+        strook, scherm::kBreedte / 2.0, scherm::kRailStrook / 2.0, tekst,
+        tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::Centre));
+    scherm_.setShown(strook, true);
+    scherm_.after(kMeldingMs, [this] { scherm_.setShown(strook, false); });
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tekststijl.h"
 
@@ -24,6 +25,19 @@ const canvas::Colour kMarkering{48, 72, 160};  // the marked line's ground
 // The name and tally in the panel's free part, under the margins' two lines.
 constexpr double kVlakX = (scherm::kBreedte - scherm::kVrijLinks) / 2.0;  // px, on its canvas
 constexpr double kVlakY = 59;  // px, the third counter's row
+
+std::string tal(int raak, int pogingen) {
+    return std::to_string(raak) + "/" + std::to_string(pogingen);
+}
+
+// The drill's own tally, and its nudged positions' apart once there are any.
+std::string turfTekst(const training::Turf& t) {
+    std::string tekst = tal(t.raak, t.pogingen);
+    if (t.verschovenPogingen > 0) {
+        tekst += " (verschoven " + tal(t.verschovenRaak, t.verschovenPogingen) + ")";
+    }
+    return tekst;
+}
 
 struct Regel {
     const training::Familie* familie = nullptr;  // a heading,
@@ -232,10 +246,9 @@ void OefenLijst::tekenLijst() {
             lijst.createText(x0 + kolomB - kMargeKolom, y, procent(o.marge),
                              tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
             if (const auto t = sessie_.turven().find(o.id); t != sessie_.turven().end()) {
-                lijst.createText(
-                    x0 + kolomB - 10, y,
-                    std::to_string(t->second.raak) + "/" + std::to_string(t->second.pogingen),
-                    tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::East));
+                // The own position's only: the column has no room for more.
+                lijst.createText(x0 + kolomB - 10, y, tal(t->second.raak, t->second.pogingen),
+                                 tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::East));
             }
         }
     }
@@ -289,7 +302,6 @@ void OefenLijst::tekenVlak() {
     if (!sessie_.actief()) return;
     const training::Oefening& o = sessie_.bibliotheek().oefeningen[*sessie_.actief()];
     const training::Turf t = sessie_.turf(o.id);
-    vlak.createText(kVlakX, kVlakY,
-                    o.nl + ": " + std::to_string(t.raak) + "/" + std::to_string(t.pogingen),
+    vlak.createText(kVlakX, kVlakY, o.nl + ": " + turfTekst(t),
                     tekststijl::letter(kLettergrootte, kLicht));
 }

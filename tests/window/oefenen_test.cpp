@@ -263,8 +263,9 @@ TEST_F(OefenTest, ANudgeMovesTheObjectBallsAndTheDrillComesBackNudged) {
     speelUit();
     s.advance(OefenLijst::kTerugMs);
     EXPECT_EQ(s.spel.stand(), verschoven);
+    // Tallied apart from the drill's own position.
     EXPECT_EQ(teksten(drills.vlak)[0],
-              o.nl + ": " + (s.spel.telling.driebanders ? "1" : "0") + "/1");
+              o.nl + ": 0/0 (verschoven " + (s.spel.telling.driebanders ? "1" : "0") + "/1)");
     s.dispatchKey("left");
     s.dispatchKey("right");  // chosen again: as in the library
     EXPECT_EQ(s.spel.stand(), o.stand);

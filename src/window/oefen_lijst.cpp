@@ -88,13 +88,14 @@ std::string procent(double aandeel) { return std::to_string(std::lround(100 * aa
 
 }  // namespace
 
-OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie)
+OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie, Sporen& sporen)
     : lijst(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
                              canvas::Colour(0, 0, 0, 0))),
       vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm),
-      sessie_(sessie) {
+      sessie_(sessie),
+      sporen_(sporen) {
     scherm.setShown(lijst, false);
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
@@ -272,12 +273,18 @@ void OefenLijst::tekenKeuze() {
 }
 
 void OefenLijst::kies(std::size_t index) {
+    kiest_ = true;
     if (sessie_.kies(index)) keuze = index;
+    kiest_ = false;
 }
 
 void OefenLijst::zetTerug() { sessie_.zetTerug(); }
 
-void OefenLijst::naast(int stap) { sessie_.naast(stap); }
+void OefenLijst::naast(int stap) {
+    kiest_ = true;
+    sessie_.naast(stap);
+    kiest_ = false;
+}
 
 void OefenLijst::verschuif() { sessie_.verschuif(); }
 
@@ -286,9 +293,16 @@ void OefenLijst::toonPositie(const biljart::Stand& voor) {
     s.adviesStaat.vergeetHints(s.paneel);
     s.adviesStaat.wisTipKaart(s.paneel);
     s.tafel.tekenSpel(voor, s.spel.stand());
-    // The object ball of the recommended stroke, aimed full: the player finds the rest.
-    s.richten.kiesDoel(sessie_.bibliotheek().oefeningen[*sessie_.actief()].slag.doel);
-    s.richten.aanwijzen({biljart::kVolRaak, 25});
+    if (kiest_) {
+        // The object ball of the recommended stroke, aimed full: the player finds the rest.
+        s.richten.kiesDoel(sessie_.bibliotheek().oefeningen[*sessie_.actief()].slag.doel);
+        s.richten.aanwijzen({biljart::kVolRaak, 25});
+        return;
+    }
+    // Laid again (after a shot, or nudged): the stroke as it was played, to repeat or to change
+    // by a little; its aim line from where the cue ball lies now.
+    s.richten.reken(s.richten.p());
+    sporen_.toonVervaagd(s.spel.stand());
 }
 
 void OefenLijst::wachtNiet() {

@@ -12,13 +12,14 @@ using tekststijl::kLicht;
 using tekststijl::kZacht;
 
 // The list over the table: the families one under another in columns, never split.
-constexpr double kRandLijst = 14;     // px, inside the list's edge
-constexpr double kKop = 34;           // px, the title's band
-constexpr double kRegel = 17;         // px, from line to line
-constexpr double kVoet = 26;          // px, the keys' band at the bottom
-constexpr double kInspring = 10;      // px, a position's name under its family's
-constexpr double kMargeKolom = 52;    // px, from a column's right edge to its margins' right
-constexpr double kLettergrootte = 8;  // points, as the counters
+constexpr double kRandLijst = 14;        // px, inside the list's edge
+constexpr double kKop = 34;              // px, the title's band
+constexpr double kRegel = 17;            // px, from line to line
+constexpr double kVoet = 26;             // px, the keys' band at the bottom
+constexpr double kInspring = 10;         // px, a position's name under its family's
+constexpr double kMargeKolom = 52;       // px, from a column's right edge to its margins' right
+constexpr double kVerschovenKolom = 86;  // px, from a column's right edge to the nudged tally's
+constexpr double kLettergrootte = 8;     // points, as the counters
 constexpr int kMaxKolommen = 4;
 const canvas::Colour kMarkering{48, 72, 160};  // the marked line's ground
 
@@ -30,13 +31,10 @@ std::string tal(int raak, int pogingen) {
     return std::to_string(raak) + "/" + std::to_string(pogingen);
 }
 
-// The drill's own tally, and its nudged positions' apart once there are any.
-std::string turfTekst(const training::Turf& t) {
-    std::string tekst = tal(t.raak, t.pogingen);
-    if (t.verschovenPogingen > 0) {
-        tekst += " (verschoven " + tal(t.verschovenRaak, t.verschovenPogingen) + ")";
-    }
-    return tekst;
+// A nudged position's tally is marked "\u2248" (about the drill's position): the panel's part and
+// a column have no room for a word.
+std::string verschovenTal(const training::Turf& t) {
+    return "\u2248 " + tal(t.verschovenRaak, t.verschovenPogingen);
 }
 
 struct Regel {
@@ -247,9 +245,13 @@ void OefenLijst::tekenLijst() {
             lijst.createText(x0 + kolomB - kMargeKolom, y, procent(o.marge),
                              tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
             if (const auto t = sessie_.turven().find(o.id); t != sessie_.turven().end()) {
-                // The own position's only: the column has no room for more.
                 lijst.createText(x0 + kolomB - 10, y, tal(t->second.raak, t->second.pogingen),
                                  tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::East));
+                if (t->second.verschovenPogingen > 0) {
+                    lijst.createText(
+                        x0 + kolomB - kVerschovenKolom, y, verschovenTal(t->second),
+                        tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
+                }
             }
         }
     }
@@ -316,6 +318,10 @@ void OefenLijst::tekenVlak() {
     if (!sessie_.actief()) return;
     const training::Oefening& o = sessie_.bibliotheek().oefeningen[*sessie_.actief()];
     const training::Turf t = sessie_.turf(o.id);
-    vlak.createText(kVlakX, kVlakY, o.nl + ": " + turfTekst(t),
-                    tekststijl::letter(kLettergrootte, kLicht));
+    // The tally of the position laid: the drill's own, or its nudged positions'.
+    const bool verschoven = sessie_.positie() != o.stand;
+    vlak.createText(
+        kVlakX, kVlakY,
+        verschoven ? o.nl + " " + verschovenTal(t) : o.nl + ": " + tal(t.raak, t.pogingen),
+        tekststijl::letter(kLettergrootte, kLicht));
 }

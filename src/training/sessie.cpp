@@ -64,14 +64,12 @@ void Sessie::tel(const spel::SchotKlaar& k) {
         g.opBord = true;
         zetCijfers(telSchot(cijfers_, k.uitslag.driebander));
     }
-    if (actief_) {
-        g.oefening = bibliotheek_.oefeningen[*actief_].id;
-        g.inTurf = k.van == positie_;
-    }
-    if (g.inTurf) {
-        Turf& t = turven_[g.oefening];
-        ++t.pogingen;
-        t.raak += k.uitslag.driebander;
+    if (actief_ && k.van == positie_) {
+        const Oefening& o = bibliotheek_.oefeningen[*actief_];
+        g.oefening = o.id;
+        g.inTurf = true;
+        g.verschoven = positie_ != o.stand;
+        telTurf(g, 1);
     }
     if (echteStoot_) {
         g.strooi = spel_.niveau();
@@ -94,12 +92,18 @@ void Sessie::neemTerug() {
     laatste_.reset();
     if (g.opBord) zetCijfers(g.bordVoor);
     if (g.inTurf) {
-        Turf& t = turven_[g.oefening];
-        --t.pogingen;
-        t.raak -= g.klaar.uitslag.driebander;
+        telTurf(g, -1);
         oefeningGewijzigd.meld();
     }
     schotTeruggenomen.meld(g);
+}
+
+void Sessie::telTurf(const GeteldSchot& g, int richting) {
+    Turf& t = turven_[g.oefening];
+    int& pogingen = g.verschoven ? t.verschovenPogingen : t.pogingen;
+    int& raak = g.verschoven ? t.verschovenRaak : t.raak;
+    pogingen += richting;
+    raak += richting * g.klaar.uitslag.driebander;
 }
 
 void Sessie::nieuweSessie() {

@@ -26,10 +26,13 @@
 // and taking back), sessie_oefening.cpp (the drills), sessie_wedstrijd.cpp (a match).
 namespace training {
 
-// A drill's tally in this session: points out of shots played from its position.
+// A drill's tally in this session: points out of shots played from its own position, and apart
+// from them those played from its position nudged, which is another position of the same kind.
 struct Turf {
     int raak = 0;
     int pogingen = 0;
+    int verschovenRaak = 0;
+    int verschovenPogingen = 0;
     friend bool operator==(const Turf&, const Turf&) = default;
 };
 
@@ -37,9 +40,12 @@ struct Turf {
 // it back.
 struct GeteldSchot {
     spel::SchotKlaar klaar;
-    bool opBord = false;   // training mode counted it (and the history records it)
-    std::string oefening;  // the drill being played (its id); empty outside a drill
-    bool inTurf = false;   // it went into the drill's tally: played from the drill's position
+    bool opBord = false;  // training mode counted it (and the history records it)
+    // The drill (its id) whose position it was played from, nudged or not; empty when it was
+    // played from anywhere else, so that the history holds a drill's shots as its tally does.
+    std::string oefening;
+    bool inTurf = false;      // it went into the drill's tally: played from the drill's position
+    bool verschoven = false;  // that position nudged: tallied apart
     std::optional<biljart::Niveau> strooi;  // the level it strayed at (the realistic stroke)
     Cijfers bordVoor;                       // the board's figures before it
 };
@@ -127,6 +133,8 @@ private:
     // The one place a shot is counted, and the one place it is taken back.
     void tel(const spel::SchotKlaar& klaar);
     void neemTerug();
+    // Adds a shot to its drill's tally (+1) or takes it off (-1).
+    void telTurf(const GeteldSchot& geteld, int richting);
     // A reset: a new session, its figures, seed and tallies anew, no drill.
     void nieuweSessie();
     void telWedstrijd(const spel::SchotKlaar& klaar);

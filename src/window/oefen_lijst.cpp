@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tekststijl.h"
 
@@ -11,19 +12,30 @@ using tekststijl::kLicht;
 using tekststijl::kZacht;
 
 // The list over the table: the families one under another in columns, never split.
-constexpr double kRandLijst = 14;     // px, inside the list's edge
-constexpr double kKop = 34;           // px, the title's band
-constexpr double kRegel = 17;         // px, from line to line
-constexpr double kVoet = 26;          // px, the keys' band at the bottom
-constexpr double kInspring = 10;      // px, a position's name under its family's
-constexpr double kMargeKolom = 52;    // px, from a column's right edge to its margins' right
-constexpr double kLettergrootte = 8;  // points, as the counters
+constexpr double kRandLijst = 14;        // px, inside the list's edge
+constexpr double kKop = 34;              // px, the title's band
+constexpr double kRegel = 17;            // px, from line to line
+constexpr double kVoet = 26;             // px, the keys' band at the bottom
+constexpr double kInspring = 10;         // px, a position's name under its family's
+constexpr double kMargeKolom = 52;       // px, from a column's right edge to its margins' right
+constexpr double kVerschovenKolom = 86;  // px, from a column's right edge to the nudged tally's
+constexpr double kLettergrootte = 8;     // points, as the counters
 constexpr int kMaxKolommen = 4;
 const canvas::Colour kMarkering{48, 72, 160};  // the marked line's ground
 
 // The name and tally in the panel's free part, under the margins' two lines.
 constexpr double kVlakX = (scherm::kBreedte - scherm::kVrijLinks) / 2.0;  // px, on its canvas
 constexpr double kVlakY = 59;  // px, the third counter's row
+
+std::string tal(int raak, int pogingen) {
+    return std::to_string(raak) + "/" + std::to_string(pogingen);
+}
+
+// A nudged position's tally is marked "\u2248" (about the drill's position): the panel's part and
+// a column have no room for a word.
+std::string verschovenTal(const training::Turf& t) {
+    return "\u2248 " + tal(t.verschovenRaak, t.verschovenPogingen);
+}
 
 struct Regel {
     const training::Familie* familie = nullptr;  // a heading,
@@ -74,13 +86,14 @@ std::string procent(double aandeel) { return std::to_string(std::lround(100 * aa
 
 }  // namespace
 
-OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie)
+OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie, Sporen& sporen)
     : lijst(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kTafelHoogte,
                              canvas::Colour(0, 0, 0, 0))),
       vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm),
-      sessie_(sessie) {
+      sessie_(sessie),
+      sporen_(sporen) {
     scherm.setShown(lijst, false);
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
@@ -232,10 +245,13 @@ void OefenLijst::tekenLijst() {
             lijst.createText(x0 + kolomB - kMargeKolom, y, procent(o.marge),
                              tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
             if (const auto t = sessie_.turven().find(o.id); t != sessie_.turven().end()) {
-                lijst.createText(
-                    x0 + kolomB - 10, y,
-                    std::to_string(t->second.raak) + "/" + std::to_string(t->second.pogingen),
-                    tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::East));
+                lijst.createText(x0 + kolomB - 10, y, tal(t->second.raak, t->second.pogingen),
+                                 tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::East));
+                if (t->second.verschovenPogingen > 0) {
+                    lijst.createText(
+                        x0 + kolomB - kVerschovenKolom, y, verschovenTal(t->second),
+                        tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
+                }
             }
         }
     }
@@ -259,12 +275,18 @@ void OefenLijst::tekenKeuze() {
 }
 
 void OefenLijst::kies(std::size_t index) {
+    kiest_ = true;
     if (sessie_.kies(index)) keuze = index;
+    kiest_ = false;
 }
 
 void OefenLijst::zetTerug() { sessie_.zetTerug(); }
 
-void OefenLijst::naast(int stap) { sessie_.naast(stap); }
+void OefenLijst::naast(int stap) {
+    kiest_ = true;
+    sessie_.naast(stap);
+    kiest_ = false;
+}
 
 void OefenLijst::verschuif() { sessie_.verschuif(); }
 
@@ -273,9 +295,16 @@ void OefenLijst::toonPositie(const biljart::Stand& voor) {
     s.adviesStaat.vergeetHints(s.paneel);
     s.adviesStaat.wisTipKaart(s.paneel);
     s.tafel.tekenSpel(voor, s.spel.stand());
-    // The object ball of the recommended stroke, aimed full: the player finds the rest.
-    s.richten.kiesDoel(sessie_.bibliotheek().oefeningen[*sessie_.actief()].slag.doel);
-    s.richten.aanwijzen({biljart::kVolRaak, 25});
+    if (kiest_) {
+        // The object ball of the recommended stroke, aimed full: the player finds the rest.
+        s.richten.kiesDoel(sessie_.bibliotheek().oefeningen[*sessie_.actief()].slag.doel);
+        s.richten.aanwijzen({biljart::kVolRaak, 25});
+        return;
+    }
+    // Laid again (after a shot, or nudged): the stroke as it was played, to repeat or to change
+    // by a little; its aim line from where the cue ball lies now.
+    s.richten.reken(s.richten.p());
+    sporen_.toonVervaagd(s.spel.stand());
 }
 
 void OefenLijst::wachtNiet() {
@@ -289,7 +318,10 @@ void OefenLijst::tekenVlak() {
     if (!sessie_.actief()) return;
     const training::Oefening& o = sessie_.bibliotheek().oefeningen[*sessie_.actief()];
     const training::Turf t = sessie_.turf(o.id);
-    vlak.createText(kVlakX, kVlakY,
-                    o.nl + ": " + std::to_string(t.raak) + "/" + std::to_string(t.pogingen),
-                    tekststijl::letter(kLettergrootte, kLicht));
+    // The tally of the position laid: the drill's own, or its nudged positions'.
+    const bool verschoven = sessie_.positie() != o.stand;
+    vlak.createText(
+        kVlakX, kVlakY,
+        verschoven ? o.nl + " " + verschovenTal(t) : o.nl + ": " + tal(t.raak, t.pogingen),
+        tekststijl::letter(kLettergrootte, kLicht));
 }

@@ -5,6 +5,7 @@
 #include "biljart_scherm.h"
 #include "deel.h"
 #include "sessie.h"
+#include "sporen.h"
 
 // Drilling classic positions (F2), as the session keeps them. F2 opens the list of the library's
 // positions by family over the table; choosing one (arrows and Enter, or a click) has the session
@@ -12,11 +13,12 @@
 // finds the stroke; Hint shows one). After each shot, once the balls rest and the result has
 // shown for a moment, the position comes back by itself; Backspace brings it back at once, the
 // left and right arrows go to the previous and next position, V moves its object balls a little
-// ("verschuif", up to half a ball). The panel's free part shows the position's name and its
-// tally for the session.
+// ("verschuif", up to half a ball). A position that comes back keeps the stroke as it was
+// played (object ball, aim and speed) and, with tracks on, the last attempt's track faded. The
+// panel's free part shows the position's name and its tally for the session.
 class OefenLijst : public Deel {
 public:
-    OefenLijst(BiljartScherm& scherm, training::Sessie& sessie);
+    OefenLijst(BiljartScherm& scherm, training::Sessie& sessie, Sporen& sporen);
 
     static constexpr int kTerugMs = 1500;  // ms from a shot's end to the position back
 
@@ -48,6 +50,8 @@ private:
 
     BiljartScherm& scherm_;
     training::Sessie& sessie_;
+    Sporen& sporen_;
+    bool kiest_ = false;  // a position is being chosen, not laid again
     // Each position's row in the list: its box, for the mark and for clicks.
     std::vector<canvas::Box> rijen_;
     canvas::Handle markering_ = 0;

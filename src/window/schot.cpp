@@ -111,7 +111,10 @@ void Schotbediening::animatie() {
         animeer = spel_.stap();
         tafel_.tekenSpel(voor, spel_.stand());
         venster_.refresh();
-        venster_.after(static_cast<canvas::Millis>(animatieTik), [this] { animatie(); });
+        tik_ = venster_.after(static_cast<canvas::Millis>(animatieTik), [this] {
+            tik_ = 0;
+            animatie();
+        });
         return;
     }
     // The counters count the shot (not a replay) as they hear that it ended; after a replay the
@@ -122,6 +125,23 @@ void Schotbediening::animatie() {
     animatieTik = scherm::kAnimatieMs;
     deblokkeerboventafel();
     afgehandeld.meld();
+}
+
+bool Schotbediening::maakAf() {
+    if (!animeer || !spel_.rolt()) return false;
+    venster_.cancel(tik_);
+    tik_ = 0;
+    const biljart::Stand voor = spel_.stand();
+    // Unheard, and heard again after as before (the sound is off until the first Hint).
+    const bool geluid = spel_.rek.geluid;
+    spel_.zetGeluid(false);
+    while (spel_.stap()) {
+    }
+    spel_.zetGeluid(geluid);
+    animeer = false;
+    tafel_.tekenSpel(voor, spel_.stand());
+    animatie();
+    return true;
 }
 
 void Schotbediening::update_tafel() {

@@ -39,6 +39,10 @@ public:
     void blokkeerboventafel();
     void deblokkeerboventafel();
     void animatie();
+    // Finishes the shot being animated at once (the space bar): its remaining steps played
+    // silently, the same steps as the animation would play, so it ends where it would have, bit
+    // for bit, with the same counts; false when no shot is being animated.
+    bool maakAf();
     // The balls drawn anew where they rest and the simulation's counters scored.
     void update_tafel();
     // Plays that launched shot again, `tikMs` between the ticks; false when the window cannot
@@ -75,6 +79,8 @@ public:
 
 private:
     void speelAf();
+
+    canvas::TimerId tik_ = 0;  // the animation's next tick
 
     spel::Spel& spel_;
     TafelZicht& tafel_;

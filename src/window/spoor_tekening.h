@@ -87,3 +87,15 @@ inline const SpoorTekening::Stijl kVoorbeeldSpoor{
     1,
     canvas::Colour(255, 255, 170),
     8};
+
+// The last attempt's track under its position laid again: the shot's colours, mostly see-through,
+// so that it reads as past and the new shot's track stands out over it.
+inline const SpoorTekening::Stijl kVervaagdSpoor{
+    {canvas::Colour(255, 220, 0, 90), canvas::Colour(255, 255, 255, 90),
+     canvas::Colour(210, 0, 40, 90)},
+    2,
+    canvas::Colour(0, 0, 0, 90),
+    5,
+    2,
+    canvas::Colour(255, 255, 255, 110),
+    10};

@@ -1,12 +1,15 @@
 #include "sporen.h"
 
 Sporen::Sporen(BiljartScherm& scherm)
-    : tekening(scherm.tafel_canvas, kSchotSpoor), scherm_(scherm) {
+    : tekening(scherm.tafel_canvas, kSchotSpoor),
+      vervaagd(scherm.tafel_canvas, kVervaagdSpoor),
+      scherm_(scherm) {
     spel::Spel& spel = scherm.spel;
     spel.begonnen.luister([this](const spel::Lancering& b) {
         spoor = b.spoor;
         stap = 0;
         geldig = true;
+        vervaagd.wis();
         if (aan) tekening.toon(spoor, 0, scherm_.tafel.laken);
     });
     spel.gestapt.luister([this](const spel::StapGezet& s) {
@@ -26,13 +29,20 @@ Sporen::Sporen(BiljartScherm& scherm)
     spel.geplaatst.luister([this](const spel::BallenGeplaatst&) {
         geldig = false;
         tekening.wis();
+        vervaagd.wis();
     });
     scherm.toetsen.voegToe(
         {{"t", nullptr}, "T", "sporen aan/uit", [this](const canvas::KeyEvent&) { toets(); }});
 }
 
+void Sporen::toonVervaagd(const biljart::Stand& gelegd) {
+    vervaagd.wis();
+    if (aan && spoor && spoor->begin == gelegd) vervaagd.toon(spoor, stap, scherm_.tafel.laken);
+}
+
 void Sporen::toets() {
     aan = !aan;
+    vervaagd.wis();
     if (aan && spoor && geldig) {
         tekening.toon(spoor, stap, scherm_.tafel.laken);
     } else {

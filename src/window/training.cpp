@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "afmaken.h"
 #include "diamant_weergave.h"
 #include "geschiedenis_melding.h"
 #include "herhaling.h"
@@ -19,15 +20,16 @@
 #include "zoom.h"
 
 void voegTrainingToe(BiljartScherm& s, training::Sessie& sessie, geschiedenis::Opnemer& opnemer) {
-    // Named for the parts given its drawing; without them it is used by none.
+    // Named for the parts given its drawing or its faded track; without them it is used by none.
     [[maybe_unused]] Sporen& sporen = s.voegToe<Sporen>(s);
     s.voegToe<Herhaling>(s);
+    s.voegToe<Afmaken>(s);
     s.voegToe<Voorbeeld>(s);
     s.voegToe<Marges>(s);
     s.voegToe<Zoom>(s);
     s.voegToe<DiamantWeergave>(s, sessie, sporen.tekening);  // numbers the tracks' cushions
     s.voegToe<Oefenbord>(s, sessie);
-    s.voegToe<OefenLijst>(s, sessie);
+    s.voegToe<OefenLijst>(s, sessie, sporen);  // the last attempt's track faded
     s.voegToe<GeschiedenisMelding>(s, opnemer);
     s.voegToe<VoortgangOverzicht>(s, opnemer, sessie);
     s.voegToe<Wedstrijdleiding>(s, sessie);

@@ -165,6 +165,8 @@ void Wedstrijdleiding::gestopt() {
 }
 
 bool Wedstrijdleiding::neemToets(const canvas::KeyEvent& k) {
+    // The space bar finishes any rolling stroke, the computer's too.
+    if (k.key == "space" && scherm_.spel.rolt()) return false;
     if (k.key == "escape") {
         if (vraagtVerlaten) {
             sessie_.verlaatWedstrijd();

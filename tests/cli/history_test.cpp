@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "opname.h"
@@ -92,6 +93,40 @@ TEST(HistoryExport, ExportedShotPlaysAgainThroughTheBatch) {
         EXPECT_EQ(rijen[i].at("after"), geschiedenis::ballenJson(k.naar));
         EXPECT_EQ(rijen[i].at("point").get<bool>(), k.uitslag.driebander);
     }
+}
+
+// The cue ball's contacts are recorded and exported ball by ball: a shot that touches only
+// yellow is a yellow contact in the file and in the export, none with red.
+TEST(HistoryExport, AShotTouchingOnlyYellowIsAYellowContact) {
+    Map map;
+    auto g = geschiedenis::Geschiedenis::open(map.pad / "g.sqlite3").geschiedenis;
+    ASSERT_TRUE(g);
+    // White straight behind yellow, red far off the line; full and soft at yellow.
+    constexpr biljart::Stand kVoorGeel = {300, 170, 200, 170, 600, 300};
+    spel::Spel spel(kVoorGeel);
+    std::optional<spel::SchotKlaar> klaar;
+    spel.klaar.luister([&klaar](const spel::SchotKlaar& k) { klaar = k; });
+    spel.speel(biljart::Slag{biljart::Bal::geel, biljart::kVolRaak, 0.2, {0, 0}},
+               spel::Bron::speler);
+    while (spel.stap()) {
+    }
+    spel.rondAf();
+    ASSERT_TRUE(klaar);
+    ASSERT_GT(klaar->uitslag.raaktgeel, 0);
+    ASSERT_EQ(klaar->uitslag.raaktrood, 0);
+    geschiedenis::Sessie sessie{0, 1, std::nullopt, "club", 3, "training"};
+    geschiedenis::Schot schot = geschiedenis::schotUit(*klaar);
+    schot.tijd = 1'800'000'000'000;
+    g->schrijf(sessie, schot);
+
+    const std::vector<geschiedenis::Schot> gelezen = g->schoten();
+    ASSERT_EQ(gelezen.size(), 1u);
+    EXPECT_EQ(gelezen[0].geel, klaar->uitslag.raaktgeel);
+    EXPECT_EQ(gelezen[0].rood, 0);
+    const Json rijen = cli::historyJson(*g);
+    ASSERT_EQ(rijen.size(), 1u);
+    EXPECT_EQ(rijen[0].at("yellow").get<int>(), klaar->uitslag.raaktgeel);
+    EXPECT_EQ(rijen[0].at("red").get<int>(), 0);
 }
 
 TEST(HistoryExport, CsvColumnsAndRows) {

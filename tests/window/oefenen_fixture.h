@@ -23,7 +23,7 @@ protected:
     Marges marges{s};
     DiamantWeergave diamant{s, sessie, sporen.tekening};
     Oefenbord modus{s, sessie};
-    OefenLijst drills{s, sessie};
+    OefenLijst drills{s, sessie, sporen};
     std::ostringstream fouten;
 
     OefenTest() { laadOefeningen(sessie, BILJART_DRILLS_SOURCE, fouten); }

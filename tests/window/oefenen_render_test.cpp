@@ -94,4 +94,31 @@ TEST_F(OefenRender, TheFiguresAreReadableOnTheBoardOverTheCounters) {
     EXPECT_GT(licht(shot, 20, 82, 740, 98), 150);
 }
 
+// With tracks on, the last attempt's track lies under the drill's position laid again, faded:
+// on the cloth, but in none of the bright track's own colours.
+TEST_F(OefenRender, TheLastAttemptsTrackLiesFadedUnderThePositionLaidAgain) {
+    s.dispatchKey("t");
+    ASSERT_TRUE(sessie.kies(1));
+    speelSlag(oefening(1).slag);
+    speelUit();
+    const canvas::Surface helder = canvas::renderToSurface(s);
+    s.advance(OefenLijst::kTerugMs);
+    const canvas::Surface vaag = canvas::renderToSurface(s);
+    bewaar(vaag, "drill-faded.png");
+    s.dispatchKey("t");  // tracks off: the same picture without it
+    const canvas::Surface zonder = canvas::renderToSurface(s);
+    int anders = 0;
+    for (int y = 80; y < 501; ++y) {
+        for (int x = 0; x < 766; ++x) anders += !(vaag.pixel(x, y) == zonder.pixel(x, y));
+    }
+    EXPECT_GT(anders, 300);
+    const auto spoorKleuren = [](const canvas::Surface& shot) {
+        int n = 0;
+        for (const canvas::Colour c : kSchotSpoor.paden) n += kleur(shot, 0, 80, 766, 501, c);
+        return n;
+    };
+    EXPECT_GT(spoorKleuren(helder), spoorKleuren(zonder) + 100);
+    EXPECT_EQ(spoorKleuren(vaag), spoorKleuren(zonder));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Training in the window: training mode's figures on the panel (O), the realistic stroke (E),
 // and drilling the library's positions (F2): chosen, played, put back, nudged, tallied.
+#include <algorithm>
 #include <cmath>
 
 #include "advisors/marge.h"
@@ -263,11 +264,22 @@ TEST_F(OefenTest, ANudgeMovesTheObjectBallsAndTheDrillComesBackNudged) {
     speelUit();
     s.advance(OefenLijst::kTerugMs);
     EXPECT_EQ(s.spel.stand(), verschoven);
+    // Tallied apart from the drill's own position: the panel shows the nudged positions' tally
+    // while one is laid, and the own one once the drill is chosen again.
     EXPECT_EQ(teksten(drills.vlak)[0],
-              o.nl + ": " + (s.spel.telling.driebanders ? "1" : "0") + "/1");
+              o.nl + " \u2248 " + (s.spel.telling.driebanders ? "1" : "0") + "/1");
+    // The list shows both: the own tally, and the nudged one beside it.
+    s.dispatchKey("F2");
+    const std::vector<std::string> lijst = teksten(drills.lijst);
+    EXPECT_NE(std::find(lijst.begin(), lijst.end(), "0/0"), lijst.end());
+    EXPECT_NE(std::find(lijst.begin(), lijst.end(),
+                        std::string("\u2248 ") + (s.spel.telling.driebanders ? "1" : "0") + "/1"),
+              lijst.end());
+    s.dispatchKey("escape");
     s.dispatchKey("left");
     s.dispatchKey("right");  // chosen again: as in the library
     EXPECT_EQ(s.spel.stand(), o.stand);
+    EXPECT_EQ(teksten(drills.vlak)[0], o.nl + ": 0/0");
 }
 
 TEST_F(OefenTest, WithoutALibraryTheGameGoesOnAndTheListSaysSo) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "afmaken.h"
 #include "biljart_scherm.h"
 #include "diamant_weergave.h"
 #include "geschiedenis_melding.h"
@@ -29,12 +30,13 @@ struct AlleDelen {
           opnemer(spel, sessie),
           sporen(s),
           herhaling(s),
+          afmaken(s),
           voorbeeld(s),
           marges(s),
           zoom(s),
           diamant(s, sessie, sporen.tekening),
           oefenbord(s, sessie),
-          oefenLijst(s, sessie),
+          oefenLijst(s, sessie, sporen),
           melding(s, opnemer),
           voortgang(s, opnemer, sessie),
           wedstrijd(s, sessie),
@@ -44,6 +46,7 @@ struct AlleDelen {
     geschiedenis::Opnemer opnemer;
     Sporen sporen;
     Herhaling herhaling;
+    Afmaken afmaken;
     Voorbeeld voorbeeld;
     Marges marges;
     Zoom zoom;

@@ -92,7 +92,7 @@ protected:
     geschiedenis::Opnemer opnemer{spel, sessie};
     Sporen sporen{s};
     Oefenbord modus{s, sessie};
-    OefenLijst drills{s, sessie};
+    OefenLijst drills{s, sessie, sporen};
     Wedstrijdleiding deel{s, sessie};
 
     // W, then the form's keys, then Enter; the strays of both players from the session's fixed

@@ -8,7 +8,7 @@
 #
 # Arguments: GAME BUILD_DIR PIXEL_PROBE AUDIO_PROBE SIM_TOOL TRAINING_CPP PART...
 #   PART is one of: sporen herhaling voorbeeld marges zoom diamant oefenmodus oefeningen
-#   melding voortgang wedstrijd hulp, or "geen" for the whole game.
+#   melding voortgang wedstrijd hulp afmaken, or "geen" for the whole game.
 # The variant is written to BUILD_DIR/tests/delen/training_zonder.cpp and built as the target
 # biljart_zonder_deel (not part of the normal build).
 # shellcheck source=../e2e/lib.sh
@@ -28,7 +28,7 @@ declare -A REGEL=(
     [marges]='voegToe<Marges>' [zoom]='voegToe<Zoom>' [diamant]='voegToe<DiamantWeergave>'
     [oefenmodus]='voegToe<Oefenbord>' [oefeningen]='voegToe<OefenLijst>'
     [melding]='voegToe<GeschiedenisMelding>' [voortgang]='voegToe<VoortgangOverzicht>'
-    [wedstrijd]='voegToe<Wedstrijdleiding>' [hulp]='voegToe<Hulp>'
+    [wedstrijd]='voegToe<Wedstrijdleiding>' [hulp]='voegToe<Hulp>' [afmaken]='voegToe<Afmaken>'
 )
 # What another part's line names of it, where it gives a service: the compiler must say so.
 declare -A NODIG=([sporen]="'sporen' was not declared")

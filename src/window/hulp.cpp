@@ -73,7 +73,7 @@ void Hulp::maak() {
         y += stap;
     }
     vlak.createText(kBreedte / 2, hoogte(rijen) - kTaalY,
-                    _("taal volgt de locale: LANG=en_US.UTF-8 of LANGUAGE=en voor Engels"),
+                    _("taal: die van de locale (LANGUAGE=en: Engels)"),
                     letter(kZacht, canvas::Anchor::Centre));
     vlak.createText(kBreedte / 2, hoogte(rijen) - kSluitY, _("een toets of klik sluit de hulp"),
                     letter(kZacht, canvas::Anchor::Centre));

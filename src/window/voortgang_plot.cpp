@@ -34,14 +34,6 @@ canvas::TextStyle letter(double punten, canvas::Colour kleur, canvas::Anchor ank
     return tekststijl::letter(punten, kleur, anker);
 }
 
-std::string komma(double v, const char* opmaak) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, opmaak, v);
-    std::string s = buf;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
-}
-
 std::string tijd(std::int64_t ms) {
     const std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
@@ -101,10 +93,11 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
          ++i, y += kRij) {
         const auto& v = c.verloop[i];
         vlak.createText(kLinks, y, naam(v.oefening), letter(kLetter, kLicht, canvas::Anchor::West));
-        vlak.createText(kLinks + kPlotB, y,
-                        std::to_string(v.punten) + "/" + std::to_string(v.schoten) + "  " +
-                            komma(100.0 * v.punten / std::max(1, v.schoten), "%.0f") + " %",
-                        letter(kLetter, kLicht, canvas::Anchor::East));
+        vlak.createText(
+            kLinks + kPlotB, y,
+            std::to_string(v.punten) + "/" + std::to_string(v.schoten) + "  " +
+                tekststijl::decimaal(100.0 * v.punten / std::max(1, v.schoten), "%.0f") + " %",
+            letter(kLetter, kLicht, canvas::Anchor::East));
         const double top = y + 8;
         kader(vlak, {kLinks, top, kLinks + kPlotB, top + kPlotH});
         std::vector<canvas::Point> punten;
@@ -137,7 +130,8 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
             taal::vul(_n("%s stoot", "%s stoten", static_cast<unsigned long>(s.schoten)),
                       {std::to_string(s.schoten)}),
             letter(kLetter, kLicht, canvas::Anchor::West));
-        vlak.createText(kRechts + 180, y, taal::vul(_("moy %s"), {komma(s.moyenne(), "%.3f")}),
+        vlak.createText(kRechts + 180, y,
+                        taal::vul(_("moy %s"), {tekststijl::decimaal(s.moyenne(), "%.3f")}),
                         letter(kLetter, kLicht, canvas::Anchor::West));
         vlak.createText(kRechts + 260, y, taal::vul(_("hs %s"), {std::to_string(s.hoogsteSerie)}),
                         letter(kLetter, kLicht, canvas::Anchor::West));

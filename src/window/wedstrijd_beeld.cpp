@@ -41,7 +41,8 @@ constexpr double kBordRij = 11;      // px, from figure to figure
 constexpr double kAanStootB = 36;    // px, the mark behind the name of the player at the table
 
 // The rail.
-constexpr double kStrookRand = 30;  // px, from the window's edges to the texts
+constexpr double kStrookRand = 30;    // px, from the window's edges to the texts
+constexpr double kStrookTussen = 24;  // px, at least between the rail's two texts
 
 // The summary.
 constexpr double kUitslagTitel = 30;    // px
@@ -147,19 +148,28 @@ void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
     }
 }
 
-std::string spelersTekst(const Spelers& spelers, const training::Regels& regels) {
-    std::string t =
-        taal::vul(_("Wit: %s   Geel: %s   partij tot %s"),
-                  {wieTekst(spelers[0], true), wieTekst(spelers[1], false), punten(regels.doel)});
+std::string regelsTekst(const training::Regels& regels) {
+    std::string t = taal::vul(_("partij tot %s"), {punten(regels.doel)});
     if (regels.beurten) t += beurtenGrens(*regels.beurten);
     return t;
 }
 
-void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& rechts) {
+std::string spelersTekst(const Spelers& spelers, const training::Regels& regels) {
+    return taal::vul(
+        _("Wit: %s   Geel: %s   %s"),
+        {wieTekst(spelers[0], true), wieTekst(spelers[1], false), regelsTekst(regels)});
+}
+
+void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& kort,
+                 const std::string& rechts) {
     wis(c);
     const double y = scherm::kRailStrook / 2.0;
-    tekststijl::opRail(c, kStrookRand, y, links,
-                       letter(kLetter, tekststijl::kOpRail, canvas::Anchor::West));
+    const canvas::TextStyle stijl = letter(kLetter, tekststijl::kOpRail, canvas::Anchor::West);
+    const double ruimte = scherm::kBreedte - 2 * kStrookRand - kStrookTussen;
+    const bool past = canvas::approximateTextSize(links, stijl.font).width +
+                          canvas::approximateTextSize(rechts, stijl.font).width <=
+                      ruimte;
+    tekststijl::opRail(c, kStrookRand, y, past ? links : kort, stijl);
     if (!rechts.empty()) {
         tekststijl::opRail(c, scherm::kBreedte - kStrookRand, y, rechts,
                            letter(kLetter, tekststijl::kOpRail, canvas::Anchor::East));
@@ -175,9 +185,7 @@ void tekenUitslag(canvas::Canvas& c, const training::Wedstrijd& w, const Spelers
     wis(c);
     grond(c, kUitslagB, kUitslagH, 3);
     c.createText(kUitslagB / 2.0, kUitslagTitel, afloopTekst(w), letter(kGroot, kLicht));
-    std::string onder = taal::vul(_("partij tot %s"), {punten(w.regels().doel)});
-    if (w.regels().beurten) onder += beurtenGrens(*w.regels().beurten);
-    c.createText(kUitslagB / 2.0, kUitslagOnder, onder, letter(kLetter, kZacht));
+    c.createText(kUitslagB / 2.0, kUitslagOnder, regelsTekst(w.regels()), letter(kLetter, kZacht));
     const double kolommen[] = {kUitslagWit, kUitslagGeel};
     for (int i = 0; i < 2; ++i) {
         const bool winnaar = w.winnaar() == i;

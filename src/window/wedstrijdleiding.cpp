@@ -206,10 +206,14 @@ void Wedstrijdleiding::tekenStrook() {
         if (wedstrijd->nabeurt()) rechts += _(" (nabeurt)");
     }
     std::string links = wedstrijdbeeld::spelersTekst(spelers, wedstrijd->regels());
+    std::string kort = wedstrijdbeeld::regelsTekst(wedstrijd->regels());
     if (sessie_.mensenStrooien()) {
-        links += taal::vul(_("   echte stoot: %s"), {niveauNaam(sessie_.wedstrijdNiveau())});
+        const std::string echt =
+            taal::vul(_("   echte stoot: %s"), {niveauNaam(sessie_.wedstrijdNiveau())});
+        links += echt;
+        kort += echt;
     }
-    wedstrijdbeeld::tekenStrook(strook, links, rechts);
+    wedstrijdbeeld::tekenStrook(strook, links, kort, rechts);
 }
 
 void Wedstrijdleiding::toonUitslag() {

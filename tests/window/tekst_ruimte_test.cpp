@@ -149,6 +149,17 @@ TEST_P(TekstRuimte, TheMatchFormAndBoard) {
     EXPECT_EQ(uitLijn(), std::vector<std::string>{});
 }
 
+// The rail's longest lines: an innings limit on the left, the computer at the table on the right.
+TEST_P(TekstRuimte, TheRailInAMatchAgainstTheComputerWithALimit) {
+    ASSERT_TRUE(scherm.delen.wedstrijd.begin({40, 50}, biljart::Niveau::beginner));
+    speel();
+    ASSERT_TRUE(scherm.delen.sessie.computerAanStoot()) << "the player's shot scored";
+    EXPECT_EQ(uitLijn(), std::vector<std::string>{});  // the computer thinks
+    s.advance(Wedstrijdleiding::kDenkMs);
+    ASSERT_TRUE(s.spel.rolt());
+    EXPECT_EQ(uitLijn(), std::vector<std::string>{});  // the computer's shot rolls
+}
+
 TEST_P(TekstRuimte, TheProgressOverlay) {
     s.dispatchKey("g");
     EXPECT_EQ(uitLijn(), std::vector<std::string>{});

@@ -19,6 +19,7 @@
 #include "opnemer.h"
 #include "sessie.h"
 #include "spel.h"
+#include "taal.h"
 #include "training.h"
 
 namespace {
@@ -64,6 +65,8 @@ bool metGeschiedenis(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything says a word, and before the search's threads start.
+    taal::begin({BILJART_LOCALE_INSTALLED, BILJART_LOCALE_BUILT});
     try {
         // The model opens the sound first: without it nothing else starts.
         spel::Spel spel(biljart::kStartPositie, openMixerClick());

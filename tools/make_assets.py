@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the game's twenty-three built-in pictures and synthesises its click sound.
+"""Draws the game's twenty-four built-in pictures and synthesises its click sound.
 
 Run from anywhere:  python3 tools/make_assets.py [--contact-sheet FILE]
 
@@ -307,7 +307,7 @@ def make_half_ball(w, h, base, crosshair=False):
     return downsample(premul(rgb, cov), w, h)
 
 
-def make_speed_bar(font_file):
+def make_speed_bar(font_file, word):
     """Black bar with hollow white capitals: a white ring along every glyph edge,
     drawn large and shrunk so the thin strokes stay smooth."""
     w, h = 70, 15
@@ -315,7 +315,7 @@ def make_speed_bar(font_file):
     font = ImageFont.truetype(font_file, 11 * big)
     mask = Image.new("L", (w * big, h * big), 0)
     d = ImageDraw.Draw(mask)
-    d.text((w * big / 2, h * big / 2 + big * 0.5), "SNELHEID", font=font, fill=255, anchor="mm")
+    d.text((w * big / 2, h * big / 2 + big * 0.5), word, font=font, fill=255, anchor="mm")
     glyph = np.asarray(mask).astype(float) / 255.0
     # Fit the word into the bar: squeeze horizontally if it is too wide.
     cols = np.nonzero(glyph.max(axis=0) > 0.5)[0]
@@ -467,7 +467,7 @@ def main():
     gif("halverode", make_half_ball(118, 79, RED))
     gif("halvewitte", make_half_ball(116, 78, CREAM, crosshair=True))
     gif("halvegele", make_half_ball(119, 79, ORANGE_YELLOW))
-    png("snelheid", make_speed_bar(sans), "RGB")
+    png("snelheid", make_speed_bar(sans, "SNELHEID"), "RGB")
     png("grrood", make_slider(RED, (255, 140, 170)), "P")
     png("grgeel", make_slider(LEMON_YELLOW, (128, 128, 0)), "P")
     png("balrood", make_ball(RED), "RGBA")
@@ -478,6 +478,8 @@ def main():
     gif("halvewittedoel", make_half_ball(118, 79, CREAM))
     png("grwit", make_slider(CREAM, (150, 110, 40)), "P")
     png("balwit", make_ball(CREAM, gloss=0.9), "RGBA")
+    # The speed bar's word in English, for the window in English.
+    png("speed", make_speed_bar(sans, "SPEED"), "RGB")
 
     wav = out / "ballhit7.wav"
     make_click(wav)

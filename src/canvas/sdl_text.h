@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,5 +30,10 @@ private:
     bool ready_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // (file, size in points)
 };
+
+// The box, in canvas px, of the pixels that `text` colours when drawn with its font. Empty when
+// it draws nothing (no text, or its font cannot be opened). For the checks that a text stays
+// inside its place.
+std::optional<Box> inkBox(const Text& text);
 
 }  // namespace canvas::sdl

@@ -10,6 +10,10 @@
 
 #include "advisors/verstoord.h"
 #include "constanten.h"
+#include "taal.h"
+
+using taal::_;
+using taal::N_;
 
 namespace training {
 
@@ -27,22 +31,27 @@ bool speelbaar(const biljart::Slag& slag, const Rekenen& van) {
 }
 
 // "3 px dunner" from a count and the two words for its sign; nothing when it rounds to 0.
-void deel(std::vector<std::string>& delen, double waarde, const char* eenheid, const char* plus,
-          const char* min) {
+// `plus` and `min` are forms with the count's place ("%s mm hoger"), marked for translation.
+void deel(std::vector<std::string>& delen, double waarde, const char* plus, const char* min) {
     const long n = std::lround(std::abs(waarde));
     if (n == 0) return;
-    delen.push_back(std::to_string(n) + eenheid + (waarde > 0 ? plus : min));
+    delen.push_back(taal::vul(_(waarde > 0 ? plus : min), {std::to_string(n)}));
 }
 
 std::string samen(const std::vector<std::string>& delen) {
-    if (delen.empty()) return "zuiver";
+    if (delen.empty()) return _("zuiver");
     std::string tekst = delen.front();
     for (std::size_t i = 1; i < delen.size(); ++i) tekst += ", " + delen[i];
     return tekst;
 }
 
 void snelheid(std::vector<std::string>& delen, double bedoeld, double gespeeld) {
-    deel(delen, 100 * (gespeeld / bedoeld - 1), " %", " harder", " zachter");
+    // A percentage: the forms are no printf formats.
+    deel(delen, 100 * (gespeeld / bedoeld - 1),
+         // xgettext:no-c-format
+         N_("%s % harder"),
+         // xgettext:no-c-format
+         N_("%s % zachter"));
 }
 
 }  // namespace
@@ -84,15 +93,16 @@ std::string beschrijf(const biljart::Slag& bedoeld, const biljart::Slag& gespeel
                          std::abs(bedoeld.richtpunt - biljart::kVolRaak);
     const double verschil = std::abs(gespeeld.richtpunt - bedoeld.richtpunt);
     if (std::lround(verschil) != 0) {
-        delen.push_back(std::to_string(std::lround(verschil)) + " px" +
-                        (dikte >= 0 ? " dunner" : " dikker"));
+        delen.push_back(taal::vul(dikte >= 0 ? _("%s px dunner") : _("%s px dikker"),
+                                  {std::to_string(std::lround(verschil))}));
     }
     std::vector<std::string> tip;
     // Panel y runs downwards: a smaller y is higher on the ball.
-    deel(tip, kMmPerTipPx * (bedoeld.tip.y - gespeeld.tip.y), " mm", " hoger", " lager");
-    deel(tip, kMmPerTipPx * (gespeeld.tip.x - bedoeld.tip.x), " mm", " rechts", " links");
+    deel(tip, kMmPerTipPx * (bedoeld.tip.y - gespeeld.tip.y), N_("%s mm hoger"), N_("%s mm lager"));
+    deel(tip, kMmPerTipPx * (gespeeld.tip.x - bedoeld.tip.x), N_("%s mm rechts"),
+         N_("%s mm links"));
     if (!tip.empty()) {
-        tip.front() = "tip " + tip.front();
+        tip.front() = taal::vul(_("tip %s"), {tip.front()});
         delen.insert(delen.end(), tip.begin(), tip.end());
     }
     snelheid(delen, bedoeld.vaart, gespeeld.vaart);
@@ -110,8 +120,8 @@ std::string beschrijf(const biljart::Sleepschot& bedoeld, const biljart::Sleepsc
     // player's left along the shot is a negative angle.
     const long tienden = std::lround(std::abs(hoek) * 1800 / std::numbers::pi);
     if (tienden != 0) {
-        delen.push_back(std::to_string(tienden / 10) + "," + std::to_string(tienden % 10) +
-                        (hoek < 0 ? "\u00b0 links" : "\u00b0 rechts"));
+        delen.push_back(taal::vul(hoek < 0 ? _("%s,%s\u00b0 links") : _("%s,%s\u00b0 rechts"),
+                                  {std::to_string(tienden / 10), std::to_string(tienden % 10)}));
     }
     snelheid(delen, bedoeld.vaart, gespeeld.vaart);
     return samen(delen);

@@ -27,4 +27,5 @@ Beelden::Beelden()
       halvegelestoot(picture("halvegelestoot")),
       halvewittedoel(picture("halvewittedoel")),
       grwit(picture("grwit")),
-      balwit(picture("balwit")) {}
+      balwit(picture("balwit")),
+      speed(picture("speed")) {}

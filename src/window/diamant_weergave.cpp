@@ -2,6 +2,9 @@
 
 #include "diamanten.h"
 #include "stootmaat.h"
+#include "taal.h"
+
+using taal::N_;
 
 namespace {
 
@@ -45,7 +48,7 @@ DiamantWeergave::DiamantWeergave(BiljartScherm& scherm, training::Sessie& sessie
     scherm.muis.gewijzigd.luister([this] { bijwerken(); });
     scherm.toetsen.voegToe({{"d", nullptr},
                             "D",
-                            "diamanten en stoot (Shift+D: ballen)",
+                            N_("diamanten en stoot (Shift+D: ballen)"),
                             [this](const canvas::KeyEvent& k) { toets(k); }});
 }
 
@@ -95,7 +98,7 @@ std::string DiamantWeergave::stootNu() const {
     }
     const biljart::Slag slag = spel.slag({});
     const biljart::Stootmaat maat = spel.maat(slag);
-    return biljart::raakTekst(maat.raak) + " · kracht " + std::to_string(maat.kracht);
+    return biljart::raakTekst(maat.raak) + " · " + biljart::krachtTekst(maat.kracht);
 }
 
 void DiamantWeergave::tekenBalLezingen() {

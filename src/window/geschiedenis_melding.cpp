@@ -1,6 +1,9 @@
 #include "geschiedenis_melding.h"
 
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
 
 namespace {
 
@@ -20,13 +23,13 @@ GeschiedenisMelding::GeschiedenisMelding(BiljartScherm& scherm, geschiedenis::Op
 const char* GeschiedenisMelding::tekst(geschiedenis::Opnemer::Probleem probleem) {
     switch (probleem) {
         case geschiedenis::Opnemer::Probleem::opzijGezet:
-            return "Geschiedenis was beschadigd: opzij gezet, nieuwe begonnen";
+            return _("Geschiedenis was beschadigd: opzij gezet, nieuwe begonnen");
         case geschiedenis::Opnemer::Probleem::nietBeschikbaar:
-            return "Geschiedenis niet beschikbaar: er wordt niets bewaard";
+            return _("Geschiedenis niet beschikbaar: er wordt niets bewaard");
         case geschiedenis::Opnemer::Probleem::schrijvenMislukt:
             break;
     }
-    return "Geschiedenis: schrijven mislukt, er wordt niets meer bewaard";
+    return _("Geschiedenis: schrijven mislukt, er wordt niets meer bewaard");
 }
 
 void GeschiedenisMelding::toon(const std::string& tekst) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::N_;
 
 namespace {
 
@@ -14,7 +18,9 @@ constexpr double kBreedte = 400;      // px
 constexpr double kKop = 44;           // px, above the first row: the title
 constexpr double kRegel = 22;         // px, from row to row, while the rows fit
 constexpr double kTafelRand = 4;      // px, at least between the help and the table's edges
-constexpr double kVoet = 34;          // px, below the last row: how to close
+constexpr double kVoet = 52;          // px, below the last row: the language, how to close
+constexpr double kTaalY = 34;         // px, above the bottom edge: the language's line
+constexpr double kSluitY = 16;        // px, above the bottom edge: how to close
 constexpr double kLabelX = 24;        // px, left edge of the key column
 constexpr double kUitlegX = 104;      // px, left edge of the explanation column
 constexpr double kLettergrootte = 9;  // points, the counters' family and weight
@@ -49,7 +55,7 @@ canvas::Canvas& voegVlakToe(BiljartScherm& scherm, std::size_t rijen) {
 Hulp::Hulp(BiljartScherm& scherm)
     : vlak(voegVlakToe(scherm, scherm.toetsen.rijen().size() + 1)), scherm_(scherm) {
     scherm.toetsen.voegToe(
-        {{"F1", "question"}, "F1  ?", "deze hulp", [this](const canvas::KeyEvent&) {
+        {{"F1", "question"}, "F1  ?", N_("deze hulp"), [this](const canvas::KeyEvent&) {
              toon(true);
          }});
     maak();
@@ -58,15 +64,18 @@ Hulp::Hulp(BiljartScherm& scherm)
 void Hulp::maak() {
     const std::size_t rijen = scherm_.toetsen.rijen().size();
     vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, tekststijl::rand());
-    vlak.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
+    vlak.createText(kBreedte / 2, kKop / 2, _("TOETSEN"), letter(kLicht, canvas::Anchor::Centre));
     const double stap = regel(rijen);
     double y = kKop + stap / 2;
     for (const Toets& t : scherm_.toetsen.rijen()) {
         vlak.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
-        vlak.createText(kUitlegX, y, t.uitleg, letter(kZacht, canvas::Anchor::West));
+        vlak.createText(kUitlegX, y, _(t.uitleg), letter(kZacht, canvas::Anchor::West));
         y += stap;
     }
-    vlak.createText(kBreedte / 2, hoogte(rijen) - kVoet / 2, "een toets of klik sluit de hulp",
+    vlak.createText(kBreedte / 2, hoogte(rijen) - kTaalY,
+                    _("taal: die van de locale (LANGUAGE=en: Engels)"),
+                    letter(kZacht, canvas::Anchor::Centre));
+    vlak.createText(kBreedte / 2, hoogte(rijen) - kSluitY, _("een toets of klik sluit de hulp"),
                     letter(kZacht, canvas::Anchor::Centre));
 }
 

@@ -5,6 +5,10 @@
 #include <variant>
 
 #include "niveau_naam.h"
+#include "taal.h"
+
+using taal::_;
+using taal::N_;
 
 namespace {
 
@@ -68,7 +72,7 @@ Marges::Marges(BiljartScherm& scherm)
     });
     scherm.toetsen.voegToe({{"m", nullptr},
                             "M",
-                            "robuust advies, marge (Shift+M: niveau)",
+                            N_("robuust advies, marge (Shift+M: niveau)"),
                             [this](const canvas::KeyEvent& k) { toets(k); }});
 }
 
@@ -100,11 +104,11 @@ void Marges::toon(std::optional<biljart::Marge> bekend) {
     stijl.colour = canvas::Colour::white();
     if (marge) {
         const long procent = std::lround(100 * marge->aandeel);
-        margeTekst =
-            vlak.createText(kTekstX, kMargeY, "Marge: " + std::to_string(procent) + "%", stijl);
+        margeTekst = vlak.createText(
+            kTekstX, kMargeY, taal::vul(_("Marge: %s"), {std::to_string(procent) + "%"}), stijl);
     }
     niveauTekst = vlak.createText(
-        kTekstX, kNiveauY, std::string("Niveau: ") + niveauNaam(scherm_.spel.niveau()), stijl);
+        kTekstX, kNiveauY, taal::vul(_("Niveau: %s"), {niveauNaam(scherm_.spel.niveau())}), stijl);
 }
 
 void Marges::toets(const canvas::KeyEvent& k) {

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::N_;
 
 namespace {
 
@@ -112,22 +116,22 @@ OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie, Sporen& 
             zetTerug();
         });
     });
-    scherm.toetsen.voegToe(
-        {{"F2", nullptr}, "F2", "oefeningen: kies een positie", [this](const canvas::KeyEvent&) {
-             openLijst();
-         }});
+    scherm.toetsen.voegToe({{"F2", nullptr},
+                            "F2",
+                            N_("oefeningen: kies een positie"),
+                            [this](const canvas::KeyEvent&) { openLijst(); }});
     scherm.toetsen.voegToe(
         {{"left", "right"},
          "\u2190  \u2192",
-         "vorige, volgende oefening",
+         N_("vorige, volgende oefening"),
          [this](const canvas::KeyEvent& k) { naast(k.key == "left" ? -1 : 1); }});
     scherm.toetsen.voegToe({{"backspace", nullptr},
                             "Backspace",
-                            "de oefening terugzetten",
+                            N_("de oefening terugzetten"),
                             [this](const canvas::KeyEvent&) { zetTerug(); }});
     scherm.toetsen.voegToe({{"v", nullptr},
                             "V",
-                            "verschuif de ballen (tot een halve bal)",
+                            N_("verschuif de ballen (tot een halve bal)"),
                             [this](const canvas::KeyEvent&) { verschuif(); }});
 }
 
@@ -219,11 +223,11 @@ void OefenLijst::tekenLijst() {
     canvas::ShapeStyle grond = tekststijl::rand();
     grond.fill = tekststijl::kGrond;
     lijst.createRectangle({3, top + 3, b - 3, top + h - 3}, grond);
-    lijst.createText(b / 2, top + kKop / 2, "OEFENINGEN", tekststijl::letter(9, kLicht));
+    lijst.createText(b / 2, top + kKop / 2, _("OEFENINGEN"), tekststijl::letter(9, kLicht));
     if (bibliotheek.oefeningen.empty()) {
         lijst.createText(
             b / 2, top + kKop + kRegel / 2,
-            std::string("geen oefeningen: ") + training::kBestand + " ontbreekt of is onleesbaar",
+            taal::vul(_("geen oefeningen: %s ontbreekt of is onleesbaar"), {training::kBestand}),
             tekststijl::letter(kLettergrootte, kZacht));
         return;
     }
@@ -234,13 +238,13 @@ void OefenLijst::tekenLijst() {
         double y = top + kKop + kRegel / 2;
         for (std::size_t i = starts[k]; i < eind; ++i, y += kRegel) {
             if (r[i].familie) {
-                lijst.createText(x0 + 4, y, r[i].familie->nl,
+                lijst.createText(x0 + 4, y, taal::tweetalig(r[i].familie->nl, r[i].familie->en),
                                  tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::West));
                 continue;
             }
             const training::Oefening& o = bibliotheek.oefeningen[r[i].oefening];
             rijen_[r[i].oefening] = {x0, y - kRegel / 2, x0 + kolomB - 6, y + kRegel / 2};
-            lijst.createText(x0 + 4 + kInspring, y, o.nl,
+            lijst.createText(x0 + 4 + kInspring, y, taal::tweetalig(o.nl, o.en),
                              tekststijl::letter(kLettergrootte, kLicht, canvas::Anchor::West));
             lijst.createText(x0 + kolomB - kMargeKolom, y, procent(o.marge),
                              tekststijl::letter(kLettergrootte, kZacht, canvas::Anchor::East));
@@ -256,8 +260,8 @@ void OefenLijst::tekenLijst() {
         }
     }
     lijst.createText(b / 2, top + h - kVoet / 2,
-                     "\u2191 \u2193 kies   \u2190 \u2192 familie   Enter of klik: oefen   Esc: "
-                     "sluit   (marge op clubniveau)",
+                     _("\u2191 \u2193 kies   \u2190 \u2192 familie   Enter of klik: oefen   Esc: "
+                       "sluit   (marge op clubniveau)"),
                      tekststijl::letter(kLettergrootte, kZacht));
     tekenKeuze();
 }
@@ -320,8 +324,9 @@ void OefenLijst::tekenVlak() {
     const training::Turf t = sessie_.turf(o.id);
     // The tally of the position laid: the drill's own, or its nudged positions'.
     const bool verschoven = sessie_.positie() != o.stand;
+    const std::string naam = taal::tweetalig(o.nl, o.en);
     vlak.createText(
         kVlakX, kVlakY,
-        verschoven ? o.nl + " " + verschovenTal(t) : o.nl + ": " + tal(t.raak, t.pogingen),
+        verschoven ? naam + " " + verschovenTal(t) : naam + ": " + tal(t.raak, t.pogingen),
         tekststijl::letter(kLettergrootte, kLicht));
 }

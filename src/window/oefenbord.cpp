@@ -4,7 +4,11 @@
 #include <variant>
 
 #include "niveau_naam.h"
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::N_;
 
 namespace {
 
@@ -41,13 +45,15 @@ Oefenbord::Oefenbord(BiljartScherm& scherm, training::Sessie& sessie)
         if (sessie_.echteStoot()) tekenStrook();
     });
     scherm.toetsen.voegToe(
-        {{"o", nullptr}, "O", "oefenmodus: driebanden-telling", [this](const canvas::KeyEvent&) {
-             sessie_.schakel(!sessie_.oefenen(), false);
-         }});
+        {{"o", nullptr},
+         "O",
+         N_("oefenmodus: driebanden-telling"),
+         [this](const canvas::KeyEvent&) { sessie_.schakel(!sessie_.oefenen(), false); }});
     scherm.toetsen.voegToe(
-        {{"e", nullptr}, "E", "echte stoot: elke stoot wijkt af", [this](const canvas::KeyEvent&) {
-             sessie_.schakel(true, !sessie_.echteStoot());
-         }});
+        {{"e", nullptr},
+         "E",
+         N_("echte stoot: elke stoot wijkt af"),
+         [this](const canvas::KeyEvent&) { sessie_.schakel(true, !sessie_.echteStoot()); }});
 }
 
 void Oefenbord::tekenBord() {
@@ -59,11 +65,11 @@ void Oefenbord::tekenBord() {
     bord.createRectangle({kRand, kRand, kBordB - kRand, scherm::kPaneelHoogte - kRand}, grond);
     const training::Cijfers& c = sessie_.cijfers();
     const std::pair<const char*, std::string> rijen[] = {
-        {"Punten", std::to_string(c.punten)},
-        {"Beurten", std::to_string(c.beurten)},
-        {"Moyenne", tekststijl::moyenne(c.moyenne())},
-        {"Serie", std::to_string(c.serie)},
-        {"Hoogste serie", std::to_string(c.hoogsteSerie)}};
+        {_("Punten"), std::to_string(c.punten)},
+        {_("Beurten"), std::to_string(c.beurten)},
+        {_("Moyenne"), tekststijl::moyenne(c.moyenne())},
+        {_("Serie"), std::to_string(c.serie)},
+        {_("Hoogste serie"), std::to_string(c.hoogsteSerie)}};
     double y = kEersteRij;
     for (const auto& [label, waarde] : rijen) {
         bord.createText(
@@ -83,12 +89,13 @@ void Oefenbord::tekenStrook() {
     const double y = scherm::kRailStrook / 2.0;
     tekststijl::opRail(
         strook, kStrookRand, y,
-        std::string("Echte stoot: ") + niveauNaam(scherm_.spel.niveau()) + ", zaad " +
-            std::to_string(sessie_.zaad()),
+        taal::vul(_("Echte stoot: %s, zaad %s"),
+                  {niveauNaam(scherm_.spel.niveau()), std::to_string(sessie_.zaad())}),
         tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::West));
     if (!sessie_.afwijking().empty()) {
         tekststijl::opRail(
-            strook, scherm::kBreedte - kStrookRand, y, "Laatste stoot: " + sessie_.afwijking(),
+            strook, scherm::kBreedte - kStrookRand, y,
+            taal::vul(_("Laatste stoot: %s"), {sessie_.afwijking()}),
             tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::East));
     }
 }

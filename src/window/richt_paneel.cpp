@@ -1,6 +1,7 @@
 #include "richt_paneel.h"
 
 #include "scherm_maten.h"
+#include "taal.h"
 
 namespace {
 constexpr double kMarkerSchaal = 83.42, kMarkerNul = 8.43;  // px per speed unit, px
@@ -23,7 +24,9 @@ void RichtPaneel::maakKnoppen() {
 void RichtPaneel::maakRichtpaneel() {
     halfrood = canvas.createPicture(227, 40, beelden_.halverode, "kleur3");
     halfwit = canvas.createPicture(227, 40, beelden_.halvewitte);
-    canvas.createPicture(45, 63, beelden_.snelheid);
+    // The speed bar carries its word: the English one in any language but Dutch.
+    canvas.createPicture(45, 63,
+                         taal::huidig() == taal::kBron ? beelden_.snelheid : beelden_.speed);
     tekenSnelheid(scherm::kSnelheidStart);
     puntbal = canvas.createPicture(47, 27, beelden_.grrood, "kleur2");
     canvas_bal = canvas.createPicture(95, 50, beelden_.balgeel, "kleur");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "taal.h"
+
 // Sizes, places and texts of the game window. Panel and table pixels.
 namespace scherm {
 
@@ -26,8 +28,9 @@ constexpr double kKussenMidden = 28.5;  // px, table view's edge to the middle o
 // The window's sizes, as multiples of 766 x 501; 1 at start.
 constexpr std::array<double, 3> kZoomStappen = {1, 1.5, 2};
 
-constexpr const char* kCaramboles = "Caramboles: ";
-constexpr const char* kDriebanders = "Driebanders: ";
-constexpr const char* kBeurten = "BEURTEN: ";
+// The counters' forms, the count in the place of %s.
+constexpr const char* kCaramboles = taal::N_("Caramboles: %s");
+constexpr const char* kDriebanders = taal::N_("Driebanders: %s");
+constexpr const char* kBeurten = taal::N_("BEURTEN: %s");
 
 }  // namespace scherm

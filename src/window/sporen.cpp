@@ -1,5 +1,9 @@
 #include "sporen.h"
 
+#include "taal.h"
+
+using taal::N_;
+
 Sporen::Sporen(BiljartScherm& scherm)
     : tekening(scherm.tafel_canvas, kSchotSpoor),
       vervaagd(scherm.tafel_canvas, kVervaagdSpoor),
@@ -32,7 +36,7 @@ Sporen::Sporen(BiljartScherm& scherm)
         vervaagd.wis();
     });
     scherm.toetsen.voegToe(
-        {{"t", nullptr}, "T", "sporen aan/uit", [this](const canvas::KeyEvent&) { toets(); }});
+        {{"t", nullptr}, "T", N_("sporen aan/uit"), [this](const canvas::KeyEvent&) { toets(); }});
 }
 
 void Sporen::toonVervaagd(const biljart::Stand& gelegd) {

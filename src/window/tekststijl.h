@@ -7,6 +7,7 @@
 #include "canvas/canvas.h"
 #include "canvas/hit_test.h"
 #include "canvas/items.h"
+#include "taal.h"
 
 // The look of the training view's own texts: the counters' family and weight ("Serif", bold),
 // light on the dark blue of the overlays (the help, the list of drills, the training figures).
@@ -25,14 +26,21 @@ inline canvas::TextStyle letter(double punten, canvas::Colour kleur,
     return stijl;
 }
 
-// An average as the boards show it: three decimals, the Dutch decimal comma.
-inline std::string moyenne(double waarde) {
+// A number printed with `opmaak` ("%.3f"), with the language's decimal sign.
+inline std::string decimaal(double waarde, const char* opmaak) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", waarde);
+    std::snprintf(buf, sizeof buf, opmaak, waarde);
     std::string tekst = buf;
-    std::replace(tekst.begin(), tekst.end(), '.', ',');
+    // TRANSLATORS: the decimal sign in the averages, "0,750" in Dutch.
+    const std::string teken = taal::_p("decimaalteken", ",");
+    if (const auto punt = tekst.find('.'); punt != std::string::npos) {
+        tekst.replace(punt, 1, teken);
+    }
     return tekst;
 }
+
+// An average as the boards show it: three decimals.
+inline std::string moyenne(double waarde) { return decimaal(waarde, "%.3f"); }
 
 // The dark ground of an overlay with its light rim, inset 3 px in a box of w x h.
 inline canvas::ShapeStyle rand() {

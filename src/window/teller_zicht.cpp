@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scherm_maten.h"
+#include "taal.h"
 
 using Teller = spel::Telling::Teller;
 
@@ -37,5 +38,5 @@ void TellerZicht::vervang(Teller teller) {
     stijl.font.size = 8;
     stijl.font.weight = canvas::Weight::Bold;
     stijl.colour = canvas::Colour::white();
-    *tekst = canvas_.createText(400, y, label + std::to_string(aantal), stijl);
+    *tekst = canvas_.createText(400, y, taal::vul(taal::_(label), {std::to_string(aantal)}), stijl);
 }

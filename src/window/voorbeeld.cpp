@@ -1,13 +1,19 @@
 #include "voorbeeld.h"
 
+#include "taal.h"
+
+using taal::N_;
+
 Voorbeeld::Voorbeeld(BiljartScherm& scherm)
     : tekening(scherm.tafel_canvas, kVoorbeeldSpoor), scherm_(scherm) {
     scherm.naElkeGebeurtenis.luister([this] { bijwerken(); });
-    scherm.toetsen.voegToe(
-        {{"p", nullptr}, "P", "voorbeeld onder de muis aan/uit", [this](const canvas::KeyEvent&) {
-             aan = !aan;
-             bijwerken();
-         }});
+    scherm.toetsen.voegToe({{"p", nullptr},
+                            "P",
+                            N_("voorbeeld onder de muis aan/uit"),
+                            [this](const canvas::KeyEvent&) {
+                                aan = !aan;
+                                bijwerken();
+                            }});
 }
 
 std::optional<biljart::Slag> Voorbeeld::slag() const {

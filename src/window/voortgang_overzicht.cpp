@@ -1,6 +1,10 @@
 #include "voortgang_overzicht.h"
 
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::N_;
 
 namespace {
 
@@ -20,7 +24,7 @@ VoortgangOverzicht::VoortgangOverzicht(BiljartScherm& scherm, const geschiedenis
     scherm.setShown(vlak, false);
     scherm.toetsen.voegToe({{"g", nullptr},
                             "G",
-                            "geschiedenis: voortgang per oefening",
+                            N_("geschiedenis: voortgang per oefening"),
                             [this](const canvas::KeyEvent&) { toon(true); }});
 }
 
@@ -38,7 +42,7 @@ void VoortgangOverzicht::teken() {
     geschiedenis::Geschiedenis* g = opnemer_.geschiedenis();
     if (!g) {
         vlak.createRectangle({3, 3, kB - 3.0, kH - 3.0}, tekststijl::rand());
-        vlak.createText(kB / 2.0, kH / 2.0, "Geen geschiedenis: uitgeschakeld of niet te openen",
+        vlak.createText(kB / 2.0, kH / 2.0, _("Geen geschiedenis: uitgeschakeld of niet te openen"),
                         letter(tekststijl::kZacht));
     } else {
         voortgang::Cijfers cijfers = voortgang::lees(*g, geschiedenis::nuMs());
@@ -46,10 +50,10 @@ void VoortgangOverzicht::teken() {
         // The drill's Dutch name where the library still holds it, else its id.
         voortgang::teken(vlak, cijfers, kH, [this](const std::string& id) {
             for (const auto& o : sessie_.bibliotheek().oefeningen) {
-                if (o.id == id) return o.nl;
+                if (o.id == id) return taal::tweetalig(o.nl, o.en);
             }
             return id;
         });
     }
-    vlak.createText(kB / 2.0, kH - 16.0, "een toets of klik sluit", letter(tekststijl::kZacht));
+    vlak.createText(kB / 2.0, kH - 16.0, _("een toets of klik sluit"), letter(tekststijl::kZacht));
 }

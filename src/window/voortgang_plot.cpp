@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::_n;
 
 namespace voortgang {
 
@@ -28,14 +32,6 @@ constexpr double kStip = 2.5;                   // px, a day's or a session's do
 
 canvas::TextStyle letter(double punten, canvas::Colour kleur, canvas::Anchor anker) {
     return tekststijl::letter(punten, kleur, anker);
-}
-
-std::string komma(double v, const char* opmaak) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, opmaak, v);
-    std::string s = buf;
-    std::replace(s.begin(), s.end(), '.', ',');
-    return s;
 }
 
 std::string tijd(std::int64_t ms) {
@@ -82,14 +78,14 @@ int hoogte(std::size_t oefeningen) {
 void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
            const std::function<std::string(const std::string&)>& naam) {
     vlak.createRectangle({3, 3, kBreedte - 3.0, hoogte - 3.0}, tekststijl::rand());
-    vlak.createText(kBreedte / 2.0, kKop / 2, "GESCHIEDENIS",
+    vlak.createText(kBreedte / 2.0, kKop / 2, _("GESCHIEDENIS"),
                     letter(kKopLetter, kLicht, canvas::Anchor::Centre));
 
     // The drills: name and totals, and the rate per day over the last kDagen days.
-    vlak.createText(kLinks, kKop + 8, "Oefeningen, laatste 4 weken (raak per dag)",
+    vlak.createText(kLinks, kKop + 8, _("Oefeningen, laatste 4 weken (raak per dag)"),
                     letter(kLetter, kZacht, canvas::Anchor::West));
     if (c.verloop.empty()) {
-        vlak.createText(kLinks, kKop + 30, "nog geen oefening gespeeld",
+        vlak.createText(kLinks, kKop + 30, _("nog geen oefening gespeeld"),
                         letter(kLetter, kLicht, canvas::Anchor::West));
     }
     double y = kKop + 26;
@@ -97,10 +93,11 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
          ++i, y += kRij) {
         const auto& v = c.verloop[i];
         vlak.createText(kLinks, y, naam(v.oefening), letter(kLetter, kLicht, canvas::Anchor::West));
-        vlak.createText(kLinks + kPlotB, y,
-                        std::to_string(v.punten) + "/" + std::to_string(v.schoten) + "  " +
-                            komma(100.0 * v.punten / std::max(1, v.schoten), "%.0f") + " %",
-                        letter(kLetter, kLicht, canvas::Anchor::East));
+        vlak.createText(
+            kLinks + kPlotB, y,
+            std::to_string(v.punten) + "/" + std::to_string(v.schoten) + "  " +
+                tekststijl::decimaal(100.0 * v.punten / std::max(1, v.schoten), "%.0f") + " %",
+            letter(kLetter, kLicht, canvas::Anchor::East));
         const double top = y + 8;
         kader(vlak, {kLinks, top, kLinks + kPlotB, top + kPlotH});
         std::vector<canvas::Point> punten;
@@ -115,7 +112,7 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
     }
 
     // The sessions: the last kSessies, with their average and high run.
-    vlak.createText(kRechts, kKop + 8, "Sessies oefenmodus: moyenne, hoogste serie",
+    vlak.createText(kRechts, kKop + 8, _("Sessies oefenmodus: moyenne, hoogste serie"),
                     letter(kLetter, kZacht, canvas::Anchor::West));
     const auto& sessies = c.sessies;
     y = kKop + 26;
@@ -128,18 +125,22 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
         const auto& s = sessies[i];
         vlak.createText(kRechts, y, tijd(s.sessie.begin),
                         letter(kLetter, kZacht, canvas::Anchor::West));
-        vlak.createText(kRechts + 100, y, std::to_string(s.schoten) + " stoten",
+        vlak.createText(
+            kRechts + 100, y,
+            taal::vul(_n("%s stoot", "%s stoten", static_cast<unsigned long>(s.schoten)),
+                      {std::to_string(s.schoten)}),
+            letter(kLetter, kLicht, canvas::Anchor::West));
+        vlak.createText(kRechts + 180, y,
+                        taal::vul(_("moy %s"), {tekststijl::decimaal(s.moyenne(), "%.3f")}),
                         letter(kLetter, kLicht, canvas::Anchor::West));
-        vlak.createText(kRechts + 180, y, "moy " + komma(s.moyenne(), "%.3f"),
-                        letter(kLetter, kLicht, canvas::Anchor::West));
-        vlak.createText(kRechts + 260, y, "hs " + std::to_string(s.hoogsteSerie),
+        vlak.createText(kRechts + 260, y, taal::vul(_("hs %s"), {std::to_string(s.hoogsteSerie)}),
                         letter(kLetter, kLicht, canvas::Anchor::West));
         const double x =
             kRechts + (sessies.size() == 1 ? 0.0 : kSessieB * i / (sessies.size() - 1));
         moyennes.push_back({x, plotTop + plotH * (1.0 - s.moyenne() / hoogste)});
     }
     if (sessies.empty()) {
-        vlak.createText(kRechts, y, "nog geen sessie",
+        vlak.createText(kRechts, y, _("nog geen sessie"),
                         letter(kLetter, kLicht, canvas::Anchor::West));
         return;
     }

@@ -3,7 +3,11 @@
 #include <variant>
 
 #include "scherm_maten.h"
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::_n;
 
 namespace wedstrijdbeeld {
 namespace {
@@ -37,7 +41,8 @@ constexpr double kBordRij = 11;      // px, from figure to figure
 constexpr double kAanStootB = 36;    // px, the mark behind the name of the player at the table
 
 // The rail.
-constexpr double kStrookRand = 30;  // px, from the window's edges to the texts
+constexpr double kStrookRand = 30;    // px, from the window's edges to the texts
+constexpr double kStrookTussen = 24;  // px, at least between the rail's two texts
 
 // The summary.
 constexpr double kUitslagTitel = 30;    // px
@@ -68,22 +73,33 @@ canvas::TextStyle letter(double punten, canvas::Colour kleur,
     return tekststijl::letter(punten, kleur, anker);
 }
 
-std::string punten(int n) { return std::to_string(n) + (n == 1 ? " punt" : " punten"); }
+std::string punten(int n) {
+    return taal::vul(_n("%s punt", "%s punten", static_cast<unsigned long>(n)),
+                     {std::to_string(n)});
+}
+
+// ", hoogstens 30 beurten": a match's limit after its target.
+std::string beurtenGrens(int n) {
+    return taal::vul(
+        _n(", hoogstens %s beurten", ", hoogstens %s beurten", static_cast<unsigned long>(n)),
+        {std::to_string(n)});
+}
 
 }  // namespace
 
-const char* kleurNaam(int speler) { return speler == 0 ? "Wit" : "Geel"; }
+const char* kleurNaam(int speler) { return speler == 0 ? _("Wit") : _("Geel"); }
 
 std::array<std::pair<std::string, std::string>, 3> keuzeRegels(const WedstrijdKeuze& k) {
-    return {{{"Tegenstander", wieTekst(k.computer(), false)},
-             {"Partij tot", punten(k.doel)},
-             {"Beurten", k.beurten ? "hoogstens " + std::to_string(*k.beurten) : "geen grens"}}};
+    return {{{_("Tegenstander"), wieTekst(k.computer(), false)},
+             {_("Partij tot"), punten(k.doel)},
+             {_("Beurten"), k.beurten ? taal::vul(_("hoogstens %s"), {std::to_string(*k.beurten)})
+                                      : _("geen grens")}}};
 }
 
 void tekenKeuze(canvas::Canvas& c, const WedstrijdKeuze& keuze) {
     wis(c);
     grond(c, kKeuzeB, kKeuzeH, 3);
-    c.createText(kKeuzeB / 2.0, kKeuzeTitel, "WEDSTRIJD", letter(kKopLetter, kLicht));
+    c.createText(kKeuzeB / 2.0, kKeuzeTitel, _("WEDSTRIJD"), letter(kKopLetter, kLicht));
     const double gekozen = kKeuzeEerste + kKeuzeRegel * static_cast<int>(keuze.regel);
     vlak(c,
          {kKeuzeMarkeringRand, gekozen - kKeuzeRegel / 2 + 1, kKeuzeB - kKeuzeMarkeringRand,
@@ -95,11 +111,11 @@ void tekenKeuze(canvas::Canvas& c, const WedstrijdKeuze& keuze) {
         c.createText(kKeuzeWaardeX, y, waarde, letter(kLetter, kLicht, canvas::Anchor::West));
         y += kKeuzeRegel;
     }
-    c.createText(kKeuzeB / 2.0, y + 6, "Wit (speler) begint, de tegenstander speelt met geel",
+    c.createText(kKeuzeB / 2.0, y + 6, _("Wit (speler) begint, de tegenstander speelt met geel"),
                  letter(kLetter, kZacht));
     c.createText(kKeuzeB / 2.0, kKeuzeH - 20,
-                 "\u2191 \u2193 kies   \u2190 \u2192 wijzig   cijfers: typ   Enter: begin   "
-                 "Esc: sluit",
+                 _("\u2191 \u2193 kies   \u2190 \u2192 wijzig   cijfers: typ   Enter: begin   "
+                   "Esc: sluit"),
                  letter(kLetter, kZacht));
 }
 
@@ -122,7 +138,8 @@ void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
                 std::to_string(s.hoogsteSerie)};
     };
     const std::array<std::string, 5> wit = rijen(0), geel = rijen(1);
-    const char* labels[] = {"Punten", "Beurten", "Moyenne", "Serie", "Hoogste serie"};
+    const char* labels[] = {_("Punten"), _("Beurten"), _("Moyenne"), _("Serie"),
+                            _("Hoogste serie")};
     for (std::size_t r = 0; r < 5; ++r) {
         const double y = kBordEerste + kBordRij * static_cast<double>(r);
         c.createText(kBordLinks, y, wit[r], letter(kCijfer, kLicht, canvas::Anchor::West));
@@ -131,19 +148,28 @@ void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w) {
     }
 }
 
-std::string spelersTekst(const Spelers& spelers, const training::Regels& regels) {
-    std::string t = std::string("Wit: ") + wieTekst(spelers[0], true) +
-                    "   Geel: " + wieTekst(spelers[1], false) + "   partij tot " +
-                    punten(regels.doel);
-    if (regels.beurten) t += ", hoogstens " + std::to_string(*regels.beurten) + " beurten";
+std::string regelsTekst(const training::Regels& regels) {
+    std::string t = taal::vul(_("partij tot %s"), {punten(regels.doel)});
+    if (regels.beurten) t += beurtenGrens(*regels.beurten);
     return t;
 }
 
-void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& rechts) {
+std::string spelersTekst(const Spelers& spelers, const training::Regels& regels) {
+    return taal::vul(
+        _("Wit: %s   Geel: %s   %s"),
+        {wieTekst(spelers[0], true), wieTekst(spelers[1], false), regelsTekst(regels)});
+}
+
+void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& kort,
+                 const std::string& rechts) {
     wis(c);
     const double y = scherm::kRailStrook / 2.0;
-    tekststijl::opRail(c, kStrookRand, y, links,
-                       letter(kLetter, tekststijl::kOpRail, canvas::Anchor::West));
+    const canvas::TextStyle stijl = letter(kLetter, tekststijl::kOpRail, canvas::Anchor::West);
+    const double ruimte = scherm::kBreedte - 2 * kStrookRand - kStrookTussen;
+    const bool past = canvas::approximateTextSize(links, stijl.font).width +
+                          canvas::approximateTextSize(rechts, stijl.font).width <=
+                      ruimte;
+    tekststijl::opRail(c, kStrookRand, y, past ? links : kort, stijl);
     if (!rechts.empty()) {
         tekststijl::opRail(c, scherm::kBreedte - kStrookRand, y, rechts,
                            letter(kLetter, tekststijl::kOpRail, canvas::Anchor::East));
@@ -151,18 +177,15 @@ void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string&
 }
 
 std::string afloopTekst(const training::Wedstrijd& w) {
-    if (!w.winnaar()) return "Gelijkspel";
-    return std::string(kleurNaam(*w.winnaar())) + " wint";
+    if (!w.winnaar()) return _("Gelijkspel");
+    return taal::vul(_("%s wint"), {kleurNaam(*w.winnaar())});
 }
 
 void tekenUitslag(canvas::Canvas& c, const training::Wedstrijd& w, const Spelers& spelers) {
     wis(c);
     grond(c, kUitslagB, kUitslagH, 3);
     c.createText(kUitslagB / 2.0, kUitslagTitel, afloopTekst(w), letter(kGroot, kLicht));
-    std::string onder = "partij tot " + punten(w.regels().doel);
-    if (w.regels().beurten)
-        onder += ", hoogstens " + std::to_string(*w.regels().beurten) + " beurten";
-    c.createText(kUitslagB / 2.0, kUitslagOnder, onder, letter(kLetter, kZacht));
+    c.createText(kUitslagB / 2.0, kUitslagOnder, regelsTekst(w.regels()), letter(kLetter, kZacht));
     const double kolommen[] = {kUitslagWit, kUitslagGeel};
     for (int i = 0; i < 2; ++i) {
         const bool winnaar = w.winnaar() == i;
@@ -171,7 +194,7 @@ void tekenUitslag(canvas::Canvas& c, const training::Wedstrijd& w, const Spelers
         c.createText(kolommen[i], kUitslagNamen + 16, wieTekst(spelers[i], i == 0),
                      letter(kLetter, kZacht));
     }
-    const char* labels[] = {"Punten", "Beurten", "Moyenne", "Hoogste serie"};
+    const char* labels[] = {_("Punten"), _("Beurten"), _("Moyenne"), _("Hoogste serie")};
     for (std::size_t r = 0; r < 4; ++r) {
         const double y = kUitslagEerste + kUitslagRij * static_cast<double>(r);
         c.createText(kUitslagLabelX, y, labels[r], letter(kLetter, kZacht, canvas::Anchor::West));
@@ -183,7 +206,7 @@ void tekenUitslag(canvas::Canvas& c, const training::Wedstrijd& w, const Spelers
             c.createText(kolommen[i], y, waarden[r], letter(kLetter, kLicht));
         }
     }
-    c.createText(kUitslagB / 2.0, kUitslagH - 18, "een toets of klik sluit",
+    c.createText(kUitslagB / 2.0, kUitslagH - 18, _("een toets of klik sluit"),
                  letter(kLetter, kZacht));
 }
 

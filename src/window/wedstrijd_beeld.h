@@ -34,9 +34,13 @@ std::array<std::pair<std::string, std::string>, 3> keuzeRegels(const WedstrijdKe
 void tekenBord(canvas::Canvas& c, const training::Wedstrijd& w);
 
 // The rail's line: who plays with which ball and the target on the left, `rechts` (whose turn,
-// the computer thinking, the question before leaving) on the right.
+// the computer thinking, the question before leaving) on the right. Where the two would run into
+// each other the left one is `kort`, without the players, whom the board names too.
 std::string spelersTekst(const Spelers& spelers, const training::Regels& regels);
-void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& rechts);
+// The target and the innings' limit: "partij tot 15 punten, hoogstens 30 beurten".
+std::string regelsTekst(const training::Regels& regels);
+void tekenStrook(canvas::Canvas& c, const std::string& links, const std::string& kort,
+                 const std::string& rechts);
 
 // The summary: the winner or a draw, and both players' points, innings, averages and high runs.
 std::string afloopTekst(const training::Wedstrijd& w);

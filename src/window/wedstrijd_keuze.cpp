@@ -4,6 +4,9 @@
 #include <iterator>
 
 #include "niveau_naam.h"
+#include "taal.h"
+
+using taal::_;
 
 namespace {
 
@@ -95,6 +98,6 @@ WedstrijdKeuze::Gevolg WedstrijdKeuze::toets(const canvas::KeyEvent& k) {
 }
 
 std::string wieTekst(std::optional<biljart::Niveau> computer, bool eerste) {
-    if (computer) return std::string("computer (") + niveauNaam(*computer) + ")";
-    return eerste ? "speler" : "tweede speler";
+    if (computer) return taal::vul(_("computer (%s)"), {niveauNaam(*computer)});
+    return eerste ? _("speler") : _("tweede speler");
 }

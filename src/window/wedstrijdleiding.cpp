@@ -2,7 +2,11 @@
 
 #include "computer.h"
 #include "niveau_naam.h"
+#include "taal.h"
 #include "tekststijl.h"
+
+using taal::_;
+using taal::N_;
 
 namespace {
 
@@ -38,10 +42,10 @@ Wedstrijdleiding::Wedstrijdleiding(BiljartScherm& scherm, training::Sessie& sess
     sessie.wedstrijdVoorbij.luister([this](const training::Wedstrijd&) { toonUitslag(); });
     // The match goes on once the window has drawn the last stroke where it ended.
     scherm.schot.afgehandeld.luister([this] { sessie_.volgendeBeurt(); });
-    scherm.toetsen.voegToe(
-        {{"w", nullptr}, "W", "wedstrijd; Esc tweemaal: verlaten", [this](const canvas::KeyEvent&) {
-             openKeuze();
-         }});
+    scherm.toetsen.voegToe({{"w", nullptr},
+                            "W",
+                            N_("wedstrijd; Esc tweemaal: verlaten"),
+                            [this](const canvas::KeyEvent&) { openKeuze(); }});
 }
 
 void Wedstrijdleiding::openKeuze() {
@@ -192,22 +196,26 @@ void Wedstrijdleiding::tekenStrook() {
     const training::Spelers& spelers = sessie_.spelers();
     std::string rechts;
     if (vraagtVerlaten) {
-        rechts = "Wedstrijd verlaten? Druk nogmaals Escape";
+        rechts = _("Wedstrijd verlaten? Druk nogmaals Escape");
     } else if (sessie_.computerAanStoot() && rekent_) {
-        rechts = "De computer denkt na\u2026";
+        rechts = _("De computer denkt na\u2026");
     } else {
         const int aan = wedstrijd->aanStoot();
-        rechts = std::string("Aan stoot: ") + wedstrijdbeeld::kleurNaam(aan);
+        rechts = taal::vul(_("Aan stoot: %s"), {wedstrijdbeeld::kleurNaam(aan)});
         if (const auto& computer = spelers[static_cast<std::size_t>(aan)]) {
             rechts += " \u2014 " + wieTekst(computer, false);
         }
-        if (wedstrijd->nabeurt()) rechts += " (nabeurt)";
+        if (wedstrijd->nabeurt()) rechts += _(" (nabeurt)");
     }
     std::string links = wedstrijdbeeld::spelersTekst(spelers, wedstrijd->regels());
+    std::string kort = wedstrijdbeeld::regelsTekst(wedstrijd->regels());
     if (sessie_.mensenStrooien()) {
-        links += std::string("   echte stoot: ") + niveauNaam(sessie_.wedstrijdNiveau());
+        const std::string echt =
+            taal::vul(_("   echte stoot: %s"), {niveauNaam(sessie_.wedstrijdNiveau())});
+        links += echt;
+        kort += echt;
     }
-    wedstrijdbeeld::tekenStrook(strook, links, rechts);
+    wedstrijdbeeld::tekenStrook(strook, links, kort, rechts);
 }
 
 void Wedstrijdleiding::toonUitslag() {

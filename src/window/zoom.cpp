@@ -1,12 +1,16 @@
 #include "zoom.h"
 
+#include "taal.h"
+
+using taal::N_;
+
 Zoom::Zoom(BiljartScherm& scherm) : scherm_(scherm) {
     scherm.toetsen.voegToe(
-        {{"plus", nullptr}, "Ctrl +", "groter (1,5x, 2x)", [this](const canvas::KeyEvent& k) {
+        {{"plus", nullptr}, "Ctrl +", N_("groter (1,5x, 2x)"), [this](const canvas::KeyEvent& k) {
              groter(k);
          }});
     scherm.toetsen.voegToe(
-        {{"minus", nullptr}, "Ctrl -", "kleiner", [this](const canvas::KeyEvent& k) {
+        {{"minus", nullptr}, "Ctrl -", N_("kleiner"), [this](const canvas::KeyEvent& k) {
              kleiner(k);
          }});
 }

@@ -62,6 +62,7 @@ constexpr PictureCase kPictures[] = {
     {"halvewittedoel", Format::Gif, 118, 79, Clear::Outside},
     {"grwit", Format::PngPalette, 83, 43, Clear::Outside},
     {"balwit", Format::PngRgba, 18, 18, Clear::Outside},
+    {"speed", Format::PngRgb, 70, 15, Clear::Opaque},
 };
 
 // Test listings name the picture rather than dumping the parameter's bytes.
@@ -128,7 +129,7 @@ std::string describe(const Rgba& p) {
 
 // ---------------------------------------------------------------------------
 
-TEST(Catalogue, HoldsExactlyTheTwentyThreePicturesOnceEach) {
+TEST(Catalogue, HoldsExactlyTheTwentyFourPicturesOnceEach) {
     std::set<std::string_view> names;
     for (const assets::Asset& a : assets::all()) {
         EXPECT_TRUE(names.insert(a.name).second) << "twice: " << a.name;
@@ -498,29 +499,39 @@ TEST(Buttons, EachCarriesItsOwnText) {
 
 // ---------------------------------------------------------------------------
 
+// The speed bar in each language: its word spans the bar, the shorter English one less of it.
+struct SpeedBarCase {
+    const char* name;
+    int leftBefore, rightAfter;  // px, the white letters start left of and end right of these
+};
+constexpr SpeedBarCase kSpeedBars[] = {{"snelheid", 10, 59}, {"speed", 20, 49}};
+
 TEST(SpeedBar, BlackBarWithWhiteLettersAcrossItsWidth) {
-    const DecodedPicture pic = decodeOrFail("snelheid");
-    ASSERT_EQ(pic.width(), 70);
-    ASSERT_EQ(pic.height(), 15);
-    int white = 0, left = 70, right = -1;
-    for (int y = 0; y < 15; ++y) {
-        for (int x = 0; x < 70; ++x) {
-            const Rgba p = pic.at(x, y);
-            EXPECT_EQ(p.r, p.g);  // black and white only, shades of grey at the edges
-            EXPECT_EQ(p.g, p.b);
-            if (p.luma() > 200) {
-                ++white;
-                left = std::min(left, x);
-                right = std::max(right, x);
+    for (const SpeedBarCase& c : kSpeedBars) {
+        SCOPED_TRACE(c.name);
+        const DecodedPicture pic = decodeOrFail(c.name);
+        ASSERT_EQ(pic.width(), 70);
+        ASSERT_EQ(pic.height(), 15);
+        int white = 0, left = 70, right = -1;
+        for (int y = 0; y < 15; ++y) {
+            for (int x = 0; x < 70; ++x) {
+                const Rgba p = pic.at(x, y);
+                EXPECT_EQ(p.r, p.g);  // black and white only, shades of grey at the edges
+                EXPECT_EQ(p.g, p.b);
+                if (p.luma() > 200) {
+                    ++white;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
             }
         }
+        for (auto [x, y] : {std::pair{0, 0}, {69, 0}, {0, 14}, {69, 14}, {35, 0}, {35, 14}})
+            EXPECT_LT(pic.at(x, y).luma(), 20) << x << "," << y;
+        EXPECT_GT(white, 80);
+        EXPECT_LT(white, 70 * 15 / 3) << "letters should be outlines, not a white bar";
+        EXPECT_LT(left, c.leftBefore);
+        EXPECT_GT(right, c.rightAfter);
     }
-    for (auto [x, y] : {std::pair{0, 0}, {69, 0}, {0, 14}, {69, 14}, {35, 0}, {35, 14}})
-        EXPECT_LT(pic.at(x, y).luma(), 20) << x << "," << y;
-    EXPECT_GT(white, 80);
-    EXPECT_LT(white, 70 * 15 / 3) << "letters should be outlines, not a white bar";
-    EXPECT_LT(left, 10);
-    EXPECT_GT(right, 59);
 }
 
 // ---------------------------------------------------------------------------

@@ -127,6 +127,7 @@ TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
         verwacht.push_back(t.label);
         verwacht.push_back(t.uitleg);
     }
+    verwacht.push_back("taal: die van de locale (LANGUAGE=en: Engels)");
     verwacht.push_back("een toets of klik sluit de hulp");
     EXPECT_EQ(teksten, verwacht);
     const auto plek = s.placementOf(hulp.vlak);

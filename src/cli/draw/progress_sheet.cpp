@@ -31,9 +31,13 @@ std::unique_ptr<canvas::Window> progressSheet(const std::string& db, const std::
     const int height = voortgang::hoogte(figures.verloop.size());
     auto window = std::make_unique<canvas::Window>(canvas::WindowConfig{"progress", width, height});
     canvas::Canvas& sheet = window->addCanvas(0, 0, width, height, tekststijl::kGrond);
-    voortgang::teken(sheet, figures, height, [&names](const std::string& id) {
+    // Only the drills' names follow the language: the plot's own words are the same in every
+    // language, as the tool's other texts, while the window says them in the player's.
+    const bool nederlands = taal::huidig() == taal::kBron;
+    const taal::Brontaal bron;
+    voortgang::teken(sheet, figures, height, [&names, nederlands](const std::string& id) {
         const training::Oefening* d = names.oefening(id);
-        return d ? taal::tweetalig(d->nl, d->en) : id;
+        return d ? (nederlands ? d->nl : d->en) : id;
     });
     return window;
 }

@@ -68,7 +68,7 @@ void Hulp::maak() {
     const double stap = regel(rijen);
     double y = kKop + stap / 2;
     for (const Toets& t : scherm_.toetsen.rijen()) {
-        vlak.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
+        vlak.createText(kLabelX, y, _(t.label), letter(kLicht, canvas::Anchor::West));
         vlak.createText(kUitlegX, y, _(t.uitleg), letter(kZacht, canvas::Anchor::West));
         y += stap;
     }

@@ -14,6 +14,7 @@
 #include "sessie.h"
 #include "spel.h"
 #include "sporen.h"
+#include "tafel_keuze.h"
 #include "voorbeeld.h"
 #include "voortgang_overzicht.h"
 #include "wedstrijdleiding.h"
@@ -38,6 +39,7 @@ struct AlleDelen {
           melding(s, opnemer),
           voortgang(s, opnemer, sessie),
           wedstrijd(s, sessie),
+          tafelKeuze(s),
           hulp(s) {}
 
     training::Sessie sessie;
@@ -53,6 +55,7 @@ struct AlleDelen {
     GeschiedenisMelding melding;
     VoortgangOverzicht voortgang;
     Wedstrijdleiding wedstrijd;
+    TafelKeuze tafelKeuze;
     Hulp hulp;
 };
 

@@ -111,6 +111,7 @@ struct SchotKlaar {
     std::string patroon;
     // The margin of the stroke meant, as at its launch.
     std::optional<biljart::Marge> marge;
+    biljart::TafelSoort tafel = biljart::TafelSoort::standaard;  // the table it was played on
 };
 
 // Balls put somewhere other than by a shot: by hand, back by the undo, or to the start.

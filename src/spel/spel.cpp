@@ -355,7 +355,7 @@ Uitslag Spel::rondAf() {
     const SchotKlaar einde{lopend.gespeeld,    lopend.bedoeld, rollen.stootbal,
                            lopend.van,         stand(),        lopend.bron,
                            lopend.stappen,     uitslag,        std::move(verloop),
-                           std::move(patroon), lopend.marge};
+                           std::move(patroon), lopend.marge,   tafelSoort()};
     if (voorHerhaling_) {
         rek = voorHerhaling_->rek;
         if (echt_) echt_->neemOver(*voorHerhaling_->echt);

@@ -60,11 +60,17 @@ e2e_close_game || status=$?
 [ ! -s "$E2E_TMP/game.err" ] || e2e_fail "the game said: $(cat "$E2E_TMP/game.err")"
 shots=$(XDG_DATA_HOME=$E2E_DATA HOME=$E2E_HOME "$E2E_SIM" history --json)
 python3 -c '
-import json, sys
+import json, subprocess, sys
 shots = json.loads(sys.argv[1])
 assert len(shots) == 1 and shots[0]["carom"], shots
-' "$shots" || e2e_fail "the history does not hold the Hint's carom: $shots"
-e2e_log "ok: the Hint scored a carom"
+# Its job names the real table, and the tool plays it there to the same balls.
+job = shots[0]["job"]
+assert job["table"] == "real", job
+a = json.loads(subprocess.run([sys.argv[2], "batch"], input=json.dumps(job) + "\n",
+                              capture_output=True, text=True, check=True).stdout)
+assert a["yellow"] + a["white"] + a["red"] == shots[0]["after"], (a, shots[0]["after"])
+' "$shots" "$E2E_SIM" || e2e_fail "the history does not hold the Hint's carom on the real table: $shots"
+e2e_log "ok: the Hint scored a carom, recorded on the real table"
 
 e2e_start_game SDL_AUDIODRIVER=dummy
 e2e_wait_for "the real table's line after a restart" 10 test "$(line_pixels)" -gt 20

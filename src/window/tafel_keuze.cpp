@@ -7,6 +7,9 @@
 namespace {
 
 constexpr double kLettergrootte = 8;  // points, as the frame's other lines
+// px, between the top rail's middle diamond and the next to the right, clear of the numbers the
+// corner-five system writes at the diamonds
+constexpr double kRegelX = 426;
 // The real balls over the standard table's, whose pictures are two of its radii across.
 constexpr double kEchteBalSchaal = 2 * biljart::echtpx::kStraal / biljart::kRaakAfstand;
 
@@ -39,8 +42,7 @@ void TafelKeuze::toon(biljart::TafelSoort soort) {
     regel.clear();
     scherm_.setShown(regel, echt);
     if (echt) {
-        tekststijl::opRail(regel, scherm::kBreedte / 2.0, scherm::kRailStrook / 2.0,
-                           "Echte tafel (F3: standaard)",
+        tekststijl::opRail(regel, kRegelX, scherm::kRailStrook / 2.0, "Echte tafel",
                            tekststijl::letter(kLettergrootte, tekststijl::kOpRail));
     }
     scherm_.refresh();

@@ -13,6 +13,7 @@
 #include "oefen_lijst.h"
 #include "oefenbord.h"
 #include "sporen.h"
+#include "systeem_weergave.h"
 #include "tafel_keuze.h"
 #include "voorbeeld.h"
 #include "voortgang_overzicht.h"
@@ -33,6 +34,7 @@ void voegTrainingToe(BiljartScherm& s, training::Sessie& sessie, geschiedenis::O
     s.voegToe<VoortgangOverzicht>(s, opnemer, sessie);
     s.voegToe<Wedstrijdleiding>(s, sessie);
     s.voegToe<TafelKeuze>(s);
+    s.voegToe<SysteemWeergave>(s);
     s.voegToe<Hulp>(s);
 }
 

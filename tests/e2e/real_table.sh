@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real table on a real display, with HOME in the test's folder: F3 puts the real table on
 # the frame's line and draws the balls smaller; the start position's Hint is found and played in
-# training mode, and the history records its carom; the game closed and started again with the same HOME is
-# still on the real table; F3 goes back to the standard table, and the next start is there.
+# training mode, and the history records its carom on the real table, a job the tool plays to the
+# same balls; the game closed and started again with the same HOME is still on the real table;
+# F3 goes back to the standard table, and the settings say so.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_time_limit 280

@@ -14,6 +14,7 @@
 #include "sessie.h"
 #include "spel.h"
 #include "sporen.h"
+#include "systeem_weergave.h"
 #include "tafel_keuze.h"
 #include "voorbeeld.h"
 #include "voortgang_overzicht.h"
@@ -40,6 +41,7 @@ struct AlleDelen {
           voortgang(s, opnemer, sessie),
           wedstrijd(s, sessie),
           tafelKeuze(s),
+          systeem(s),
           hulp(s) {}
 
     training::Sessie sessie;
@@ -56,6 +58,7 @@ struct AlleDelen {
     VoortgangOverzicht voortgang;
     Wedstrijdleiding wedstrijd;
     TafelKeuze tafelKeuze;
+    SysteemWeergave systeem;
     Hulp hulp;
 };
 

@@ -14,6 +14,7 @@
 #include "biljart_scherm.h"
 #include "canvas/toolkit.h"
 #include "geschiedenis.h"
+#include "instellingen_bewaarder.h"
 #include "mixer_click.h"  // the click through the sound card
 #include "oefeningen.h"
 #include "opnemer.h"
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
         if (metGeschiedenis(argc, argv)) {
             opnemer.open(geschiedenis::standaardPad(), std::cerr);
         }
+        // The table, the level and the realistic stroke as the player left them, put on the
+        // model once every part listens.
+        geschiedenis::InstellingenBewaarder instellingen(
+            spel, sessie, geschiedenis::instellingenPad(), std::cerr);
         canvas::SdlBackend scherm_op_display(scherm);
         scherm.run();
     } catch (const SoundStartError& e) {

@@ -196,7 +196,8 @@ std::int64_t Geschiedenis::schrijf(Sessie& sessie, Schot& schot) {
 
     sql::Stmt st(*db_, R"(INSERT INTO shots (session, time, drill, cue_ball, balls_before, op,
         stroke, played, stray, cushions, red, yellow, red_yellow, carom, point, balls_after,
-        pattern, margin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
+        pattern, margin, table_model)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?))");
     const auto tekstOfNull = [](const std::string& s) {
         return s.empty() ? std::nullopt : std::optional<std::string>(s);
     };
@@ -209,7 +210,7 @@ std::int64_t Geschiedenis::schrijf(Sessie& sessie, Schot& schot) {
     st.bind(12, std::int64_t{schot.geel}).bind(13, std::int64_t{schot.roodGeel});
     st.bind(14, std::int64_t{schot.carambole}).bind(15, std::int64_t{schot.punt});
     st.bind(16, ballenJson(schot.naar).dump()).bind(17, tekstOfNull(schot.patroon));
-    st.bind(18, schot.marge);
+    st.bind(18, schot.marge).bind(19, std::string(biljart::naamEngels(schot.tafel)));
     st.step();
     const std::int64_t schotId = sqlite3_last_insert_rowid(db_->get());
     t.commit();
@@ -245,8 +246,8 @@ std::vector<Sessie> Geschiedenis::sessies() {
 std::vector<Schot> Geschiedenis::schoten(std::optional<std::int64_t> sessie) {
     std::vector<Schot> uit;
     sql::Stmt st(*db_, R"(SELECT id, session, time, drill, cue_ball, balls_before, stroke, played,
-        stray, cushions, red, yellow, red_yellow, carom, point, balls_after, pattern, margin
-        FROM shots WHERE ?1 IS NULL OR session = ?1 ORDER BY id)");
+        stray, cushions, red, yellow, red_yellow, carom, point, balls_after, pattern, margin,
+        table_model FROM shots WHERE ?1 IS NULL OR session = ?1 ORDER BY id)");
     st.bind(1, sessie);
     while (st.step()) {
         Schot s;
@@ -271,6 +272,8 @@ std::vector<Schot> Geschiedenis::schoten(std::optional<std::int64_t> sessie) {
         s.naar = ballenUit(Json::parse(st.tekst(15)));
         s.patroon = st.tekst(16);
         if (!st.isNull(17)) s.marge = st.reeel(17);
+        s.tafel =
+            st.tekst(18) == "real" ? biljart::TafelSoort::echt : biljart::TafelSoort::standaard;
         uit.push_back(std::move(s));
     }
     return uit;

@@ -13,6 +13,7 @@
 #include "ballen.h"
 #include "slag.h"
 #include "sqlite.h"
+#include "tafel.h"
 
 // The training history: the sessions of training mode and every shot they counted, in an SQLite
 // file that outlives the window. Plain C++ over SQLite's C interface, no window.
@@ -54,6 +55,7 @@ struct Schot {
     std::string patroon;          // the route in words, where known
     std::optional<double> marge;  // the intended stroke's margin at the level, where known
     biljart::Stand naar{};        // the balls after
+    biljart::TafelSoort tafel = biljart::TafelSoort::standaard;  // the table it was played on
     friend bool operator==(const Schot&, const Schot&) = default;
 };
 

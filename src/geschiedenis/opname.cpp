@@ -19,6 +19,7 @@ Schot schotUit(const spel::SchotKlaar& k) {
     if (k.verloop) s.patroon = training::routeTekst(training::routeVan(*k.verloop));
     if (k.marge) s.marge = k.marge->aandeel;
     s.naar = k.naar;
+    s.tafel = k.tafel;
     return s;
 }
 

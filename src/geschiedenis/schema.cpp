@@ -66,7 +66,13 @@ CREATE TABLE matches (
 );
 )";
 
-constexpr const char* kStappen[] = {kNaarV1, kNaarV2, kNaarV3};  // step i leads to version i + 1
+// Each shot's table ("standard" or "real"); the shots before it were all on the standard table.
+constexpr const char* kNaarV4 = R"(
+ALTER TABLE shots ADD COLUMN table_model TEXT NOT NULL DEFAULT 'standard';
+)";
+
+constexpr const char* kStappen[] = {kNaarV1, kNaarV2, kNaarV3,
+                                    kNaarV4};  // step i leads to version i + 1
 static_assert(std::size(kStappen) == kVersie);
 
 }  // namespace

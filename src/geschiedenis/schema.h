@@ -11,7 +11,7 @@
 //            for the per-drill totals.
 namespace geschiedenis {
 
-inline constexpr int kVersie = 3;
+inline constexpr int kVersie = 4;
 
 // Brings the file up to `tot` (at most kVersie) from whatever version it holds, in one
 // transaction. A file newer than `tot` is left as it is and answered with its version.

@@ -48,6 +48,8 @@ const char* opVan(const Stoot& stoot) {
 Json job(const Schot& schot) {
     Json j = {{"op", opVan(schot.gespeeld)}, {"pos", ballenJson(schot.van)}};
     j.update(stootJson(schot.gespeeld));
+    // The tool plays a job on the standard table unless it names the real one.
+    if (schot.tafel == biljart::TafelSoort::echt) j["table"] = biljart::naamEngels(schot.tafel);
     return j;
 }
 

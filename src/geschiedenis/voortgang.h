@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@ struct Verloop {
     int punten = 0;
 };
 
-// The drills played since `vanaf` (ms), the most recently played first.
-std::vector<Verloop> verloop(Geschiedenis& g, std::int64_t vanaf);
+// The drills played since `vanaf` (ms), the most recently played first; with `tafel`, only the
+// shots played on that table count.
+std::vector<Verloop> verloop(Geschiedenis& g, std::int64_t vanaf,
+                             std::optional<biljart::TafelSoort> tafel = std::nullopt);
 // The number of the local day of `ms`, as Dag::nummer counts.
 int dagNummer(Geschiedenis& g, std::int64_t ms);
 
@@ -37,6 +40,9 @@ struct SessieCijfers {
     double moyenne() const { return beurten == 0 ? 0.0 : static_cast<double>(punten) / beurten; }
 };
 
-std::vector<SessieCijfers> sessieCijfers(Geschiedenis& g);
+// Every session's figures; with `tafel`, from its shots on that table only, and a session all of
+// whose shots were on the other table left out.
+std::vector<SessieCijfers> sessieCijfers(Geschiedenis& g,
+                                         std::optional<biljart::TafelSoort> tafel = std::nullopt);
 
 }  // namespace geschiedenis

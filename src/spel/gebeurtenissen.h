@@ -12,6 +12,7 @@
 #include "rekenen.h"
 #include "slag.h"
 #include "spoor.h"
+#include "tafel.h"
 
 // What the game model tells its listeners. Balls are named by colour; every position list is in
 // the balls' order (biljart::Stand).
@@ -53,6 +54,7 @@ struct Sleep {
     biljart::Punt eind{};
     double wg = 46.0;               // px, cue ball to the other object ball (at the start position)
     double wr = 344.4850649883098;  // px, cue ball to red
+    biljart::Tip tip{};             // panel px, the tip the real table strikes a drag shot with
 };
 
 // The aim and object ball that belong to the undo's snapshot of the positions. Every shot and
@@ -82,6 +84,9 @@ struct Lancering {
     Rekenen toestand;
     Ongedaan ongedaan;
     Sleep sleep;
+    // On the real table its model right after the launch (`toestand` is then unused); none on
+    // the standard table.
+    std::shared_ptr<const biljart::Tafel> echteToestand;
 };
 
 struct StapGezet {
@@ -106,6 +111,7 @@ struct SchotKlaar {
     std::string patroon;
     // The margin of the stroke meant, as at its launch.
     std::optional<biljart::Marge> marge;
+    biljart::TafelSoort tafel = biljart::TafelSoort::standaard;  // the table it was played on
 };
 
 // Balls put somewhere other than by a shot: by hand, back by the undo, or to the start.

@@ -22,7 +22,8 @@
 //                     with it (the aim panel shows the balls in their new roles);
 //   niveauGewijzigd   the player's level changed;
 //   robuustGewijzigd  the robust advice was switched on or off;
-//   handwerkGewijzigd the undo, the reset, the demo and placing by hand were switched on or off.
+//   handwerkGewijzigd the undo, the reset, the demo and placing by hand were switched on or off;
+//   tafelGewijzigd    the shots play on the other table from now on (the balls may have moved).
 // The window's views and parts and the training session listen; the model never calls them.
 #include <array>
 #include <memory>
@@ -41,7 +42,9 @@
 #include "signaal.h"
 #include "slag.h"
 #include "spoor.h"
+#include "standaard_tafel.h"
 #include "stootmaat.h"
+#include "tafel.h"
 #include "telling.h"
 
 namespace spel {
@@ -111,6 +114,7 @@ public:
     Signaal<biljart::Niveau> niveauGewijzigd;
     Signaal<bool> robuustGewijzigd;
     Signaal<bool> handwerkGewijzigd;
+    Signaal<biljart::TafelSoort> tafelGewijzigd;
 
     // The counters of caroms, three-cushion points and turns: the first listener of `klaar`.
     Telling telling;
@@ -156,6 +160,17 @@ public:
     bool handwerk() const { return handwerk_; }
     void zetHandwerk(bool aan);
 
+    // --- the table ---
+    // The standard table plays on `rek` itself, step by step as it always has; the real table
+    // is a model of its own behind the table interface. Everything below plays on the chosen one.
+    biljart::TafelSoort tafelSoort() const;
+    biljart::Tafel& tafel();
+    const biljart::Tafel& tafel() const;
+    // Plays on the other table from now on: the balls stay where they lie where they may lie
+    // on it (its balls' size), else they go to the start position. False, with nothing changed,
+    // while a shot runs; tells tafelGewijzigd when the table changed.
+    bool kiesTafel(biljart::TafelSoort soort);
+
     // --- drag ---
     void meetAfstanden();
     // The drag line now ends at `p`: which object ball it reaches.
@@ -168,7 +183,9 @@ public:
     void speelSleep(Bron bron);  // towards sleep.eind at the panel's speed
     // Puts the game back as it was right after that launch and plays it again; when it has
     // ended, everything is as it was before the replay: a replay shows a shot, it moves nothing.
-    void herhaal(const Lancering& lancering);
+    // False, with nothing played, while a shot runs or when it was launched on the other table.
+    bool herhaal(const Lancering& lancering);
+    bool kanHerhalen(const Lancering& lancering) const;
     // One step of the running shot; false once it has come to rest.
     bool stap();
     // Ends the shot that has come to rest: what it scored; its counters clear for the next.
@@ -190,9 +207,9 @@ public:
 
     // --- advice ---
     // The searches' trials are never heard: hold this around a search.
-    [[nodiscard]] biljart::GeluidUit stil() { return biljart::GeluidUit(rek); }
+    [[nodiscard]] biljart::GeluidUit stil() { return biljart::GeluidUit(tafel()); }
     // Whether the shots are heard (a search holds them silent while it runs).
-    void zetGeluid(bool aan) { rek.geluid = aan; }
+    void zetGeluid(bool aan) { tafel().zetGeluid(aan); }
     Slag zoekSchot();
     TipKaart tipKaart();
     std::pair<double, double> besteRichtingen();
@@ -207,8 +224,10 @@ public:
     biljart::Spoor voorspel(const Slag& slag) const;
     // A stroke or a drag shot from where the balls lie, in a player's units (stootmaat.h).
     biljart::Stootmaat maat(const Gespeeld& schot) const;
-    // A copy of the simulation launched with `slag` from where the balls lie.
+    // A copy of the standard table's simulation launched with `slag` from where the balls lie.
     Rekenen gelanceerd(const Slag& slag) const;
+    // A silent copy of the chosen table launched with `slag` from where the balls lie.
+    std::unique_ptr<biljart::Tafel> tafelGelanceerd(const Slag& slag) const;
     // The track of a launched simulation, in colours.
     biljart::Spoor spoorVan(const Rekenen& gelanceerd) const;
 
@@ -219,7 +238,10 @@ private:
         Stand van;
         Bron bron;
         std::optional<biljart::Marge> marge;
-        biljart::SpoorOpname opname;  // the shot's record, step by step
+        // The shot's record: step by step on the standard table; the real table's, worked out
+        // at the launch.
+        std::optional<biljart::SpoorOpname> opname;
+        std::shared_ptr<const biljart::Spoor> echtVerloop;
         long stappen = 0;
     };
     void begin(Gespeeld gespeeld, Gespeeld bedoeld, const Stand& van, Bron bron);
@@ -231,13 +253,23 @@ private:
     // Every search takes the undo's snapshot, with the aim and object ball it searched at.
     void zoekSnapshot();
     Slag naarVelden(Slag slag) const;
+    // The balls of the chosen table at `velden` (in its fields), at rest.
+    void zetVelden(const Stand& velden);
+    // The track of the shot just launched on the chosen table, in colours.
+    biljart::Spoor spoorNaLancering() const;
+    // Where the balls may lie on the chosen table.
+    biljart::Ligfout ligfout(const Stand& stand) const;
 
+    // The real table while it is chosen; none: the standard table, `rek` itself.
+    std::unique_ptr<biljart::Tafel> echt_;
+    biljart::StandaardTafel standaard_{rek};
     std::optional<Lopend> lopend_;
     // Whether the undo's snapshot holds where a shot started (a search takes it too).
     bool snapshotVanSchot_ = false;
     // The game as it stood when a replay began, put back when it ends.
     struct VoorHerhaling {
         Rekenen rek;
+        std::unique_ptr<biljart::Tafel> echt;
         Rollen rollen;
         Ongedaan ongedaan;
         Sleep sleep;

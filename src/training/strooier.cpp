@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "echte_stoot.h"
+#include "echte_tafel_stoot.h"
 
 namespace training {
 
@@ -14,16 +15,24 @@ double afstand(biljart::Punt a, biljart::Punt b) { return std::hypot(a.x - b.x, 
 spel::Gespeeld strooi(const spel::Spel& spel, const spel::Gespeeld& bedoeld,
                       const biljart::Stand& van, const biljart::Spreiding& spreiding,
                       std::uint64_t zaad, std::uint64_t& volgende) {
+    const bool echt = spel.tafelSoort() == biljart::TafelSoort::echt;
+    const biljart::EchteSpreiding echteSpreiding = biljart::echteSpreidingVan(spel.niveau());
     if (const auto* slag = std::get_if<biljart::Slag>(&bedoeld)) {
         // Strayed and checked on the simulation's fields, where the cue ball is white's.
         biljart::Slag inVelden = *slag;
         inVelden.doel = spel.rollen.veld(slag->doel);
         biljart::Slag gespeeld =
-            strooi(inVelden, spreiding, zaad, volgende, Rekenen(spel.rollen.velden(van)));
+            echt ? strooi(inVelden, echteSpreiding, zaad, volgende, spel.rollen.velden(van))
+                 : strooi(inVelden, spreiding, zaad, volgende, Rekenen(spel.rollen.velden(van)));
         gespeeld.doel = slag->doel;
         return gespeeld;
     }
     const biljart::Punt stoot = biljart::punt(van, spel.rollen.stootbal);
+    if (echt) {
+        // The model strikes a drag shot with its own tip: the direction and speed stray here.
+        const EchteSleep meant{std::get<biljart::Sleepschot>(bedoeld), spel.sleep.tip};
+        return strooi(meant, stoot, echteSpreiding, zaad, volgende).schot;
+    }
     const double naarRood = afstand(stoot, biljart::punt(van, biljart::Bal::rood));
     const double naarTweede = afstand(stoot, biljart::punt(van, spel.rollen.tweede()));
     return strooi(std::get<biljart::Sleepschot>(bedoeld), stoot, std::min(naarRood, naarTweede),

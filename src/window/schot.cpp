@@ -63,6 +63,8 @@ void Schotbediening::loslaten(const Paar&) {
 bool Schotbediening::speelOpnieuw(const spel::Lancering& lancering, double tikMs) {
     // Never under a running shot or a search, nor in the middle of a drag or a placement.
     if (spel_.rolt() || zoeken_.zoekend > 0 || venster_.anyButtonHeld()) return false;
+    // A shot of the other table is not played here.
+    if (!spel_.kanHerhalen(lancering)) return false;
     advies_.vergeetHints(paneel_);
     advies_.wisTipKaart(paneel_);
     blokkeerboventafel();

@@ -26,18 +26,19 @@ void TafelZicht::tekenBallen(const biljart::Stand& stand) {
     canvas.remove(witschaduw);
     canvas.remove(roodschaduw);
     canvas.remove(geelschaduw);
-    witschaduw =
-        canvas.createPicture(w.x + scherm::kSchaduw, w.y + scherm::kSchaduw, beelden_.schaduw);
-    roodschaduw =
-        canvas.createPicture(r.x + scherm::kSchaduw, r.y + scherm::kSchaduw, beelden_.schaduw);
-    geelschaduw =
-        canvas.createPicture(g.x + scherm::kSchaduw, g.y + scherm::kSchaduw, beelden_.schaduw);
+    const auto teken = [this](double x, double y, const canvas::Image& beeld) {
+        if (balSchaal == 1) return canvas.createPicture(x, y, beeld);
+        return canvas.createPicture(canvas::Picture{x, y, beeld, {balSchaal, 1}});
+    };
+    witschaduw = teken(w.x + scherm::kSchaduw, w.y + scherm::kSchaduw, beelden_.schaduw);
+    roodschaduw = teken(r.x + scherm::kSchaduw, r.y + scherm::kSchaduw, beelden_.schaduw);
+    geelschaduw = teken(g.x + scherm::kSchaduw, g.y + scherm::kSchaduw, beelden_.schaduw);
     canvas.remove(wit);
     canvas.remove(geel);
     canvas.remove(rood);
-    wit = canvas.createPicture(w.x, w.y, beelden_.wittebal);
-    geel = canvas.createPicture(g.x, g.y, beelden_.gelebal);
-    rood = canvas.createPicture(r.x, r.y, beelden_.rodebal);
+    wit = teken(w.x, w.y, beelden_.wittebal);
+    geel = teken(g.x, g.y, beelden_.gelebal);
+    rood = teken(r.x, r.y, beelden_.rodebal);
     for (const Koppeling& k : koppelingen) {
         canvas.attach(bal(k.perRol ? rollen.kleur(k.bal) : k.bal), k.input, k.handler);
     }

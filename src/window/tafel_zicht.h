@@ -65,6 +65,9 @@ public:
     // The left press on every new ghost circle and aim line.
     canvas::Handler spookDruk;
 
+    // The balls' pictures and shadows drawn at this size: the real table's balls are smaller.
+    double balSchaal = 1;
+
     canvas::Canvas& canvas;
     canvas::Handle laken = 0;  // the cloth picture: tracks lie just above it
     canvas::Handle witschaduw = 0, roodschaduw = 0, geelschaduw = 0;

@@ -14,6 +14,8 @@
 #include "oefen_lijst.h"
 #include "oefenbord.h"
 #include "sporen.h"
+#include "systeem_weergave.h"
+#include "tafel_keuze.h"
 #include "voorbeeld.h"
 #include "voortgang_overzicht.h"
 #include "wedstrijdleiding.h"
@@ -33,6 +35,8 @@ void voegTrainingToe(BiljartScherm& s, training::Sessie& sessie, geschiedenis::O
     s.voegToe<GeschiedenisMelding>(s, opnemer);
     s.voegToe<VoortgangOverzicht>(s, opnemer, sessie);
     s.voegToe<Wedstrijdleiding>(s, sessie);
+    s.voegToe<TafelKeuze>(s);
+    s.voegToe<SysteemWeergave>(s);
     s.voegToe<Hulp>(s);
 }
 

@@ -45,7 +45,9 @@ void VoortgangOverzicht::teken() {
         vlak.createText(kB / 2.0, kH / 2.0, _("Geen geschiedenis: uitgeschakeld of niet te openen"),
                         letter(tekststijl::kZacht));
     } else {
-        voortgang::Cijfers cijfers = voortgang::lees(*g, geschiedenis::nuMs());
+        // The progress on the table in use: the other table's shots are another game.
+        voortgang::Cijfers cijfers =
+            voortgang::lees(*g, geschiedenis::nuMs(), "", scherm_.spel.tafelSoort());
         if (cijfers.verloop.size() > kOefeningen) cijfers.verloop.resize(kOefeningen);
         // The drill's Dutch name where the library still holds it, else its id.
         voortgang::teken(vlak, cijfers, kH, [this](const std::string& id) {

@@ -58,13 +58,14 @@ void kader(canvas::Canvas& vlak, canvas::Box r) {
 
 }  // namespace
 
-Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& oefening) {
+Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& oefening,
+             std::optional<biljart::TafelSoort> tafel) {
     Cijfers c;
-    c.verloop = geschiedenis::verloop(g, nu - std::int64_t{kDagen} * 86'400'000);
+    c.verloop = geschiedenis::verloop(g, nu - std::int64_t{kDagen} * 86'400'000, tafel);
     if (!oefening.empty()) {
         std::erase_if(c.verloop, [&](const auto& v) { return v.oefening != oefening; });
     }
-    c.sessies = geschiedenis::sessieCijfers(g);
+    c.sessies = geschiedenis::sessieCijfers(g, tafel);
     if (c.sessies.size() > kSessies) c.sessies.erase(c.sessies.begin(), c.sessies.end() - kSessies);
     c.vandaag = geschiedenis::dagNummer(g, nu);
     return c;

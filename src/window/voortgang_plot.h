@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ struct Cijfers {
     int vandaag = 0;                                   // the day's number (Dag::nummer)
 };
 
-// The figures of the last kDagen days up to `nu` (ms): every drill, or only `oefening`.
-Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& oefening = "");
+// The figures of the last kDagen days up to `nu` (ms): every drill, or only `oefening`; every
+// table's shots, or only those of `tafel`.
+Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& oefening = "",
+             std::optional<biljart::TafelSoort> tafel = std::nullopt);
 
 // The height that shows `oefeningen` drills.
 int hoogte(std::size_t oefeningen);

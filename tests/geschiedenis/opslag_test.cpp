@@ -138,6 +138,7 @@ TEST_P(Migratie, FromEveryEarlierVersion) {
     if (van > 0) {
         EXPECT_EQ(na.front().naar, (biljart::Stand{6, 5, 4, 3, 2, 1}));
         EXPECT_FALSE(na.front().marge.has_value());
+        EXPECT_EQ(na.front().tafel, biljart::TafelSoort::standaard);  // before the real table
         EXPECT_EQ(g->totalen().at(0).schoten, 2);
     }
 }

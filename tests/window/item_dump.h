@@ -60,7 +60,9 @@ inline std::string vorm(const BiljartScherm& s, const canvas::Shape& shape) {
                " width=" + getal(st.outlineWidth);
     };
     if (const auto* p = std::get_if<canvas::Picture>(&shape)) {
-        return "picture " + beeldNaam(s, p->image);
+        // Only a picture drawn at another size says so: the recorded lists have none.
+        return "picture " + beeldNaam(s, p->image) +
+               (p->style.scale != 1 ? " scale=" + getal(p->style.scale) : "");
     }
     if (const auto* o = std::get_if<canvas::Oval>(&shape)) return "oval" + schaal(o->style);
     if (const auto* r = std::get_if<canvas::Rectangle>(&shape)) {

@@ -15,6 +15,8 @@
 #include "sessie.h"
 #include "spel.h"
 #include "sporen.h"
+#include "systeem_weergave.h"
+#include "tafel_keuze.h"
 #include "voorbeeld.h"
 #include "voortgang_overzicht.h"
 #include "wedstrijdleiding.h"
@@ -40,6 +42,8 @@ struct AlleDelen {
           melding(s, opnemer),
           voortgang(s, opnemer, sessie),
           wedstrijd(s, sessie),
+          tafelKeuze(s),
+          systeem(s),
           hulp(s) {}
 
     training::Sessie sessie;
@@ -56,6 +60,8 @@ struct AlleDelen {
     GeschiedenisMelding melding;
     VoortgangOverzicht voortgang;
     Wedstrijdleiding wedstrijd;
+    TafelKeuze tafelKeuze;
+    SysteemWeergave systeem;
     Hulp hulp;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "echte_tafel.h"
+#include "taal.h"
 #include "tekststijl.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string getal(double x) {
 SysteemWeergave::SysteemWeergave(BiljartScherm& scherm) : scherm_(scherm) {
     scherm.toetsen.voegToe({{"s", nullptr},
                             "S",
-                            "hoek-vijf systeem (Shift+S: speel)",
+                            taal::N_("hoek-vijf systeem (Shift+S: speel)"),
                             [this](const canvas::KeyEvent& k) {
                                 if (k.shift) {
                                     speel();
@@ -155,14 +156,15 @@ void SysteemWeergave::teken() {
         lijn.colour = kRichtKleur;
         items_.push_back(c.createLine(bal.x, bal.y, doel->naar.x, doel->naar.y, lijn));
         const std::optional<double> d = biljart::hoekvijf::startgetal(bal, doel->naar, kHoek);
-        regel = "Start " + (d ? getal(*d) : std::string("-")) + " - richt " + getal(doel->richt) +
-                " = aankomst " + getal(doel->aankomst);
-        if (aangekomen) regel += "; werkelijk " + getal(*aangekomen);
+        const std::string start = d ? getal(*d) : std::string("-");
+        regel = taal::vul(taal::_("Start %s - richt %s = aankomst %s"),
+                          {start, getal(doel->richt), getal(doel->aankomst)});
+        if (aangekomen) regel += taal::vul(taal::_("; werkelijk %s"), {getal(*aangekomen)});
     } else {
         const std::array<double, 4> l = spel.richtlijn();
         const std::optional<double> d = biljart::hoekvijf::startgetal(bal, {l[2], l[3]}, kHoek);
-        regel =
-            "Start " + (d ? getal(*d) : std::string("-")) + ": klik een aankomst op de onderband";
+        regel = taal::vul(taal::_("Start %s: klik een aankomst op de onderband"),
+                          {d ? getal(*d) : std::string("-")});
     }
     items_.push_back(
         c.createText(60, 365, regel, tekststijl::letter(8, kStartKleur, canvas::Anchor::West)));

@@ -2,6 +2,7 @@
 
 #include "constanten.h"
 #include "echte_maten.h"
+#include "taal.h"
 #include "tekststijl.h"
 
 namespace {
@@ -22,14 +23,16 @@ TafelKeuze::TafelKeuze(BiljartScherm& scherm)
     scherm.setShown(regel, false);
     scherm.setTakesPointer(regel, false);
     scherm.spel.tafelGewijzigd.luister([this](biljart::TafelSoort soort) { toon(soort); });
-    scherm.toetsen.voegToe(
-        {{"F3", nullptr}, "F3", "tafel: standaard of echt", [this](const canvas::KeyEvent&) {
-             spel::Spel& spel = scherm_.spel;
-             if (!spel.handwerk()) return;
-             spel.kiesTafel(spel.tafelSoort() == biljart::TafelSoort::echt
-                                ? biljart::TafelSoort::standaard
-                                : biljart::TafelSoort::echt);
-         }});
+    scherm.toetsen.voegToe({{"F3", nullptr},
+                            "F3",
+                            taal::N_("tafel: standaard of echt"),
+                            [this](const canvas::KeyEvent&) {
+                                spel::Spel& spel = scherm_.spel;
+                                if (!spel.handwerk()) return;
+                                spel.kiesTafel(spel.tafelSoort() == biljart::TafelSoort::echt
+                                                   ? biljart::TafelSoort::standaard
+                                                   : biljart::TafelSoort::echt);
+                            }});
     // A table chosen before the window was made (the settings) shows at once.
     if (scherm.spel.tafelSoort() != biljart::TafelSoort::standaard) toon(scherm.spel.tafelSoort());
 }
@@ -42,7 +45,7 @@ void TafelKeuze::toon(biljart::TafelSoort soort) {
     regel.clear();
     scherm_.setShown(regel, echt);
     if (echt) {
-        tekststijl::opRail(regel, kRegelX, scherm::kRailStrook / 2.0, "Echte tafel",
+        tekststijl::opRail(regel, kRegelX, scherm::kRailStrook / 2.0, taal::_("Echte tafel"),
                            tekststijl::letter(kLettergrootte, tekststijl::kOpRail));
     }
     scherm_.refresh();

@@ -291,6 +291,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 1000000))
         ->default_val(1);
     match->add_flag("--json", matchJson, "answer as one JSON object");
+    std::string matchTable = "standard";
+    match
+        ->add_option("--table", matchTable,
+                     "the table it is played on: standard (the default) or real")
+        ->check(CLI::IsMember({"standard", "real"}));
 
     try {
         app.parse(argc, argv);
@@ -317,6 +322,7 @@ int main(int argc, char** argv) {
             matchFlags.niveau = cli::niveauVan(matchLevel);
             if (!matchVs.empty()) matchFlags.tegen = cli::niveauVan(matchVs);
             if (matchInnings > 0) matchFlags.regels.beurten = matchInnings;
+            if (matchTable == "real") matchFlags.tafel = biljart::TafelSoort::echt;
             const cli::MatchAntwoord antwoord = cli::speelMatches(matchFlags);
             if (matchJson) {
                 std::cout << cli::matchJson(matchFlags, antwoord).dump() << '\n';

@@ -76,6 +76,7 @@ MatchAntwoord speelMatches(const MatchFlags& flags) {
     if (flags.zaad >= training::kZaden) throw JobError("--seed must be below 1000000");
     training::PartijOpties opties{flags.regels, {flags.niveau, tweede(flags)}, 0, {}};
     opties.computer.werkers = flags.werkers;
+    opties.tafel = flags.tafel;
     const bool een = !flags.tegen || *flags.tegen == flags.niveau;
     std::vector<Steekproef> steekproeven(een ? 1 : 2);
     MatchAntwoord antwoord;
@@ -105,6 +106,8 @@ Json matchJson(const MatchFlags& flags, const MatchAntwoord& a) {
               {"innings_limit", flags.regels.beurten ? Json(*flags.regels.beurten) : Json()},
               {"seed", flags.zaad},
               {"games", a.partijen}};
+    // Only the real table says so: the standard table's answers stay as they were.
+    if (flags.tafel == biljart::TafelSoort::echt) j["table"] = "real";
     if (a.enige) {
         const training::Wedstrijd& w = *a.enige;
         j["players"] = {spelerJson(w.speler(0), flags.niveau, 0),
@@ -129,8 +132,9 @@ std::string matchText(const MatchFlags& flags, const MatchAntwoord& a) {
     const std::string niveaus = std::string(biljart::naamEngels(flags.niveau)) + " against " +
                                 biljart::naamEngels(tweede(flags));
     const std::string limiet =
-        flags.regels.beurten ? ", at most " + std::to_string(*flags.regels.beurten) + " innings"
-                             : "";
+        (flags.regels.beurten ? ", at most " + std::to_string(*flags.regels.beurten) + " innings"
+                              : "") +
+        (flags.tafel == biljart::TafelSoort::echt ? ", on the real table" : "");
     if (a.enige) {
         const training::Wedstrijd& w = *a.enige;
         out << "match to " << flags.regels.doel << " points" << limiet << ", " << niveaus

@@ -19,6 +19,7 @@ struct MatchFlags {
     std::uint64_t zaad = 1;  // match g of many plays with seed zaad + g
     int partijen = 1;
     int werkers = biljart::zoekWerkers();
+    biljart::TafelSoort tafel = biljart::TafelSoort::standaard;
 };
 
 // A level's total over many matches.

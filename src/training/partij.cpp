@@ -9,14 +9,15 @@ Wedstrijd speelPartij(const PartijOpties& opties,
                       const std::function<void(const Beurtschot&, const Wedstrijd&)>& naElkSchot) {
     Wedstrijd wedstrijd(opties.regels);
     spel::Spel spel;
+    spel.kiesTafel(opties.tafel);
     const auto stil = spel.stil();
     std::array<std::uint64_t, 2> zaden{opties.zaad, volgendZaad(opties.zaad)};
     std::array<std::uint64_t, 2> volgende{0, 0};
     // Each player's stroke strays at his level, from his own sequence.
     spel.verstoring = [&](const spel::Gespeeld& bedoeld, const biljart::Stand& van) {
         const auto i = static_cast<std::size_t>(wedstrijd.aanStoot());
-        return strooi(spel, bedoeld, van, computerSpreiding(opties.niveaus[i]), zaden[i],
-                      volgende[i]);
+        return strooi(spel, bedoeld, van, computerSpreiding(opties.niveaus[i]),
+                      biljart::echteSpreidingVan(opties.niveaus[i]), zaden[i], volgende[i]);
     };
     biljart::Slag gespeeld;
     spel.begonnen.luister(

@@ -20,6 +20,7 @@ struct PartijOpties {
     std::array<biljart::Niveau, 2> niveaus{biljart::Niveau::club, biljart::Niveau::club};
     std::uint64_t zaad = 0;  // the first player's strays are this seed's, the second's the next's
     ComputerOpties computer;
+    biljart::TafelSoort tafel = biljart::TafelSoort::standaard;  // the table it is played on
 };
 
 // One shot of the match, as it was played.

@@ -42,8 +42,8 @@ void Sessie::zetModus(bool oefenen, bool echteStoot) {
 }
 
 spel::Gespeeld Sessie::strooi(const spel::Gespeeld& bedoeld, const biljart::Stand& van) {
-    return training::strooi(spel_, bedoeld, van, biljart::spreidingVan(spel_.niveau()), zaad_,
-                            volgende_);
+    return training::strooi(spel_, bedoeld, van, biljart::spreidingVan(spel_.niveau()),
+                            biljart::echteSpreidingVan(spel_.niveau()), zaad_, volgende_);
 }
 
 void Sessie::zetCijfers(const Cijfers& cijfers) {

@@ -49,9 +49,12 @@ void Sessie::zetBeurt(bool nieuweSpeler) {
         // The computer strays as calibrated for its level, a person as the error model says.
         const biljart::Spreiding spreiding =
             computer ? computerSpreiding(*computer) : biljart::spreidingVan(wedstrijdNiveau_);
-        spel_.verstoring = [this, i, spreiding](const spel::Gespeeld& bedoeld,
-                                                const biljart::Stand& van) {
-            return training::strooi(spel_, bedoeld, van, spreiding, zaden_[i], volgendeStrooi_[i]);
+        const biljart::EchteSpreiding echt =
+            biljart::echteSpreidingVan(computer ? *computer : wedstrijdNiveau_);
+        spel_.verstoring = [this, i, spreiding, echt](const spel::Gespeeld& bedoeld,
+                                                      const biljart::Stand& van) {
+            return training::strooi(spel_, bedoeld, van, spreiding, echt, zaden_[i],
+                                    volgendeStrooi_[i]);
         };
     } else {
         spel_.verstoring = nullptr;

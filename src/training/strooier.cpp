@@ -14,9 +14,9 @@ double afstand(biljart::Punt a, biljart::Punt b) { return std::hypot(a.x - b.x, 
 
 spel::Gespeeld strooi(const spel::Spel& spel, const spel::Gespeeld& bedoeld,
                       const biljart::Stand& van, const biljart::Spreiding& spreiding,
-                      std::uint64_t zaad, std::uint64_t& volgende) {
+                      const biljart::EchteSpreiding& echteSpreiding, std::uint64_t zaad,
+                      std::uint64_t& volgende) {
     const bool echt = spel.tafelSoort() == biljart::TafelSoort::echt;
-    const biljart::EchteSpreiding echteSpreiding = biljart::echteSpreidingVan(spel.niveau());
     if (const auto* slag = std::get_if<biljart::Slag>(&bedoeld)) {
         // Strayed and checked on the simulation's fields, where the cue ball is white's.
         biljart::Slag inVelden = *slag;

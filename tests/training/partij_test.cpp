@@ -10,6 +10,8 @@
 #include <cmath>
 #include <vector>
 
+#include "strooier.h"
+
 namespace {
 
 using biljart::Bal;
@@ -160,6 +162,26 @@ TEST(Partij, EachPlayerStraysAtHisOwnLevel) {
         EXPECT_GT(sd, 0.6);
         EXPECT_LT(sd, 1.5);
     }
+}
+
+// On the real table a stroke strays at the striker's level there, not at the model's: one
+// stray of one sequence, from a model at club level, scaled by the level given (strong 3 %,
+// beginner 8 % of speed; nothing else of the stroke is near a limit here).
+TEST(Partij, OnTheRealTableTheStrokeStraysAtTheStrikersLevel) {
+    spel::Spel spel;
+    spel.kiesTafel(biljart::TafelSoort::echt);
+    ASSERT_EQ(spel.niveau(), Niveau::club);
+    const biljart::Slag bedoeld{Bal::rood, biljart::kVolRaak, 0.5, {}};
+    const auto snelheid = [&](Niveau niveau) {
+        std::uint64_t volgende = 0;
+        const spel::Gespeeld g =
+            training::strooi(spel, bedoeld, spel.stand(), training::computerSpreiding(niveau),
+                             biljart::echteSpreidingVan(niveau), 7, volgende);
+        return std::get<biljart::Slag>(g).vaart / bedoeld.vaart - 1;
+    };
+    const double sterk = snelheid(Niveau::sterk);
+    ASSERT_NE(sterk, 0);
+    EXPECT_NEAR(snelheid(Niveau::beginner) / sterk, 0.08 / 0.03, 1e-9);
 }
 
 }  // namespace

@@ -44,10 +44,13 @@ canvas::Canvas& voegVlakToe(BiljartScherm& scherm, std::size_t rijen) {
     return c;
 }
 
+// The keys, the mouse's heading and its rows.
+std::size_t aantalRijen(std::size_t toetsen) { return toetsen + 1 + kMuisRijen.size(); }
+
 }  // namespace
 
 Hulp::Hulp(BiljartScherm& scherm)
-    : vlak(voegVlakToe(scherm, scherm.toetsen.rijen().size() + 1)), scherm_(scherm) {
+    : vlak(voegVlakToe(scherm, aantalRijen(scherm.toetsen.rijen().size() + 1))), scherm_(scherm) {
     scherm.toetsen.voegToe(
         {{"F1", "question"}, "F1  ?", "deze hulp", [this](const canvas::KeyEvent&) {
              toon(true);
@@ -56,7 +59,7 @@ Hulp::Hulp(BiljartScherm& scherm)
 }
 
 void Hulp::maak() {
-    const std::size_t rijen = scherm_.toetsen.rijen().size();
+    const std::size_t rijen = aantalRijen(scherm_.toetsen.rijen().size());
     vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, tekststijl::rand());
     vlak.createText(kBreedte / 2, kKop / 2, "TOETSEN", letter(kLicht, canvas::Anchor::Centre));
     const double stap = regel(rijen);
@@ -65,6 +68,12 @@ void Hulp::maak() {
         vlak.createText(kLabelX, y, t.label, letter(kLicht, canvas::Anchor::West));
         vlak.createText(kUitlegX, y, t.uitleg, letter(kZacht, canvas::Anchor::West));
         y += stap;
+    }
+    vlak.createText(kBreedte / 2, y, "MUIS", letter(kLicht, canvas::Anchor::Centre));
+    for (const MuisRij& m : kMuisRijen) {
+        y += stap;
+        vlak.createText(kLabelX, y, m.label, letter(kLicht, canvas::Anchor::West));
+        vlak.createText(kUitlegX, y, m.uitleg, letter(kZacht, canvas::Anchor::West));
     }
     vlak.createText(kBreedte / 2, hoogte(rijen) - kVoet / 2, "een toets of klik sluit de hulp",
                     letter(kZacht, canvas::Anchor::Centre));

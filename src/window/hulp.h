@@ -1,10 +1,25 @@
 #pragma once
 
+#include <array>
+
 #include "biljart_scherm.h"
 #include "deel.h"
 
-// The help (F1 or ?): an overlay on the table listing every key the parts added before it, in
-// the game's language. Any key or click closes it. Added last, so it lists them all.
+// What the mouse does that no key or label on the panel tells, listed under the keys.
+struct MuisRij {
+    const char* label;
+    const char* uitleg;
+};
+inline constexpr std::array<MuisRij, 4> kMuisRijen{{
+    {"wiel", "kracht, boven de tafel"},
+    {"rechts", "een bal slepen en neerzetten"},
+    {"knop H", "laatste stoot terug"},
+    {"venster \u00d7", "stoppen (of Ctrl Q)"},
+}};
+
+// The help (F1 or ?): an overlay on the table listing every key the parts added before it and
+// then the mouse, in the game's language. Any key or click closes it. Added last, so it lists
+// them all.
 class Hulp : public Deel {
 public:
     explicit Hulp(BiljartScherm& scherm);

@@ -9,6 +9,7 @@
 #include "geschiedenis_melding.h"
 #include "herhaling.h"
 #include "hulp.h"
+#include "knop_toetsen.h"
 #include "marges.h"
 #include "oefen_lijst.h"
 #include "oefenbord.h"
@@ -31,6 +32,7 @@ void voegTrainingToe(BiljartScherm& s, training::Sessie& sessie, geschiedenis::O
     s.voegToe<GeschiedenisMelding>(s, opnemer);
     s.voegToe<VoortgangOverzicht>(s, opnemer, sessie);
     s.voegToe<Wedstrijdleiding>(s, sessie);
+    s.voegToe<KnopToetsen>(s);
     s.voegToe<Hulp>(s);
 }
 

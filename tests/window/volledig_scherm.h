@@ -7,6 +7,7 @@
 #include "geschiedenis_melding.h"
 #include "herhaling.h"
 #include "hulp.h"
+#include "knop_toetsen.h"
 #include "marges.h"
 #include "oefen_lijst.h"
 #include "oefenbord.h"
@@ -38,6 +39,7 @@ struct AlleDelen {
           melding(s, opnemer),
           voortgang(s, opnemer, sessie),
           wedstrijd(s, sessie),
+          knopToetsen(s),
           hulp(s) {}
 
     training::Sessie sessie;
@@ -53,6 +55,7 @@ struct AlleDelen {
     GeschiedenisMelding melding;
     VoortgangOverzicht voortgang;
     Wedstrijdleiding wedstrijd;
+    KnopToetsen knopToetsen;
     Hulp hulp;
 };
 

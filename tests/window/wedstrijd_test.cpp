@@ -94,6 +94,7 @@ protected:
     Oefenbord modus{s, sessie};
     OefenLijst drills{s, sessie};
     Wedstrijdleiding deel{s, sessie};
+    KnopToetsen knoppen{s};
 
     // W, then the form's keys, then Enter; the strays of both players from the session's fixed
     // seed.
@@ -236,6 +237,17 @@ TEST_F(WedstrijdTest, KeysDuringTheComputersStrokeAreIgnored) {
     EXPECT_FALSE(sessie.oefenen());
     EXPECT_FALSE(sporen.aan);
     speelUit();
+}
+
+TEST_F(WedstrijdTest, CtrlQQuitsDuringTheComputersStroke) {
+    start({});
+    misser();
+    s.advance(Wedstrijdleiding::kDenkMs);
+    ASSERT_TRUE(s.spel.rolt());
+    s.dispatchKey("q");
+    EXPECT_FALSE(s.closed());
+    s.dispatchKey("q", false, true);
+    EXPECT_TRUE(s.closed());
 }
 
 TEST_F(WedstrijdTest, WhatWouldBreakTheMatchDoesNothingWhileItRuns) {

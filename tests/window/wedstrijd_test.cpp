@@ -355,6 +355,91 @@ TEST_F(WedstrijdTest, LeavingWhileTheComputerThinksStopsItsStroke) {
     speelUit();
 }
 
+// The panel's three counters as they read.
+std::vector<std::string> tellerTeksten(const canvas::Canvas& paneel) {
+    std::vector<std::string> t;
+    for (const canvas::Item& i : paneel.items()) {
+        const auto* tekst = std::get_if<canvas::Text>(&i.shape);
+        if (tekst &&
+            (tekst->text.starts_with("Caramboles") || tekst->text.starts_with("Driebanders") ||
+             tekst->text.starts_with("BEURTEN"))) {
+            t.push_back(tekst->text);
+        }
+    }
+    return t;
+}
+
+TEST_F(WedstrijdTest, LeavingWhileTheComputersShotRollsCreditsItToNoOne) {
+    start({});
+    misser();
+    s.advance(Wedstrijdleiding::kDenkMs);
+    ASSERT_TRUE(s.spel.rolt());
+    s.dispatchKey("escape");
+    s.dispatchKey("escape");
+    speelUit();
+    s.advance(200);
+    ASSERT_FALSE(sessie.wedstrijd());
+    // The match began from a reset; neither the player's stroke in it nor the computer's counts.
+    EXPECT_EQ(s.spel.telling.caramboles, 0);
+    EXPECT_EQ(s.spel.telling.driebanders, 0);
+    EXPECT_EQ(s.spel.telling.beurten, 0);
+    EXPECT_EQ(tellerTeksten(paneel),
+              (std::vector<std::string>{"Caramboles: 0", "Driebanders: 0", "BEURTEN: 0"}));
+    // The player's own shots count again.
+    misser();
+    EXPECT_EQ(s.spel.telling.beurten, 1);
+}
+
+// Training mode and the realistic stroke as the player had them, however the match ended.
+struct NaWedstrijd {
+    const char* name;
+    const char* toetsen;  // before the match: "o", "oe" or none
+    bool oefenen, echteStoot;
+    int einde;  // 0 left between strokes, 1 left while the computer's stroke rolls, 2 played out
+};
+
+void PrintTo(const NaWedstrijd& g, std::ostream* os) { *os << g.name; }
+
+class ModusNaWedstrijd : public WedstrijdTest, public testing::WithParamInterface<NaWedstrijd> {};
+
+TEST_P(ModusNaWedstrijd, IsAsBeforeIt) {
+    const NaWedstrijd& g = GetParam();
+    for (const char* t = g.toetsen; *t; ++t) s.dispatchKey(std::string(1, *t));
+    ASSERT_EQ(sessie.oefenen(), g.oefenen);
+    ASSERT_EQ(sessie.echteStoot(), g.echteStoot);
+    if (g.einde == 2) {
+        start({"down", "1", "down", "1"});  // over after the computer's first inning
+        misser();
+        computerSpeelt();
+        s.dispatchKey("return");  // closes the summary
+    } else {
+        start({});
+        if (g.einde == 1) {
+            misser();
+            s.advance(Wedstrijdleiding::kDenkMs);
+            ASSERT_TRUE(s.spel.rolt());
+        }
+        s.dispatchKey("escape");
+        s.dispatchKey("escape");
+        speelUit();
+        s.advance(200);
+    }
+    ASSERT_FALSE(sessie.wedstrijd());
+    EXPECT_EQ(sessie.oefenen(), g.oefenen);
+    EXPECT_EQ(sessie.echteStoot(), g.echteStoot);
+    EXPECT_EQ(static_cast<bool>(s.spel.verstoring), g.echteStoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Einden, ModusNaWedstrijd,
+                         testing::Values(NaWedstrijd{"trainingLeft", "o", true, false, 0},
+                                         NaWedstrijd{"realisticLeft", "oe", true, true, 0},
+                                         NaWedstrijd{"realisticLeftWhileItRolls", "oe", true, true,
+                                                     1},
+                                         NaWedstrijd{"realisticPlayedOut", "oe", true, true, 2},
+                                         NaWedstrijd{"trainingPlayedOut", "o", true, false, 2},
+                                         NaWedstrijd{"plainPlayedOut", "", false, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {
     std::string map = (std::filesystem::temp_directory_path() / "wedstrijd.XXXXXX").string();
     ASSERT_NE(::mkdtemp(map.data()), nullptr);

@@ -10,6 +10,7 @@
 namespace canvas::sdl {
 namespace {
 constexpr unsigned kDotsPerInch = 96;  // the resolution that Font::size assumes
+constexpr double kPointsPerInch = 72;
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer), ready_(TTF_Init() == 0) {}
@@ -33,6 +34,13 @@ TTF_Font* TextPainter::font(const Font& wanted) {
     TTF_Font* opened = TTF_OpenFontDPI(file.c_str(), points, kDotsPerInch, kDotsPerInch);
     fonts_.emplace(key, opened);
     return opened;
+}
+
+std::optional<TextSize> TextPainter::measure(const std::string& text, const Font& wanted) {
+    TTF_Font* f = font(wanted);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return std::nullopt;
+    return TextSize{static_cast<double>(w), wanted.size * kDotsPerInch / kPointsPerInch};
 }
 
 void TextPainter::draw(const Text& text) {

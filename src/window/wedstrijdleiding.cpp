@@ -202,7 +202,8 @@ void Wedstrijdleiding::tekenStrook() {
         if (wedstrijd->nabeurt()) rechts += " (nabeurt)";
     }
     std::string links = wedstrijdbeeld::spelersTekst(spelers, wedstrijd->regels());
-    if (sessie_.mensenStrooien()) {
+    // The question to leave is long: the rail keeps the players and leaves it the room.
+    if (sessie_.mensenStrooien() && !vraagtVerlaten) {
         links += std::string("   echte stoot: ") + niveauNaam(sessie_.wedstrijdNiveau());
     }
     wedstrijdbeeld::tekenStrook(strook, links, rechts);

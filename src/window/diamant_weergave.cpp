@@ -25,7 +25,9 @@ DiamantWeergave::DiamantWeergave(BiljartScherm& scherm, training::Sessie& sessie
             gespeeld_.reset();
             return;
         }
-        gespeeld_ = Gespeeld{opzet(), biljart::stootTekst(spel.maat(b.gespeeld))};
+        // The stroke as the player set it on the panel; where the realistic stroke strayed it,
+        // the tracks and the pattern show where it went, and training's rail says by how much.
+        gespeeld_ = Gespeeld{opzet(), biljart::stootTekst(spel.maat(b.bedoeld))};
         patroon_.clear();
         bijwerken();
     });

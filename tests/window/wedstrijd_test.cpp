@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diamant_weergave.h"
 #include "oefen_lijst.h"
 #include "oefenbord.h"
 #include "opnemer.h"
@@ -439,6 +440,39 @@ INSTANTIATE_TEST_SUITE_P(Einden, ModusNaWedstrijd,
                                          NaWedstrijd{"trainingPlayedOut", "o", true, false, 2},
                                          NaWedstrijd{"plainPlayedOut", "", false, false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two people with the realistic stroke: the line in the player's units reads, after the stroke,
+// the stroke the panel read before it, although the stroke played strayed from it.
+TEST_F(WedstrijdTest, TheStrokeLineReadsTheStrokeThePanelSetWhenTheStrokeStrays) {
+    DiamantWeergave eenheden{s, sessie, sporen.tekening};
+    s.dispatchKey("o");
+    s.dispatchKey("e");
+    s.dispatchKey("d");
+    start({"left", "left", "left"});
+    ASSERT_TRUE(sessie.mensenStrooien());
+    std::optional<spel::Lancering> lancering;
+    spel.begonnen.luister([&lancering](const spel::Lancering& l) { lancering = l; });
+    const auto regel = [&eenheden] {
+        std::string t;
+        for (const std::string& r : eenheden.regel.regels()) t += (t.empty() ? "" : " · ") + r;
+        return t;
+    };
+    for (int schot = 0; schot < 4; ++schot) {
+        s.richten.aanwijzen({60.0 + 2 * schot, 25});
+        for (int i = 0; i < 4; ++i) s.dispatchWheel(tafel, -120);
+        const Paar c = halfwitMidden();
+        s.dispatchMotion(paneel, c.x + 12, c.y - 6);
+        const std::string voor = regel();
+        tipKlik(12, -6);
+        ASSERT_TRUE(lancering);
+        EXPECT_NE(lancering->gespeeld, lancering->bedoeld);  // the stroke strayed
+        // The line before it may still carry the last stroke's pattern under the stroke.
+        EXPECT_EQ(voor.rfind(regel(), 0), 0u) << voor << " / " << regel();
+        speelUit();
+        s.advance(200);
+        lancering.reset();
+    }
+}
 
 TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {
     std::string map = (std::filesystem::temp_directory_path() / "wedstrijd.XXXXXX").string();

@@ -26,7 +26,7 @@ bool speelbaar(const biljart::Slag& slag, const Rekenen& van) {
     return biljart::startEindig(kopie);
 }
 
-// "3 px dunner" from a count and the two words for its sign; nothing when it rounds to 0.
+// "3 mm lager" from a count and the two words for its sign; nothing when it rounds to 0.
 void deel(std::vector<std::string>& delen, double waarde, const char* eenheid, const char* plus,
           const char* min) {
     const long n = std::lround(std::abs(waarde));
@@ -84,7 +84,12 @@ std::string beschrijf(const biljart::Slag& bedoeld, const biljart::Slag& gespeel
                          std::abs(bedoeld.richtpunt - biljart::kVolRaak);
     const double verschil = std::abs(gespeeld.richtpunt - bedoeld.richtpunt);
     if (std::lround(verschil) != 0) {
-        delen.push_back(std::to_string(std::lround(verschil)) + " px" +
+        // In a player's measure, the share of the ball: hundredths of a ball width, as the
+        // ghost ball moves across the object ball's line.
+        const long honderdsten =
+            std::lround(100 * biljart::kRichtHelling * verschil / (2 * biljart::kBalStraal));
+        const std::string rest = std::to_string(100 + honderdsten % 100).substr(1);
+        delen.push_back(std::to_string(honderdsten / 100) + "," + rest + " bal" +
                         (dikte >= 0 ? " dunner" : " dikker"));
     }
     std::vector<std::string> tip;

@@ -10,8 +10,9 @@
 
 // The progress plots, drawn on any canvas: the overlay (key G) draws them over the table and
 // biljart-sim draw progress into a picture. Left, each drill with its totals and its success
-// rate per day as a small line plot; right, the last sessions of training mode with their
-// average and high run, and the averages as a line.
+// rate per day as a small plot with its axes (the dates under it, 0 and 100 % beside it) and
+// the shots behind each point, a single day as a bar with its value; right, the last sessions of
+// training mode with their average and high run, and the averages as a line.
 namespace voortgang {
 
 inline constexpr int kDagen = 28;      // days the plots span
@@ -24,6 +25,7 @@ struct Cijfers {
     std::vector<geschiedenis::Verloop> verloop;        // the drills, the most recently played first
     std::vector<geschiedenis::SessieCijfers> sessies;  // the last kSessies
     int vandaag = 0;                                   // the day's number (Dag::nummer)
+    std::int64_t nu = 0;                               // ms, when they were read
 };
 
 // The figures of the last kDagen days up to `nu` (ms): every drill, or only `oefening`.

@@ -2,6 +2,7 @@
 // drill and the session), an undo taking one back, the progress overlay (G), and a history
 // that cannot be opened: one line, a note on the rail, and the game plays on.
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "geschiedenis_melding.h"
@@ -87,6 +88,43 @@ TEST_F(GeschiedenisTest, ProgressOverlayShowsTheDrillAndCloses) {
     EXPECT_NE(std::find(t.begin(), t.end(), "1/1  100 %"), t.end());
     s.dispatchKey("space");
     EXPECT_FALSE(voortgang.open());
+}
+
+// The chart reads as one: its axes (the rate, the first and the last day), and a single day
+// of a drill as a bar with its value rather than a lone dot.
+TEST_F(GeschiedenisTest, ProgressShowsAxesAndASingleDayAsABarWithItsValue) {
+    opnemer.open(map.pad / "g.sqlite3", fouten);
+    s.dispatchKey("o");
+    drills.kies(0);
+    for (int i = 0; i < 3; ++i) {
+        speelSlag(oefening(0).slag);
+        speelUit();
+        s.advance(3000);  // the drill's position back
+    }
+    s.dispatchKey("g");
+    ASSERT_TRUE(voortgang.open());
+    const auto t = teksten(voortgang.vlak);
+    const auto heeft = [&t](const std::string& tekst) {
+        return std::find(t.begin(), t.end(), tekst) != t.end();
+    };
+    EXPECT_TRUE(heeft("100 %"));
+    EXPECT_TRUE(heeft("0 %"));
+    const std::time_t nu = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&nu, &tm);
+    char vandaag[16];
+    std::strftime(vandaag, sizeof vandaag, "%d-%m", &tm);
+    EXPECT_TRUE(heeft(vandaag)) << vandaag;
+    const geschiedenis::Verloop& v = geschiedenis::verloop(*opnemer.geschiedenis(), 0).front();
+    ASSERT_EQ(v.dagen.size(), 1u);
+    EXPECT_TRUE(
+        heeft(std::to_string(v.dagen[0].punten) + "/" + std::to_string(v.dagen[0].schoten)));
+    int staven = 0;
+    for (const canvas::Item& i : voortgang.vlak.items()) {
+        const auto* r = std::get_if<canvas::Rectangle>(&i.shape);
+        staven += r && r->style.fill.has_value() && r->box.x1 - r->box.x0 < 20;
+    }
+    EXPECT_EQ(staven, 1);
 }
 
 TEST_F(GeschiedenisTest, NoHistoryOneLineAndTheGamePlaysOn) {

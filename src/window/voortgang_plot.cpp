@@ -29,6 +29,7 @@ constexpr double kAsLetter = 7;                 // points, the axes' values and 
 constexpr double kStaaf = 8;                    // px, a single day's bar
 constexpr double kLabelAfstand = 16;            // px, at least between two points' shot counts
 constexpr std::int64_t kDagMs = 86'400'000;
+constexpr double kPartijRij = 15;  // px, from match to match
 
 canvas::TextStyle letter(double punten, canvas::Colour kleur, canvas::Anchor anker) {
     return tekststijl::letter(punten, kleur, anker);
@@ -83,6 +84,28 @@ void tekenAssen(canvas::Canvas& vlak, const Cijfers& c, double top) {
                     letter(kAsLetter, kZacht, canvas::Anchor::East));
 }
 
+// The history's name of a player ("player 2", "computer club") in the game's words.
+std::string wie(const std::string& naam) {
+    return naam.starts_with("player") ? "speler" + naam.substr(6) : naam;
+}
+
+// The last matches under the drills, as far as the room left goes: when, the score, the innings.
+void tekenPartijen(canvas::Canvas& vlak, const std::vector<geschiedenis::Partij>& partijen,
+                   double y, int hoogte) {
+    if (partijen.empty() || y + kPartijRij * 2 > hoogte - kOnder + 10) return;
+    vlak.createText(kLinks, y, "Wedstrijden", letter(kLetter, kZacht, canvas::Anchor::West));
+    for (const geschiedenis::Partij& p : partijen) {
+        y += kPartijRij;
+        if (y > hoogte - kOnder + 10) return;
+        const auto& [wit, geel] = p.spelers;
+        vlak.createText(kLinks, y,
+                        tijd(p.begin) + "   wit " + std::to_string(wit.punten) + " - " +
+                            std::to_string(geel.punten) + " geel (" + wie(geel.wie) + ")   " +
+                            std::to_string(std::max(wit.beurten, geel.beurten)) + " beurten",
+                        letter(kLetter, kLicht, canvas::Anchor::West));
+    }
+}
+
 }  // namespace
 
 Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& oefening) {
@@ -95,6 +118,10 @@ Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& 
     if (c.sessies.size() > kSessies) c.sessies.erase(c.sessies.begin(), c.sessies.end() - kSessies);
     c.vandaag = geschiedenis::dagNummer(g, nu);
     c.nu = nu;
+    c.partijen = g.partijen();
+    std::sort(c.partijen.begin(), c.partijen.end(),
+              [](const auto& a, const auto& b) { return a.begin > b.begin; });
+    if (c.partijen.size() > kPartijen) c.partijen.resize(kPartijen);
     return c;
 }
 
@@ -163,6 +190,8 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
                             letter(kAsLetter, kZacht, canvas::Anchor::Centre));
         }
     }
+
+    tekenPartijen(vlak, c.partijen, y, hoogte);
 
     // The sessions: the last kSessies, with their average and high run.
     vlak.createText(kRechts, kKop + 8, "Sessies oefenmodus: moyenne, hoogste serie",

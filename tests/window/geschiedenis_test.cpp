@@ -127,6 +127,33 @@ TEST_F(GeschiedenisTest, ProgressShowsAxesAndASingleDayAsABarWithItsValue) {
     EXPECT_EQ(staven, 1);
 }
 
+// The last matches are listed under the drills, as the history's reader hands them: the last
+// first.
+TEST(Voortgang, ListsTheLastMatches) {
+    voortgang::Cijfers c;
+    c.nu = 1'766'000'000'000;
+    for (int i = 0; i < voortgang::kPartijen; ++i) {
+        geschiedenis::Partij p;
+        p.begin = c.nu - (i + 1) * 3'600'000;
+        p.spelers = {{{"player", 15 - i, 20, 4}, {"computer club", 9, 20, 3}}};
+        p.winnaar = 0;
+        c.partijen.push_back(p);
+    }
+    canvas::Canvas vlak(voortgang::kBreedte, voortgang::kHoogte, canvas::Colour(0, 0, 0));
+    voortgang::teken(vlak, c, voortgang::kHoogte, [](const std::string& id) { return id; });
+    std::vector<std::string> rijen;
+    for (const canvas::Item& i : vlak.items()) {
+        const auto* t = std::get_if<canvas::Text>(&i.shape);
+        if (t && t->text.ends_with(" beurten")) {
+            rijen.push_back(t->text.substr(t->text.find("   ") + 3));
+        }
+    }
+    EXPECT_EQ(rijen, (std::vector<std::string>{"wit 15 - 9 geel (computer club)   20 beurten",
+                                               "wit 14 - 9 geel (computer club)   20 beurten",
+                                               "wit 13 - 9 geel (computer club)   20 beurten",
+                                               "wit 12 - 9 geel (computer club)   20 beurten"}));
+}
+
 TEST_F(GeschiedenisTest, NoHistoryOneLineAndTheGamePlaysOn) {
     std::ofstream(map.pad / "bestand") << "a file where the folder should be";
     opnemer.open(map.pad / "bestand" / "g.sqlite3", fouten);

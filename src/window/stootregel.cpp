@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kBreedte = scherm::kBreedte - scherm::kVrijLinks;  // px, the panel's free part
 constexpr double kRand = 4;                                         // px, left and right
-constexpr double kRij = 10;                                         // px, from row to row
+constexpr double kRij = 11;                                         // px, from row to row
 constexpr int kStootRijen = 2;                                      // the pattern keeps the third
 
 // The rows' centres (px), by what else the free part shows. Its margin rows stand at 15 and 37
@@ -21,11 +21,12 @@ struct Rijen {
 };
 Rijen rijenNaast(Stootregel::Buren b) {
     if (b.marge && b.oefening) return {48, 1, 72};  // between them, and under the drill
-    if (b.oefening) return {15, kStootRijen, 35};   // above the drill, where the margin would be
-    if (b.marge) return {50, kStootRijen, 70};      // under the margin's rows
-    return {45, kStootRijen, 65};
+    if (b.oefening) return {15, kStootRijen, 37};   // above the drill, where the margin would be
+    if (b.marge) return {50, kStootRijen, 72};      // under the margin's rows
+    return {45, kStootRijen, 67};
 }
-const canvas::Font kLetter{"Sans", 7, canvas::Weight::Bold};
+// 8 points: the fractions' glyphs (⅛ to ⅞) apart at 1x, where 7 points blurred ¼ and ¾.
+const canvas::Font kLetter{"Sans", 8, canvas::Weight::Bold};
 const canvas::Colour kStootKleur = canvas::Colour::white();
 const canvas::Colour kPatroonKleur{255, 236, 150};
 constexpr const char* kScheiding = " · ";

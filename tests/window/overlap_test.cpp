@@ -130,8 +130,12 @@ TEST_F(Overlap, TheLongestStrokeLineIsNeverCutOff) {
             s.dispatchMotion(paneel, c.x + 25, c.y + 8);
             std::string regel;
             for (const std::string& r : delen.diamant.regel.regels()) regel += r;
-            EXPECT_NE(regel.find("4 uur"), std::string::npos)
-                << regel;  // the tip under the pointer
+            // The hit always; the tip under the pointer where the line has two rows (with a drill
+            // and the margin beside it, one row keeps the hit first).
+            EXPECT_NE(regel.find(" bal rechts"), std::string::npos) << regel;
+            if (!(drill && marge)) {
+                EXPECT_NE(regel.find("4 uur"), std::string::npos) << regel;
+            }
             EXPECT_EQ(overlappingen(s), std::vector<std::string>{}) << drill << marge;
             tipKlik(25, 8);
             rolUit();

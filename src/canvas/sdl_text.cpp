@@ -11,6 +11,7 @@
 namespace canvas::sdl {
 namespace {
 constexpr unsigned kDotsPerInch = 96;  // the resolution that Font::size assumes
+constexpr double kPointsPerInch = 72;
 
 // Where a text of w x h px stands, by its anchor, in whole px as it is drawn.
 SDL_Rect placed(const Text& text, int w, int h) {
@@ -50,6 +51,13 @@ TTF_Font* TextPainter::font(const Font& wanted) {
     TTF_Font* opened = openFont(wanted);
     fonts_.emplace(key, opened);
     return opened;
+}
+
+std::optional<TextSize> TextPainter::measure(const std::string& text, const Font& wanted) {
+    TTF_Font* f = font(wanted);
+    int w = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return std::nullopt;
+    return TextSize{static_cast<double>(w), wanted.size * kDotsPerInch / kPointsPerInch};
 }
 
 void TextPainter::draw(const Text& text) {

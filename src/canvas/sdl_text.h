@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "canvas/hit_test.h"
 #include "canvas/items.h"
 
 struct SDL_Renderer;
@@ -22,6 +23,9 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     void draw(const Text& text);
+    // The width the text is drawn with, and its font's size in px (an em, the height its letters
+    // take without the line's leading); nullopt when its font cannot be opened.
+    std::optional<TextSize> measure(const std::string& text, const Font& font);
 
 private:
     TTF_Font* font(const Font& font);

@@ -4,7 +4,9 @@
 #include <ctime>
 #include <sstream>
 
+#include "launch.h"
 #include "stoot_json.h"
+#include "units_json.h"
 #include "voortgang.h"
 
 namespace cli {
@@ -12,10 +14,30 @@ namespace cli {
 namespace {
 
 // The columns of the export, in order: the JSON's fields and the CSV's header.
+// The stroke as played in a player's units (fraction to tips and speed_scale) stands beside the
+// job's fields.
 constexpr const char* kKolommen[] = {
-    "id",     "session",    "time",  "drill", "cue_ball", "op",       "pos",      "target_red",
-    "aim",    "speed",      "tip",   "end",   "stray",    "intended", "cushions", "red",
-    "yellow", "red_yellow", "carom", "point", "pattern",  "margin",   "after",    "job"};
+    "id",       "session",    "time",      "drill",  "cue_ball",    "op",
+    "pos",      "target_red", "aim",       "speed",  "tip",         "end",
+    "fraction", "side",       "tip_clock", "tips",   "speed_scale", "stray",
+    "intended", "cushions",   "red",       "yellow", "red_yellow",  "carom",
+    "point",    "pattern",    "margin",    "after",  "job"};
+
+// The stroke as played in a player's units, read as `shot --units` reads the job that plays it
+// again; nulls where the job cannot be read so (a history written by a newer table).
+Json eenheden(const Json& job) {
+    try {
+        const Launched l =
+            job.value("op", "") == "drag" ? launchedDragOnTable(job) : launchedShotOnTable(job);
+        return strokeJson(l.maat);
+    } catch (const JobError&) {
+        return {{"fraction", nullptr},
+                {"side", nullptr},
+                {"tip_clock", nullptr},
+                {"tips", nullptr},
+                {"speed_scale", nullptr}};
+    }
+}
 
 Json rij(const geschiedenis::Schot& s) {
     Json j = {{"id", s.id},
@@ -42,6 +64,7 @@ Json rij(const geschiedenis::Schot& s) {
               {"after", geschiedenis::ballenJson(s.naar)},
               {"job", geschiedenis::job(s)}};
     j.update(geschiedenis::stootJson(s.gespeeld));  // the stroke as played
+    j.update(eenheden(j["job"]));
     return j;
 }
 

@@ -36,6 +36,11 @@ std::string kwartTekst(double x) {
     return std::to_string(heel) + deel;
 }
 
+std::string achtsteTekst(double x) {
+    static constexpr const char* kAchtsten[] = {"0", "⅛", "¼", "⅜", "½", "⅝", "¾", "⅞", "1"};
+    return kAchtsten[std::clamp(std::lround(8 * x), 0L, 8L)];
+}
+
 std::array<Punt, kDiamantAantal> diamantStippen() {
     std::array<Punt, kDiamantAantal> stippen{};
     std::size_t i = 0;

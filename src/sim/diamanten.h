@@ -47,6 +47,9 @@ double opKwart(double x);
 // A count to the nearest quarter as players write it: "1½", "¾", "2".
 std::string kwartTekst(double x);
 
+// A share of a ball (0 to 1) to the nearest eighth as players write it: "⅛", "⅜", "½", "⅞".
+std::string achtsteTekst(double x);
+
 // Where the diamonds sit: in the middle of the frame around the cushions, on the lines that
 // divide the rails. Table px, in the table view's picture.
 constexpr double kLijst = 21;  // px, the frame's width from the table picture's edge

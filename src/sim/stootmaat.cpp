@@ -122,7 +122,8 @@ std::string raakTekst(const std::optional<Raak>& raak) {
     // TRANSLATORS: the cue ball's line passes the object ball.
     if (!raak || raak->fractie <= 0) return _("mis");
     const Raak r = *raak;
-    // Full and thin are the ends; between them the nearest quarter.
+    // Full and thin are the ends; between them the nearest eighth, as a player tells a ⅜ cut
+    // from a ¼ one.
     // TRANSLATORS: a full-ball hit (seven eighths of the ball and more).
     if (r.fractie >= 7.0 / 8) return _("vol");
     const bool links = r.zijde == Zijde::links;
@@ -131,7 +132,7 @@ std::string raakTekst(const std::optional<Raak>& raak) {
     if (r.fractie < 1.0 / 8) return links ? _("dun links") : _("dun rechts");
     // TRANSLATORS: a share of the object ball ("½") and the half of it the cue ball takes, as
     // the player sees it from behind the cue ball.
-    return taal::vul(links ? _("%s bal links") : _("%s bal rechts"), {kwartTekst(r.fractie)});
+    return taal::vul(links ? _("%s bal links") : _("%s bal rechts"), {achtsteTekst(r.fractie)});
 }
 
 std::string tipTekst(const Tipmaat& tip) {

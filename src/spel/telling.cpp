@@ -3,7 +3,7 @@
 namespace spel {
 
 void Telling::tel(const SchotKlaar& klaar) {
-    if (klaar.bron != Bron::herhaling) tel(klaar.uitslag);
+    if (telt && klaar.bron != Bron::herhaling) tel(klaar.uitslag);
 }
 
 void Telling::tel(const Uitslag& uitslag) {

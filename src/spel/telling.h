@@ -5,7 +5,7 @@
 
 // The game's three counters: caroms (the cue ball touched both other balls), three-cushion
 // points, and turns (every shot that is no carom). A replay shows a shot again and counts
-// nothing; every other shot counts, whoever played it.
+// nothing; every other shot counts, whoever played it, while the counters count at all.
 namespace spel {
 
 class Telling {
@@ -15,6 +15,9 @@ public:
     int caramboles = 0;
     int driebanders = 0;
     int beurten = 0;
+    // Off while a match runs: its board counts the match's shots, these only the player's own
+    // outside it (also a stroke that ends after he left the match).
+    bool telt = true;
 
     // Each counter that changed, in the order above.
     Signaal<Teller> gewijzigd;

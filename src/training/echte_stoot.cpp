@@ -93,8 +93,15 @@ std::string beschrijf(const biljart::Slag& bedoeld, const biljart::Slag& gespeel
                          std::abs(bedoeld.richtpunt - biljart::kVolRaak);
     const double verschil = std::abs(gespeeld.richtpunt - bedoeld.richtpunt);
     if (std::lround(verschil) != 0) {
-        delen.push_back(taal::vul(dikte >= 0 ? _("%s px dunner") : _("%s px dikker"),
-                                  {std::to_string(std::lround(verschil))}));
+        // In a player's measure, the share of the ball: hundredths of a ball width, as the
+        // ghost ball moves across the object ball's line.
+        const long honderdsten =
+            std::lround(100 * biljart::kRichtHelling * verschil / (2 * biljart::kBalStraal));
+        const std::string rest = std::to_string(100 + honderdsten % 100).substr(1);
+        // TRANSLATORS: the decimal sign in the averages, "0,750" in Dutch.
+        const std::string getal =
+            std::to_string(honderdsten / 100) + taal::_p("decimaalteken", ",") + rest;
+        delen.push_back(taal::vul(dikte >= 0 ? _("%s bal dunner") : _("%s bal dikker"), {getal}));
     }
     std::vector<std::string> tip;
     // Panel y runs downwards: a smaller y is higher on the ball.

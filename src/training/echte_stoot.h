@@ -27,7 +27,7 @@ biljart::Sleepschot strooi(const biljart::Sleepschot& schot, biljart::Punt stoot
                            const biljart::Spreiding& spreiding, std::uint64_t zaad,
                            std::uint64_t& k);
 
-// How the stroke strayed, in the player's words: "2 px dunner, tip 1 mm hoger, 3 % harder";
+// How the stroke strayed, in the player's words: "0,05 bal dunner, tip 1 mm hoger, 3 % harder";
 // "zuiver" when every part rounds to nothing.
 std::string beschrijf(const biljart::Slag& bedoeld, const biljart::Slag& gespeeld);
 std::string beschrijf(const biljart::Sleepschot& bedoeld, const biljart::Sleepschot& gespeeld,

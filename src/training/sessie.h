@@ -167,6 +167,9 @@ private:
     std::uint64_t wedstrijdZaad_;  // the last match's; each match takes the next two
     std::array<std::uint64_t, 2> zaden_{};
     std::array<std::uint64_t, 2> volgendeStrooi_{};
+    // Training mode and the realistic stroke as the match found them, for after it.
+    bool oefenenVoorWedstrijd_ = false;
+    bool echteStootVoorWedstrijd_ = false;
     bool geteld_ = false;        // the shot that just ended counted in the match
     bool stoptNaSchot_ = false;  // left during a stroke: the game is set back when it ends
 };

@@ -23,10 +23,14 @@ bool Sessie::beginWedstrijd(const Regels& regels, std::optional<biljart::Niveau>
     // The people stray as the realistic stroke did as the match began, at the level shown then.
     mensenStrooien_ = echteStoot_;
     wedstrijdNiveau_ = spel_.niveau();
-    // Training mode's board and the history count no shot of a match.
+    // Training mode's board and the history count no shot of a match, nor do the panel's
+    // counters: the board above counts them.
+    oefenenVoorWedstrijd_ = oefenen_;
+    echteStootVoorWedstrijd_ = echteStoot_;
     zetModus(false, false);
     // From the start position, everything counted anew; a drill ends with it.
     spel_.reset();
+    spel_.telling.telt = false;
     wedstrijdZaad_ = volgendZaad(wedstrijdZaad_);
     zaden_ = {wedstrijdZaad_, volgendZaad(wedstrijdZaad_)};
     wedstrijdZaad_ = zaden_[1];
@@ -117,7 +121,9 @@ void Sessie::stop() {
     geteld_ = false;
     spel_.verstoring = nullptr;
     spel_.zetHandwerk(true);
+    spel_.telling.telt = true;
     spel_.kiesStootbal(biljart::Bal::wit);
+    zetModus(oefenenVoorWedstrijd_, echteStootVoorWedstrijd_);
     wedstrijdGewijzigd.meld();
     wedstrijdGestopt.meld();
 }

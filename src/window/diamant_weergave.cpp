@@ -1,8 +1,11 @@
 #include "diamant_weergave.h"
 
+#include <array>
+
 #include "diamanten.h"
 #include "stootmaat.h"
 #include "taal.h"
+#include "vrije_plek.h"
 
 using taal::N_;
 
@@ -25,7 +28,9 @@ DiamantWeergave::DiamantWeergave(BiljartScherm& scherm, training::Sessie& sessie
             gespeeld_.reset();
             return;
         }
-        gespeeld_ = Gespeeld{opzet(), biljart::stootTekst(spel.maat(b.gespeeld))};
+        // The stroke as the player set it on the panel; where the realistic stroke strayed it,
+        // the tracks and the pattern show where it went, and training's rail says by how much.
+        gespeeld_ = Gespeeld{opzet(), biljart::stootTekst(spel.maat(b.bedoeld))};
         patroon_.clear();
         bijwerken();
     });
@@ -112,12 +117,18 @@ void DiamantWeergave::tekenBalLezingen() {
     if (!tonen) return;
     canvas::TextStyle stijl{
         {"Sans", 7, canvas::Weight::Bold}, kLezingKleur, canvas::Anchor::Centre};
+    // Above its ball, or below it, or further out, where two balls lie close.
+    std::vector<canvas::Box> bezet;
     for (biljart::Bal b : biljart::kBallen) {
         const biljart::Punt p = biljart::punt(stand, b);
         const biljart::Diamanten d = biljart::inDiamanten(p);
-        balLezingen.push_back(
-            tafel.createText(p.x, p.y - kLezingBoven,
-                             biljart::kwartTekst(d.x) + " · " + biljart::kwartTekst(d.y), stijl));
+        const std::string tekst = biljart::kwartTekst(d.x) + " · " + biljart::kwartTekst(d.y);
+        const std::array<canvas::Text, 4> plekken{{{p.x, p.y - kLezingBoven, tekst, stijl},
+                                                   {p.x, p.y + kLezingBoven, tekst, stijl},
+                                                   {p.x, p.y - 2 * kLezingBoven, tekst, stijl},
+                                                   {p.x, p.y + 2 * kLezingBoven, tekst, stijl}}};
+        const canvas::Text t = vrijeplek::kies(plekken, bezet);
+        balLezingen.push_back(tafel.createText(t.x, t.y, t.text, t.style));
     }
     gelezen_ = stand;
 }

@@ -50,10 +50,13 @@ canvas::Canvas& voegVlakToe(BiljartScherm& scherm, std::size_t rijen) {
     return c;
 }
 
+// The keys, the mouse's heading and its rows.
+std::size_t aantalRijen(std::size_t toetsen) { return toetsen + 1 + kMuisRijen.size(); }
+
 }  // namespace
 
 Hulp::Hulp(BiljartScherm& scherm)
-    : vlak(voegVlakToe(scherm, scherm.toetsen.rijen().size() + 1)), scherm_(scherm) {
+    : vlak(voegVlakToe(scherm, aantalRijen(scherm.toetsen.rijen().size() + 1))), scherm_(scherm) {
     scherm.toetsen.voegToe(
         {{"F1", "question"}, "F1  ?", N_("deze hulp"), [this](const canvas::KeyEvent&) {
              toon(true);
@@ -62,7 +65,7 @@ Hulp::Hulp(BiljartScherm& scherm)
 }
 
 void Hulp::maak() {
-    const std::size_t rijen = scherm_.toetsen.rijen().size();
+    const std::size_t rijen = aantalRijen(scherm_.toetsen.rijen().size());
     vlak.createRectangle({3, 3, kBreedte - 3, hoogte(rijen) - 3}, tekststijl::rand());
     vlak.createText(kBreedte / 2, kKop / 2, _("TOETSEN"), letter(kLicht, canvas::Anchor::Centre));
     const double stap = regel(rijen);
@@ -71,6 +74,12 @@ void Hulp::maak() {
         vlak.createText(kLabelX, y, _(t.label), letter(kLicht, canvas::Anchor::West));
         vlak.createText(kUitlegX, y, _(t.uitleg), letter(kZacht, canvas::Anchor::West));
         y += stap;
+    }
+    vlak.createText(kBreedte / 2, y, _("MUIS"), letter(kLicht, canvas::Anchor::Centre));
+    for (const MuisRij& m : kMuisRijen) {
+        y += stap;
+        vlak.createText(kLabelX, y, _(m.label), letter(kLicht, canvas::Anchor::West));
+        vlak.createText(kUitlegX, y, _(m.uitleg), letter(kZacht, canvas::Anchor::West));
     }
     vlak.createText(kBreedte / 2, hoogte(rijen) - kTaalY,
                     _("taal: die van de locale (LANGUAGE=en: Engels)"),

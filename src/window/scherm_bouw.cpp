@@ -76,6 +76,8 @@ BiljartScherm::BiljartScherm(std::shared_ptr<canvas::Clock> klok, spel::Spel& mo
     schot.vergrendelbaar = {
         {paneel.canvas_bal, ItemInput::LeftPress, paar(richten, &Richtbediening::aanwijs)},
         {paneel.puntbal, ItemInput::LeftPress, paar(richten, &Richtbediening::aanwijzen)},
+        // The circle's rim crosses the slider where a half-ball aim lies: a click there aims too.
+        {paneel.cirkeltje, ItemInput::LeftPress, paar(richten, &Richtbediening::aanwijzen)},
         {paneel.puntje, ItemInput::LeftMotion, paar(richten, &Richtbediening::verschuiven)},
         {paneel.knop_H, ItemInput::LeftPress, paar(herstel, &Herstelknoppen::H_knop)},
         {paneel.knop_Reset, ItemInput::LeftPress, paar(herstel, &Herstelknoppen::reset_knop)},

@@ -1,12 +1,14 @@
 #include "spoor_tekening.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "constanten.h"
 #include "diamanten.h"
 #include "patroon.h"
 #include "scherm_maten.h"
+#include "vrije_plek.h"
 
 namespace {
 
@@ -14,6 +16,9 @@ using biljart::Kussen;
 
 constexpr double kLezingGrootte = 8;  // points, a diamond reading beside a cushion's number
 constexpr double kLezingAfstand = 8;  // px, from the number's middle to the reading
+// px, from the number's middle to the middle of a reading under or over it: half of each one's
+// em and a pixel between them.
+constexpr double kLezingOnder = 13;
 const canvas::Colour kLezingKleur{255, 236, 150};
 
 // The middle of that cushion's band beside the centre, where its number is read.
@@ -65,10 +70,22 @@ void SpoorTekening::plaatsCijfers() {
         cijferPlekken_.push_back(opKussen(b.kussen, b.x, b.y));
         cijferKussens_.push_back(b.kussen);
     }
+    bezet_.clear();
+    for (std::size_t i = 0; i < cijferPlekken_.size(); ++i) {
+        const canvas::Point p = cijferPlekken_[i];
+        bezet_.push_back(vrijeplek::vak({p.x, p.y, std::to_string(i + 1), cijferStijl()}));
+    }
     lezingTeksten_.clear();
     for (const biljart::BandLezing& l : biljart::bandLezingen(*spoor_)) {
         lezingTeksten_.push_back(biljart::kwartTekst(l.diamant));
     }
+}
+
+canvas::TextStyle SpoorTekening::cijferStijl() const {
+    canvas::TextStyle stijl;
+    stijl.font = {"Serif", stijl_.cijferGrootte, canvas::Weight::Bold};
+    stijl.colour = stijl_.cijfer;
+    return stijl;
 }
 
 void SpoorTekening::zetLezingen(bool aan) {
@@ -106,20 +123,24 @@ void SpoorTekening::groei(long stappen) {
     for (; cijfers_ < cijferPlekken_.size() && spoor_->banden[cijfers_].stap <= stappen;
          ++cijfers_) {
         const canvas::Point plek = cijferPlekken_[cijfers_];
-        canvas::TextStyle stijl;
-        stijl.font = {"Serif", stijl_.cijferGrootte, canvas::Weight::Bold};
-        stijl.colour = stijl_.cijfer;
+        canvas::TextStyle stijl = cijferStijl();
         maak(canvas::Text{plek.x, plek.y, std::to_string(cijfers_ + 1), stijl});
         if (!lezingen_) continue;
         stijl.font.size = kLezingGrootte;
         stijl.colour = kLezingKleur;
-        if (biljart::isLang(cijferKussens_[cijfers_])) {
-            stijl.anchor = canvas::Anchor::West;
-            maak(canvas::Text{plek.x + kLezingAfstand, plek.y, lezingTeksten_[cijfers_], stijl});
-        } else {
-            maak(
-                canvas::Text{plek.x, plek.y + kLezingAfstand + 2, lezingTeksten_[cijfers_], stijl});
-        }
+        // Beside its number, or on the number's other side where a neighbour's number or
+        // reading stands (two cushions close together, in a corner).
+        const std::string& lezing = lezingTeksten_[cijfers_];
+        canvas::TextStyle rechts = stijl, links = stijl;
+        rechts.anchor = canvas::Anchor::West;
+        links.anchor = canvas::Anchor::East;
+        const std::array<canvas::Text, 2> plekken =
+            biljart::isLang(cijferKussens_[cijfers_])
+                ? std::array<canvas::Text, 2>{{{plek.x + kLezingAfstand, plek.y, lezing, rechts},
+                                               {plek.x - kLezingAfstand, plek.y, lezing, links}}}
+                : std::array<canvas::Text, 2>{{{plek.x, plek.y + kLezingOnder, lezing, stijl},
+                                               {plek.x, plek.y - kLezingOnder, lezing, stijl}}};
+        maak(vrijeplek::kies(plekken, bezet_));
     }
 }
 
@@ -135,4 +156,5 @@ void SpoorTekening::wis() {
     cijferPlekken_.clear();
     cijferKussens_.clear();
     lezingTeksten_.clear();
+    bezet_.clear();
 }

@@ -50,6 +50,7 @@ public:
 private:
     canvas::Handle maak(canvas::Shape vorm);
     void plaatsCijfers();
+    canvas::TextStyle cijferStijl() const;
 
     canvas::Canvas& canvas_;
     Stijl stijl_;
@@ -60,6 +61,8 @@ private:
     std::vector<canvas::Point> cijferPlekken_;  // where each counted cushion's number goes
     std::vector<std::string> lezingTeksten_;    // and its diamond reading
     std::vector<biljart::Kussen> cijferKussens_;
+    // The numbers' boxes and those of the readings drawn so far, which a reading keeps clear of.
+    std::vector<canvas::Box> bezet_;
     bool lezingen_ = false;
     canvas::Handle onder_ = 0;  // the item the drawing lies on
     long getekend_ = 0;

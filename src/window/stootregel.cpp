@@ -2,12 +2,13 @@
 
 #include "canvas/hit_test.h"
 #include "scherm_maten.h"
+#include "vrije_plek.h"
 
 namespace {
 
 constexpr double kBreedte = scherm::kBreedte - scherm::kVrijLinks;  // px, the panel's free part
 constexpr double kRand = 4;                                         // px, left and right
-constexpr double kRij = 10;                                         // px, from row to row
+constexpr double kRij = 11;                                         // px, from row to row
 constexpr int kStootRijen = 2;                                      // the pattern keeps the third
 
 // The rows' centres (px), by what else the free part shows. Its margin rows stand at 15 and 37
@@ -20,25 +21,37 @@ struct Rijen {
 };
 Rijen rijenNaast(Stootregel::Buren b) {
     if (b.marge && b.oefening) return {48, 1, 72};  // between them, and under the drill
-    if (b.oefening) return {15, kStootRijen, 35};   // above the drill, where the margin would be
-    if (b.marge) return {50, kStootRijen, 70};      // under the margin's rows
-    return {45, kStootRijen, 65};
+    if (b.oefening) return {15, kStootRijen, 37};   // above the drill, where the margin would be
+    if (b.marge) return {50, kStootRijen, 72};      // under the margin's rows
+    return {45, kStootRijen, 67};
 }
-const canvas::Font kLetter{"Sans", 7, canvas::Weight::Bold};
+// 8 points: the fractions' glyphs (⅛ to ⅞) apart at 1x, where 7 points blurred ¼ and ¾.
+const canvas::Font kLetter{"Sans", 8, canvas::Weight::Bold};
 const canvas::Colour kStootKleur = canvas::Colour::white();
 const canvas::Colour kPatroonKleur{255, 236, 150};
 constexpr const char* kScheiding = " · ";
 
-// A long text keeps its dots and drops the spaces around them, so that it fits one row.
+bool pastRij(const std::string& tekst) {
+    return vrijeplek::breedte(tekst, kLetter) <= kBreedte - 2 * kRand;
+}
+
+// A long text keeps its dots and drops the spaces around them, so that it fits one row; what
+// still does not fit is left off from the end, a part at a time (the speed bar shows the
+// strength, the cue-ball picture the tip; the hit comes first), never cut off at the edge.
 std::string past(const std::string& tekst) {
-    if (canvas::approximateTextSize(tekst, kLetter).width <= kBreedte - 2 * kRand) return tekst;
-    std::string kort;
+    if (pastRij(tekst)) return tekst;
+    std::vector<std::string> delen;
     std::size_t van = 0;
     for (std::size_t tot; (tot = tekst.find(kScheiding, van)) != std::string::npos;) {
-        kort += tekst.substr(van, tot - van) + "·";
+        delen.push_back(tekst.substr(van, tot - van));
         van = tot + std::string(kScheiding).size();
     }
-    return kort + tekst.substr(van);
+    delen.push_back(tekst.substr(van));
+    std::string kort = delen.front();
+    for (std::size_t i = 1; i < delen.size() && pastRij(kort + "·" + delen[i]); ++i) {
+        kort += "·" + delen[i];
+    }
+    return kort;
 }
 
 }  // namespace
@@ -53,7 +66,7 @@ std::vector<std::string> breekAf(const std::string& tekst, const canvas::Font& f
         if (tot == std::string::npos) tot = tekst.size();
         const std::string deel = tekst.substr(van, tot - van);
         const std::string langer = rij.empty() ? deel : rij + kScheiding + deel;
-        if (!rij.empty() && canvas::approximateTextSize(langer, font).width > breedte) {
+        if (!rij.empty() && vrijeplek::breedte(langer, font) > breedte) {
             rijen.push_back(rij);
             rij = deel;
         } else {

@@ -17,6 +17,10 @@ void Toetsen::toets(const Toets* t, const canvas::KeyEvent& k) {
         zoeken_.uitgesteldeToetsen.push_back(k);
         return;
     }
+    if (t && t->metCtrlVoorAlles && k.ctrl) {
+        t->actie(k);
+        return;
+    }
     // A key the overlay does not take closes it, and does nothing else.
     if (overlayOpen()) {
         // A copy: the overlay may close itself.

@@ -15,6 +15,9 @@ struct Toets {
     const char* label;
     const char* uitleg;
     std::function<void(const canvas::KeyEvent&)> actie;
+    // With Ctrl held the key acts before an open overlay and a part that holds the keys: a
+    // quit must not first close the help or wait for the computer's stroke.
+    bool metCtrlVoorAlles = false;
 };
 
 // The window's keys, in the order they were added: each bound by its names, held back while a

@@ -10,6 +10,7 @@
 #include "geschiedenis_melding.h"
 #include "herhaling.h"
 #include "hulp.h"
+#include "knop_toetsen.h"
 #include "marges.h"
 #include "oefen_lijst.h"
 #include "oefenbord.h"
@@ -37,6 +38,7 @@ void voegTrainingToe(BiljartScherm& s, training::Sessie& sessie, geschiedenis::O
     s.voegToe<Wedstrijdleiding>(s, sessie);
     s.voegToe<TafelKeuze>(s);
     s.voegToe<SysteemWeergave>(s);
+    s.voegToe<KnopToetsen>(s);
     s.voegToe<Hulp>(s);
 }
 

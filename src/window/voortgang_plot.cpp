@@ -29,9 +29,23 @@ constexpr double kLetter = 8, kKopLetter = 10;  // points
 constexpr canvas::Colour kLijn{250, 210, 90};   // the plots' lines
 constexpr canvas::Colour kAs{90, 100, 150};     // their frames
 constexpr double kStip = 2.5;                   // px, a day's or a session's dot
+constexpr double kAsLetter = 7;                 // points, the axes' values and the shots
+constexpr double kStaaf = 8;                    // px, a single day's bar
+constexpr double kLabelAfstand = 16;            // px, at least between two points' shot counts
+constexpr std::int64_t kDagMs = 86'400'000;
+constexpr double kPartijRij = 15;  // px, from match to match
 
 canvas::TextStyle letter(double punten, canvas::Colour kleur, canvas::Anchor anker) {
     return tekststijl::letter(punten, kleur, anker);
+}
+
+std::string datum(std::int64_t ms) {
+    const std::time_t t = static_cast<std::time_t>(ms / 1000);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%d-%m", &tm);
+    return buf;
 }
 
 std::string tijd(std::int64_t ms) {
@@ -56,6 +70,40 @@ void kader(canvas::Canvas& vlak, canvas::Box r) {
     vlak.createRectangle(r, stijl);
 }
 
+// A drill's axes: the rate beside the plot, the first and the last day under it.
+void tekenAssen(canvas::Canvas& vlak, const Cijfers& c, double top) {
+    const canvas::TextStyle as = letter(kAsLetter, kZacht, canvas::Anchor::West);
+    vlak.createText(kLinks + kPlotB + 3, top + 3, "100 %", as);
+    vlak.createText(kLinks + kPlotB + 3, top + kPlotH - 3, "0 %", as);
+    vlak.createText(kLinks, top + kPlotH + 6, datum(c.nu - std::int64_t{kDagen} * kDagMs), as);
+    vlak.createText(kLinks + kPlotB, top + kPlotH + 6, datum(c.nu),
+                    letter(kAsLetter, kZacht, canvas::Anchor::East));
+}
+
+// The history's name of a player ("player 2", "computer club") in the game's words.
+std::string wie(const std::string& naam) {
+    return naam.starts_with("player") ? _("speler") + naam.substr(6) : naam;
+}
+
+// The last matches under the drills, as far as the room left goes: when, the score, the innings.
+void tekenPartijen(canvas::Canvas& vlak, const std::vector<geschiedenis::Partij>& partijen,
+                   double y, int hoogte) {
+    if (partijen.empty() || y + kPartijRij * 2 > hoogte - kOnder + 10) return;
+    vlak.createText(kLinks, y, _("Wedstrijden"), letter(kLetter, kZacht, canvas::Anchor::West));
+    for (const geschiedenis::Partij& p : partijen) {
+        y += kPartijRij;
+        if (y > hoogte - kOnder + 10) return;
+        const auto& [wit, geel] = p.spelers;
+        vlak.createText(
+            kLinks, y,
+            tijd(p.begin) + "   " +
+                taal::vul(_("wit %s - %s geel (%s)   %s beurten"),
+                          {std::to_string(wit.punten), std::to_string(geel.punten), wie(geel.wie),
+                           std::to_string(std::max(wit.beurten, geel.beurten))}),
+            letter(kLetter, kLicht, canvas::Anchor::West));
+    }
+}
+
 }  // namespace
 
 Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& oefening,
@@ -68,6 +116,11 @@ Cijfers lees(geschiedenis::Geschiedenis& g, std::int64_t nu, const std::string& 
     c.sessies = geschiedenis::sessieCijfers(g, tafel);
     if (c.sessies.size() > kSessies) c.sessies.erase(c.sessies.begin(), c.sessies.end() - kSessies);
     c.vandaag = geschiedenis::dagNummer(g, nu);
+    c.nu = nu;
+    c.partijen = g.partijen();
+    std::sort(c.partijen.begin(), c.partijen.end(),
+              [](const auto& a, const auto& b) { return a.begin > b.begin; });
+    if (c.partijen.size() > kPartijen) c.partijen.resize(kPartijen);
     return c;
 }
 
@@ -101,6 +154,7 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
             letter(kLetter, kLicht, canvas::Anchor::East));
         const double top = y + 8;
         kader(vlak, {kLinks, top, kLinks + kPlotB, top + kPlotH});
+        tekenAssen(vlak, c, top);
         std::vector<canvas::Point> punten;
         for (const auto& dag : v.dagen) {
             const double x =
@@ -108,9 +162,36 @@ void teken(canvas::Canvas& vlak, const Cijfers& c, int hoogte,
             const double aandeel = static_cast<double>(dag.punten) / std::max(1, dag.schoten);
             punten.push_back({x, top + kPlotH * (1.0 - aandeel)});
         }
-        if (punten.size() > 1) vlak.createPolyline(punten, {kLijn, 2});
-        for (const auto& p : punten) stip(vlak, p);
+        if (punten.size() == 1) {
+            // One day is no line: a bar up to its rate, and its value beside it.
+            const auto& dag = v.dagen.front();
+            canvas::ShapeStyle staaf;
+            staaf.fill = kLijn;
+            staaf.outline = kLijn;
+            const canvas::Point p = punten.front();
+            // At least a pixel high: a day without a point still shows where it lies.
+            vlak.createRectangle({p.x - kStaaf, std::min(p.y, top + kPlotH - 1), p.x, top + kPlotH},
+                                 staaf);
+            vlak.createText(p.x - kStaaf - 4, top + kPlotH / 2,
+                            std::to_string(dag.punten) + "/" + std::to_string(dag.schoten),
+                            letter(kAsLetter, kLicht, canvas::Anchor::East));
+            continue;
+        }
+        vlak.createPolyline(punten, {kLijn, 2});
+        // Each point with the shots behind it, where the counts leave each other room.
+        double vorige = -kLabelAfstand;
+        for (std::size_t k = 0; k < punten.size(); ++k) {
+            stip(vlak, punten[k]);
+            if (punten[k].x - vorige < kLabelAfstand) continue;
+            vorige = punten[k].x;
+            const bool boven = punten[k].y > top + kPlotH / 2;
+            vlak.createText(punten[k].x, punten[k].y + (boven ? -7 : 7),
+                            std::to_string(v.dagen[k].schoten),
+                            letter(kAsLetter, kZacht, canvas::Anchor::Centre));
+        }
     }
+
+    tekenPartijen(vlak, c.partijen, y, hoogte);
 
     // The sessions: the last kSessies, with their average and high run.
     vlak.createText(kRechts, kKop + 8, _("Sessies oefenmodus: moyenne, hoogste serie"),

@@ -11,8 +11,10 @@
 
 // The progress plots, drawn on any canvas: the overlay (key G) draws them over the table and
 // biljart-sim draw progress into a picture. Left, each drill with its totals and its success
-// rate per day as a small line plot; right, the last sessions of training mode with their
-// average and high run, and the averages as a line.
+// rate per day as a small plot with its axes (the dates under it, 0 and 100 % beside it) and
+// the shots behind each point, a single day as a bar with its value, and under them the last
+// matches; right, the last sessions of
+// training mode with their average and high run, and the averages as a line.
 namespace voortgang {
 
 inline constexpr int kDagen = 28;      // days the plots span
@@ -20,11 +22,14 @@ inline constexpr int kSessies = 10;    // sessions shown, the last ones
 inline constexpr int kBreedte = 720;   // px, the plots' width
 inline constexpr int kHoogte = 400;    // px, their height with up to kOefeningen drills
 inline constexpr int kOefeningen = 6;  // drills that fit in kHoogte
+inline constexpr int kPartijen = 4;    // matches listed, where the drills leave room
 
 struct Cijfers {
     std::vector<geschiedenis::Verloop> verloop;        // the drills, the most recently played first
     std::vector<geschiedenis::SessieCijfers> sessies;  // the last kSessies
     int vandaag = 0;                                   // the day's number (Dag::nummer)
+    std::int64_t nu = 0;                               // ms, when they were read
+    std::vector<geschiedenis::Partij> partijen;        // the last kPartijen matches, the last first
 };
 
 // The figures of the last kDagen days up to `nu` (ms): every drill, or only `oefening`; every

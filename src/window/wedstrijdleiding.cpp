@@ -209,7 +209,8 @@ void Wedstrijdleiding::tekenStrook() {
     }
     std::string links = wedstrijdbeeld::spelersTekst(spelers, wedstrijd->regels());
     std::string kort = wedstrijdbeeld::regelsTekst(wedstrijd->regels());
-    if (sessie_.mensenStrooien()) {
+    // The question to leave is long: the rail keeps the players and leaves it the room.
+    if (sessie_.mensenStrooien() && !vraagtVerlaten) {
         const std::string echt =
             taal::vul(_("   echte stoot: %s"), {niveauNaam(sessie_.wedstrijdNiveau())});
         links += echt;

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 
+#include "launch.h"
 #include "opname.h"
 #include "spel.h"
 #include "stoot_json.h"
@@ -129,15 +131,39 @@ TEST(HistoryExport, AShotTouchingOnlyYellowIsAYellowContact) {
     EXPECT_EQ(rijen[0].at("red").get<int>(), 0);
 }
 
+// Beside the job's fields, the stroke as played in a player's units: as `shot --units` reads
+// the job that plays it again.
+TEST(HistoryExport, TheStrokePlayedInAPlayersUnits) {
+    Map map;
+    auto gespeeld = speelEnBewaar(map.pad / "g.sqlite3");
+    const Json rijen = cli::historyJson(*gespeeld.g);
+    ASSERT_EQ(rijen.size(), 3u);
+    for (const Json& rij : rijen) {
+        const cli::Launched l = cli::launchedShotOnTable(rij.at("job"));
+        ASSERT_TRUE(l.maat.raak);
+        EXPECT_DOUBLE_EQ(rij.at("fraction").get<double>(),
+                         std::round(l.maat.raak->fractie * 1000) / 1000);
+        EXPECT_EQ(rij.at("tip_clock").get<int>(), l.maat.tip.klok);
+        EXPECT_DOUBLE_EQ(rij.at("tips").get<double>(), l.maat.tip.tips);
+        EXPECT_EQ(rij.at("speed_scale").get<int>(), l.maat.kracht);
+    }
+    // The second shot: at yellow from aim 30 with the tip up and right, strayed a little.
+    EXPECT_EQ(rijen[1].at("side"), "left");
+    EXPECT_GT(rijen[1].at("tips").get<double>(), 0);
+    EXPECT_EQ(rijen[1].at("speed_scale").get<int>(), 8);
+}
+
 TEST(HistoryExport, CsvColumnsAndRows) {
     Map map;
     auto gespeeld = speelEnBewaar(map.pad / "g.sqlite3");
     std::istringstream csv(cli::historyCsv(*gespeeld.g));
     std::string kop, regel;
     std::getline(csv, kop);
-    EXPECT_EQ(kop,
-              "id,session,time,drill,cue_ball,op,pos,target_red,aim,speed,tip,end,stray,intended,"
-              "cushions,red,yellow,red_yellow,carom,point,pattern,margin,after,job");
+    EXPECT_EQ(
+        kop,
+        "id,session,time,drill,cue_ball,op,pos,target_red,aim,speed,tip,end,fraction,side,"
+        "tip_clock,tips,speed_scale,stray,intended,cushions,red,yellow,red_yellow,carom,point,"
+        "pattern,margin,after,job");
     const Json rijen = cli::historyJson(*gespeeld.g);
     int n = 0;
     while (std::getline(csv, regel)) {

@@ -36,6 +36,11 @@ constexpr RaakGeval kRaakGevallen[] = {
     {"half rechts", -9, 0.5, Zijde::rechts, "½ bal rechts"},
     {"driekwart rechts", -4.5, 0.75, Zijde::rechts, "¾ bal rechts"},
     {"kwart links", 13.5, 0.25, Zijde::links, "¼ bal links"},
+    // To the eighth between thin and full: ⅛, ⅜, ⅝ and ⅞ apart from the quarters.
+    {"achtste links", 15.75, 0.125, Zijde::links, "⅛ bal links"},
+    {"drie achtste rechts", -11.25, 0.375, Zijde::rechts, "⅜ bal rechts"},
+    {"vijf achtste links", 6.75, 0.625, Zijde::links, "⅝ bal links"},
+    {"bijna vol rechts", -2.88, 0.84, Zijde::rechts, "⅞ bal rechts"},
     // The thinnest aim: the ghost ball's centre a whole ball off.
     {"dunst links", 18, 0, Zijde::links, "mis"},
     {"dun rechts", -17, 1.0 / 18, Zijde::rechts, "dun rechts"},

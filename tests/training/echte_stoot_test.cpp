@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Beschrijving{"exact", {Bal::rood, 40, 0.8, {0, 0}}, "zuiver"},
         Beschrijving{"tooSmallToSay", {Bal::rood, 40.4, 0.802, {0.3, -0.2}}, "zuiver"},
-        Beschrijving{"thinner", {Bal::rood, 38, 0.8, {0, 0}}, "2 px dunner"},
-        Beschrijving{"thicker", {Bal::rood, 42.6, 0.8, {0, 0}}, "3 px dikker"},
+        Beschrijving{"thinner", {Bal::rood, 38, 0.8, {0, 0}}, "0,05 bal dunner"},
+        Beschrijving{"thicker", {Bal::rood, 42.6, 0.8, {0, 0}}, "0,06 bal dikker"},
         Beschrijving{
             "tipHigherAndLeft", {Bal::rood, 40, 0.8, {-1.9, -1}}, "tip 1 mm hoger, 2 mm links"},
         Beschrijving{
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Beschrijving{"harder", {Bal::rood, 40, 0.824, {0, 0}}, "3 % harder"},
         Beschrijving{"softer", {Bal::rood, 40, 0.76, {0, 0}}, "5 % zachter"},
         Beschrijving{
-            "all", {Bal::rood, 38, 0.824, {0, -1}}, "2 px dunner, tip 1 mm hoger, 3 % harder"}),
+            "all", {Bal::rood, 38, 0.824, {0, -1}}, "0,05 bal dunner, tip 1 mm hoger, 3 % harder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EchteStoot, ADragShotTurnsAndChangesSpeed) {

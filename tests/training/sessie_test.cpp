@@ -308,12 +308,15 @@ TEST(Sessie, AMatchsTurnsPassAndEndAsTheRulesSay) {
         EXPECT_EQ(t.sessie.wedstrijd()->speler(0).punten, b.wit);
         EXPECT_EQ(t.sessie.wedstrijd()->speler(1).punten, b.geel);
     }
-    // Over: a draw at two, the ordinary game again.
+    // Over: a draw at two, the ordinary game again, with training mode and the realistic
+    // stroke as they were before the match.
     EXPECT_FALSE(t.sessie.wedstrijd());
     EXPECT_EQ(voorbij->afloop(), training::Afloop::gelijk);
     EXPECT_TRUE(t.spel.handwerk());
     EXPECT_EQ(t.spel.stootbal(), Bal::wit);
-    EXPECT_FALSE(t.spel.verstoring);
+    EXPECT_TRUE(t.sessie.oefenen());
+    EXPECT_TRUE(t.sessie.echteStoot());
+    EXPECT_TRUE(t.spel.verstoring);
 }
 
 TEST(Sessie, WhileAMatchRunsTrainingTheDrillsAndTheHandWorkAreRefused) {

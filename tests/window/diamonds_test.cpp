@@ -78,11 +78,12 @@ TEST_F(DiamondsTest, TheDiamondsSitOnTheFrameWhereTheyDivideTheRails) {
 TEST_F(DiamondsTest, TheStrokeLineFollowsTheSliderTheWheelAndTheTip) {
     s.dispatchKey("d");
     EXPECT_EQ(stoot(), "vol · kracht 10");
-    // Half a ball: the slider's aim whose ghost ball lies half a ball off red's centre line
-    // (first away from the aim circle's rim, which takes a press itself).
+    // The slider's aim at five eighths of the ball, read to the eighth,
+    // then half a ball on either side (first away from the aim circle's rim, which takes a
+    // press itself).
     klikPaneel(30, 27);
     klikPaneel(26, 27);
-    EXPECT_EQ(stoot().rfind("½ bal", 0), 0u) << stoot();
+    EXPECT_EQ(stoot().rfind("⅝ bal links", 0), 0u) << stoot();
     klikPaneel(67, 27);
     EXPECT_EQ(stoot().rfind("½ bal rechts", 0), 0u) << stoot();
     klikPaneel(26, 27);

@@ -2,6 +2,7 @@
 // drill and the session), an undo taking one back, the progress overlay (G), and a history
 // that cannot be opened: one line, a note on the rail, and the game plays on.
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "geschiedenis_melding.h"
@@ -87,6 +88,70 @@ TEST_F(GeschiedenisTest, ProgressOverlayShowsTheDrillAndCloses) {
     EXPECT_NE(std::find(t.begin(), t.end(), "1/1  100 %"), t.end());
     s.dispatchKey("space");
     EXPECT_FALSE(voortgang.open());
+}
+
+// The chart reads as one: its axes (the rate, the first and the last day), and a single day
+// of a drill as a bar with its value rather than a lone dot.
+TEST_F(GeschiedenisTest, ProgressShowsAxesAndASingleDayAsABarWithItsValue) {
+    opnemer.open(map.pad / "g.sqlite3", fouten);
+    s.dispatchKey("o");
+    drills.kies(0);
+    for (int i = 0; i < 3; ++i) {
+        speelSlag(oefening(0).slag);
+        speelUit();
+        s.advance(3000);  // the drill's position back
+    }
+    s.dispatchKey("g");
+    ASSERT_TRUE(voortgang.open());
+    const auto t = teksten(voortgang.vlak);
+    const auto heeft = [&t](const std::string& tekst) {
+        return std::find(t.begin(), t.end(), tekst) != t.end();
+    };
+    EXPECT_TRUE(heeft("100 %"));
+    EXPECT_TRUE(heeft("0 %"));
+    const std::time_t nu = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&nu, &tm);
+    char vandaag[16];
+    std::strftime(vandaag, sizeof vandaag, "%d-%m", &tm);
+    EXPECT_TRUE(heeft(vandaag)) << vandaag;
+    const geschiedenis::Verloop& v = geschiedenis::verloop(*opnemer.geschiedenis(), 0).front();
+    ASSERT_EQ(v.dagen.size(), 1u);
+    EXPECT_TRUE(
+        heeft(std::to_string(v.dagen[0].punten) + "/" + std::to_string(v.dagen[0].schoten)));
+    int staven = 0;
+    for (const canvas::Item& i : voortgang.vlak.items()) {
+        const auto* r = std::get_if<canvas::Rectangle>(&i.shape);
+        staven += r && r->style.fill.has_value() && r->box.x1 - r->box.x0 < 20;
+    }
+    EXPECT_EQ(staven, 1);
+}
+
+// The last matches are listed under the drills, as the history's reader hands them: the last
+// first.
+TEST(Voortgang, ListsTheLastMatches) {
+    voortgang::Cijfers c;
+    c.nu = 1'766'000'000'000;
+    for (int i = 0; i < voortgang::kPartijen; ++i) {
+        geschiedenis::Partij p;
+        p.begin = c.nu - (i + 1) * 3'600'000;
+        p.spelers = {{{"player", 15 - i, 20, 4}, {"computer club", 9, 20, 3}}};
+        p.winnaar = 0;
+        c.partijen.push_back(p);
+    }
+    canvas::Canvas vlak(voortgang::kBreedte, voortgang::kHoogte, canvas::Colour(0, 0, 0));
+    voortgang::teken(vlak, c, voortgang::kHoogte, [](const std::string& id) { return id; });
+    std::vector<std::string> rijen;
+    for (const canvas::Item& i : vlak.items()) {
+        const auto* t = std::get_if<canvas::Text>(&i.shape);
+        if (t && t->text.ends_with(" beurten")) {
+            rijen.push_back(t->text.substr(t->text.find("   ") + 3));
+        }
+    }
+    EXPECT_EQ(rijen, (std::vector<std::string>{"wit 15 - 9 geel (computer club)   20 beurten",
+                                               "wit 14 - 9 geel (computer club)   20 beurten",
+                                               "wit 13 - 9 geel (computer club)   20 beurten",
+                                               "wit 12 - 9 geel (computer club)   20 beurten"}));
 }
 
 TEST_F(GeschiedenisTest, NoHistoryOneLineAndTheGamePlaysOn) {

@@ -127,6 +127,11 @@ TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
         verwacht.push_back(t.label);
         verwacht.push_back(t.uitleg);
     }
+    verwacht.push_back("MUIS");
+    for (const MuisRij& m : kMuisRijen) {
+        verwacht.push_back(m.label);
+        verwacht.push_back(m.uitleg);
+    }
     verwacht.push_back("taal: die van de locale (LANGUAGE=en: Engels)");
     verwacht.push_back("een toets of klik sluit de hulp");
     EXPECT_EQ(teksten, verwacht);
@@ -137,6 +142,89 @@ TEST_F(KeysTest, TheHelpListsEveryKeyOfTheTableOverTheTable) {
     EXPECT_GE(plek.x, 0);
     EXPECT_LE(plek.x + hulp.vlak.width(), tafel.width());
 }
+
+TEST_F(KeysTest, TheHelpNamesTheMouseTheHButtonAndQuitting) {
+    s.dispatchKey("F1");
+    std::string alles;
+    for (const canvas::Item& item : hulp.vlak.items()) {
+        if (const auto* t = std::get_if<canvas::Text>(&item.shape)) alles += t->text + "\n";
+    }
+    for (const char* nodig : {"wiel", "kracht", "rechts", "bal slepen", "knop H", "Ctrl Q",
+                              "stoppen", "laatste stoot terug"}) {
+        EXPECT_NE(alles.find(nodig), std::string::npos) << nodig;
+    }
+}
+
+// The state an undo leaves: the balls, the aim, the counters' texts.
+struct NaTerug {
+    biljart::Stand stand;
+    double richtpunt;
+    std::vector<std::string> tellers;
+    bool operator==(const NaTerug&) const = default;
+};
+
+TEST_F(KeysTest, HUndoesAsTheHButtonDoes) {
+    // The same shot in two windows, taken back by the button in one and by the key in the other.
+    spel::Spel spel2;
+    BiljartScherm s2{klok, spel2};
+    KnopToetsen knopToetsen2{s2};
+    const auto naTerug = [this](BiljartScherm& w, auto terug) {
+        canvas::Canvas& p = w.boventafel_canvas;
+        const Paar c = midden(p, w.paneel.halfwit);
+        w.dispatchPress(p, Button::Left, c.x + 10, c.y - 5);
+        w.dispatchRelease(p, Button::Left, c.x + 10, c.y - 5);
+        EXPECT_TRUE(w.spel.rolt());
+        for (int i = 0; i < 20000 && w.spel.rolt(); ++i) w.advance(20);
+        terug(w);
+        std::vector<std::string> tellers;
+        for (const canvas::Item& i : p.items()) {
+            if (const auto* t = std::get_if<canvas::Text>(&i.shape)) tellers.push_back(t->text);
+        }
+        return NaTerug{w.spel.stand(), w.richten.p(), tellers};
+    };
+    const biljart::Stand start = s.spel.stand();
+    const NaTerug knop = naTerug(s, [](BiljartScherm& w) {
+        w.dispatchPress(w.boventafel_canvas, Button::Left, 503, 11);
+        w.dispatchRelease(w.boventafel_canvas, Button::Left, 503, 11);
+    });
+    EXPECT_EQ(knop.stand, start);
+    const NaTerug toets = naTerug(s2, [](BiljartScherm& w) { w.dispatchKey("h"); });
+    EXPECT_EQ(toets, knop);
+    // As the button, not while the balls roll.
+    tipKlik();
+    s.advance(200);
+    const biljart::Stand rollend = s.spel.stand();
+    s.dispatchKey("h");
+    EXPECT_TRUE(s.spel.rolt());
+    s.advance(20);
+    EXPECT_NE(s.spel.stand(), rollend);
+    speelUit();
+}
+
+// Ctrl+Q quits from wherever the player is; q alone does nothing.
+struct Stoppen {
+    const char* name;
+    const char* eerst;  // a key pressed before, or nullptr
+    bool ctrl;
+    bool dicht;
+};
+
+void PrintTo(const Stoppen& g, std::ostream* os) { *os << g.name; }
+
+class CtrlQ : public TrainingViewTest, public testing::WithParamInterface<Stoppen> {};
+
+TEST_P(CtrlQ, QuitsAsDesktopProgramsDo) {
+    if (GetParam().eerst) s.dispatchKey(GetParam().eerst);
+    s.dispatchKey("q", false, GetParam().ctrl);
+    EXPECT_EQ(s.closed(), GetParam().dicht);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CtrlQ,
+                         testing::Values(Stoppen{"ctrlQ", nullptr, true, true},
+                                         Stoppen{"plainQ", nullptr, false, false},
+                                         Stoppen{"ctrlQOverTheHelp", "F1", true, true},
+                                         Stoppen{"plainQClosesTheHelpOnly", "F1", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeysTest, AnyKeyOrClickClosesTheHelpAndDoesNothingElse) {
     s.dispatchKey("F1");

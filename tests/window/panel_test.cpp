@@ -45,6 +45,25 @@ TEST_F(PanelTest, SliderPressInsideTheTrackBandOnly) {
     }
 }
 
+// The circle around the aim dot moves with it; its rim crosses the slider about half a ball
+// either side of the aim, just where a player clicks for a cut. A click there aims as any other,
+// before and after a shot.
+TEST_F(PanelTest, ASliderClickOnTheCirclesRimAims) {
+    constexpr double kNaast[] = {-22.5, -21.5, -20.5, 20.5, 21.5, 22.5};  // px from the aim
+    for (const bool naSchot : {false, true}) {
+        if (naSchot) {
+            klikPaneel(halfwitMidden().x, halfwitMidden().y);
+            ASSERT_TRUE(s.spel.rolt());
+            speelUit();
+        }
+        for (const double naast : kNaast) {
+            s.richten.aanwijzen({46.5, 25});
+            klikPaneel(46.5 + naast, 27);
+            EXPECT_EQ(s.richten.p(), 46.5 + naast) << naast << (naSchot ? " after a shot" : "");
+        }
+    }
+}
+
 TEST_F(PanelTest, AimDotDragLimits) {
     s.dispatchPress(paneel, Button::Left, 46, 26);
     EXPECT_EQ(s.richten.p(), 46.5);  // a press alone moves nothing

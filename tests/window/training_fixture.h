@@ -5,6 +5,7 @@
 
 #include "herhaling.h"
 #include "hulp.h"
+#include "knop_toetsen.h"
 #include "scherm_fixture.h"
 #include "spoor.h"
 #include "sporen.h"
@@ -62,13 +63,14 @@ protected:
     }
 };
 
-// The training view's parts over the window: tracks, replay, preview and zoom, and the help,
-// added last, so that it lists their keys.
+// The training view's parts over the window: tracks, replay, preview, zoom and the buttons'
+// keys, and the help, added last, so that it lists their keys.
 class TrainingViewTest : public TrainingTest {
 protected:
     Sporen sporen{s};
     Herhaling herhaling{s};
     Voorbeeld voorbeeld{s};
     Zoom zoom{s};
+    KnopToetsen knopToetsen{s};
     Hulp hulp{s};
 };

@@ -8,6 +8,7 @@
 #include "geschiedenis_melding.h"
 #include "herhaling.h"
 #include "hulp.h"
+#include "knop_toetsen.h"
 #include "marges.h"
 #include "oefen_lijst.h"
 #include "oefenbord.h"
@@ -44,6 +45,7 @@ struct AlleDelen {
           wedstrijd(s, sessie),
           tafelKeuze(s),
           systeem(s),
+          knopToetsen(s),
           hulp(s) {}
 
     training::Sessie sessie;
@@ -62,6 +64,7 @@ struct AlleDelen {
     Wedstrijdleiding wedstrijd;
     TafelKeuze tafelKeuze;
     SysteemWeergave systeem;
+    KnopToetsen knopToetsen;
     Hulp hulp;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "diamant_weergave.h"
 #include "oefen_lijst.h"
 #include "oefenbord.h"
 #include "opnemer.h"
@@ -94,6 +95,7 @@ protected:
     Oefenbord modus{s, sessie};
     OefenLijst drills{s, sessie, sporen};
     Wedstrijdleiding deel{s, sessie};
+    KnopToetsen knoppen{s};
 
     // W, then the form's keys, then Enter; the strays of both players from the session's fixed
     // seed.
@@ -238,6 +240,17 @@ TEST_F(WedstrijdTest, KeysDuringTheComputersStrokeAreIgnored) {
     speelUit();
 }
 
+TEST_F(WedstrijdTest, CtrlQQuitsDuringTheComputersStroke) {
+    start({});
+    misser();
+    s.advance(Wedstrijdleiding::kDenkMs);
+    ASSERT_TRUE(s.spel.rolt());
+    s.dispatchKey("q");
+    EXPECT_FALSE(s.closed());
+    s.dispatchKey("q", false, true);
+    EXPECT_TRUE(s.closed());
+}
+
 TEST_F(WedstrijdTest, WhatWouldBreakTheMatchDoesNothingWhileItRuns) {
     start({"left", "left", "left"});     // a second player
     zetOp(kDriebander, true, 11, 0.49);  // the test's own position, not a player's hand
@@ -341,6 +354,124 @@ TEST_F(WedstrijdTest, LeavingWhileTheComputerThinksStopsItsStroke) {
     tipKlik();  // the player's clicks play again
     EXPECT_TRUE(s.spel.rolt());
     speelUit();
+}
+
+// The panel's three counters as they read.
+std::vector<std::string> tellerTeksten(const canvas::Canvas& paneel) {
+    std::vector<std::string> t;
+    for (const canvas::Item& i : paneel.items()) {
+        const auto* tekst = std::get_if<canvas::Text>(&i.shape);
+        if (tekst &&
+            (tekst->text.starts_with("Caramboles") || tekst->text.starts_with("Driebanders") ||
+             tekst->text.starts_with("BEURTEN"))) {
+            t.push_back(tekst->text);
+        }
+    }
+    return t;
+}
+
+TEST_F(WedstrijdTest, LeavingWhileTheComputersShotRollsCreditsItToNoOne) {
+    start({});
+    misser();
+    s.advance(Wedstrijdleiding::kDenkMs);
+    ASSERT_TRUE(s.spel.rolt());
+    s.dispatchKey("escape");
+    s.dispatchKey("escape");
+    speelUit();
+    s.advance(200);
+    ASSERT_FALSE(sessie.wedstrijd());
+    // The match began from a reset; neither the player's stroke in it nor the computer's counts.
+    EXPECT_EQ(s.spel.telling.caramboles, 0);
+    EXPECT_EQ(s.spel.telling.driebanders, 0);
+    EXPECT_EQ(s.spel.telling.beurten, 0);
+    EXPECT_EQ(tellerTeksten(paneel),
+              (std::vector<std::string>{"Caramboles: 0", "Driebanders: 0", "BEURTEN: 0"}));
+    // The player's own shots count again.
+    misser();
+    EXPECT_EQ(s.spel.telling.beurten, 1);
+}
+
+// Training mode and the realistic stroke as the player had them, however the match ended.
+struct NaWedstrijd {
+    const char* name;
+    const char* toetsen;  // before the match: "o", "oe" or none
+    bool oefenen, echteStoot;
+    int einde;  // 0 left between strokes, 1 left while the computer's stroke rolls, 2 played out
+};
+
+void PrintTo(const NaWedstrijd& g, std::ostream* os) { *os << g.name; }
+
+class ModusNaWedstrijd : public WedstrijdTest, public testing::WithParamInterface<NaWedstrijd> {};
+
+TEST_P(ModusNaWedstrijd, IsAsBeforeIt) {
+    const NaWedstrijd& g = GetParam();
+    for (const char* t = g.toetsen; *t; ++t) s.dispatchKey(std::string(1, *t));
+    ASSERT_EQ(sessie.oefenen(), g.oefenen);
+    ASSERT_EQ(sessie.echteStoot(), g.echteStoot);
+    if (g.einde == 2) {
+        start({"down", "1", "down", "1"});  // over after the computer's first inning
+        misser();
+        computerSpeelt();
+        s.dispatchKey("return");  // closes the summary
+    } else {
+        start({});
+        if (g.einde == 1) {
+            misser();
+            s.advance(Wedstrijdleiding::kDenkMs);
+            ASSERT_TRUE(s.spel.rolt());
+        }
+        s.dispatchKey("escape");
+        s.dispatchKey("escape");
+        speelUit();
+        s.advance(200);
+    }
+    ASSERT_FALSE(sessie.wedstrijd());
+    EXPECT_EQ(sessie.oefenen(), g.oefenen);
+    EXPECT_EQ(sessie.echteStoot(), g.echteStoot);
+    EXPECT_EQ(static_cast<bool>(s.spel.verstoring), g.echteStoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Einden, ModusNaWedstrijd,
+                         testing::Values(NaWedstrijd{"trainingLeft", "o", true, false, 0},
+                                         NaWedstrijd{"realisticLeft", "oe", true, true, 0},
+                                         NaWedstrijd{"realisticLeftWhileItRolls", "oe", true, true,
+                                                     1},
+                                         NaWedstrijd{"realisticPlayedOut", "oe", true, true, 2},
+                                         NaWedstrijd{"trainingPlayedOut", "o", true, false, 2},
+                                         NaWedstrijd{"plainPlayedOut", "", false, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two people with the realistic stroke: the line in the player's units reads, after the stroke,
+// the stroke the panel read before it, although the stroke played strayed from it.
+TEST_F(WedstrijdTest, TheStrokeLineReadsTheStrokeThePanelSetWhenTheStrokeStrays) {
+    DiamantWeergave eenheden{s, sessie, sporen.tekening};
+    s.dispatchKey("o");
+    s.dispatchKey("e");
+    s.dispatchKey("d");
+    start({"left", "left", "left"});
+    ASSERT_TRUE(sessie.mensenStrooien());
+    std::optional<spel::Lancering> lancering;
+    spel.begonnen.luister([&lancering](const spel::Lancering& l) { lancering = l; });
+    const auto regel = [&eenheden] {
+        std::string t;
+        for (const std::string& r : eenheden.regel.regels()) t += (t.empty() ? "" : " · ") + r;
+        return t;
+    };
+    for (int schot = 0; schot < 4; ++schot) {
+        s.richten.aanwijzen({60.0 + 2 * schot, 25});
+        for (int i = 0; i < 4; ++i) s.dispatchWheel(tafel, -120);
+        const Paar c = halfwitMidden();
+        s.dispatchMotion(paneel, c.x + 12, c.y - 6);
+        const std::string voor = regel();
+        tipKlik(12, -6);
+        ASSERT_TRUE(lancering);
+        EXPECT_NE(lancering->gespeeld, lancering->bedoeld);  // the stroke strayed
+        // The line before it may still carry the last stroke's pattern under the stroke.
+        EXPECT_EQ(voor.rfind(regel(), 0), 0u) << voor << " / " << regel();
+        speelUit();
+        s.advance(200);
+        lancering.reset();
+    }
 }
 
 TEST_F(WedstrijdTest, AtTheEndTheSummaryTheHistoryAndTheOrdinaryGameAgain) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "canvas/hit_test.h"
+#include "canvas/sdl_text.h"
 #include "sheet.h"
 #include "table_view.h"
 
@@ -65,6 +66,13 @@ double widthOf(const std::string& words) {
     return canvas::approximateTextSize(words, kSmallFont).width;
 }
 
+// The width a text is drawn with; the estimate, widened, where its font cannot be opened.
+double drawnWidth(const std::string& words, const canvas::Font& font) {
+    static canvas::sdl::TextPainter letters(nullptr);
+    if (const auto size = letters.measure(words, font)) return size->width;
+    return canvas::approximateTextSize(words, font).width * 1.2;
+}
+
 // A patch of cloth in the legend, so its samples look as they do on the table.
 void addSwatch(canvas::Canvas& caption, double x, double y, double width) {
     caption.createRectangle({x, y - 9, x + width, y + 9},
@@ -82,17 +90,22 @@ double legendPath(canvas::Canvas& caption, double x, double y, Bal ball, const s
 
 void addCaption(canvas::Canvas& caption, const ShotScene& scene) {
     constexpr double kLeft = 14;  // px
-    caption.createText(kLeft, 15, scene.outcome, leftAligned(kHeadingFont, kOnRail));
-    caption.createText(kLeft, 36, scene.details, leftAligned(kTextFont, kOnRailQuiet));
-    // The same shot as a player writes it, ending at the right of the two lines.
+    // Each row: a text at the left and the same shot as a player writes it ending at the right,
+    // the right one in the smaller letter, and then the left one too, where they would meet.
     const double right = kTableWidth - kLeft;
-    const auto atRight = [&](double y, const std::string& words, const canvas::Font& font,
-                             canvas::Colour colour) {
-        const double width = canvas::approximateTextSize(words, font).width;
-        caption.createText(right - width, y, words, leftAligned(font, colour));
+    const auto row = [&](double y, const std::string& left, const canvas::Font& leftFont,
+                         const std::string& words, const canvas::Font& font, canvas::Colour colour,
+                         canvas::Colour leftColour) {
+        const auto fit = [&](const canvas::Font& l, const canvas::Font& r) {
+            return drawnWidth(left, l) + kLegendGap + drawnWidth(words, r) <= right - kLeft;
+        };
+        const canvas::Font& rightFont = fit(leftFont, font) ? font : kSmallFont;
+        const canvas::Font& leftShown = fit(leftFont, rightFont) ? leftFont : kTextFont;
+        caption.createText(kLeft, y, left, leftAligned(leftShown, leftColour));
+        caption.createText(right, y, words, {rightFont, colour, canvas::Anchor::East});
     };
-    atRight(15, scene.pattern, kHeadingFont, kOnRail);
-    atRight(36, scene.stroke, kTextFont, kOnRailQuiet);
+    row(15, scene.outcome, kHeadingFont, scene.pattern, kHeadingFont, kOnRail, kOnRail);
+    row(36, scene.details, kTextFont, scene.stroke, kTextFont, kOnRailQuiet, kOnRailQuiet);
     constexpr double y = 57;
     double x = kLeft;
     x = legendPath(caption, x, y, Bal::wit, "cue ball");

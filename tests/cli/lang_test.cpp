@@ -54,10 +54,10 @@ TEST_P(ToolLang, WordsInTheLanguageTheRestUnchanged) {
     ASSERT_TRUE(r.answer.is_object());
     const json words = r.answer["words"];
     if (g.engels) {
-        EXPECT_EQ(words["stroke"], "¼ ball left · centre · speed 7");
+        EXPECT_EQ(words["stroke"], "⅛ ball left · centre · speed 7");
         EXPECT_EQ(words["pattern"], "red · S · L · L · S · yellow");
     } else {
-        EXPECT_EQ(words["stroke"], "¼ bal links · midden · kracht 7");
+        EXPECT_EQ(words["stroke"], "⅛ bal links · midden · kracht 7");
         EXPECT_EQ(words["pattern"], "rood · K · L · L · K · geel");
     }
     // Scripts read the rest, "pattern" too: as under C without --lang, key for key.
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToolLang, HintAndMarginSayTheirStrokeInWords) {
     const ToolRun hint = run("LC_ALL=C", "hint --units --lang en");
     ASSERT_EQ(hint.status, 0);
-    EXPECT_EQ(hint.answer["words"], json({{"stroke", "¼ ball left · centre · speed 7"}}));
+    EXPECT_EQ(hint.answer["words"], json({{"stroke", "⅛ ball left · centre · speed 7"}}));
     const ToolRun margin = run("LC_ALL=C",
                                "margin --units --lang en --aim 16 --speed 0.99 "
                                "--tip 14.75,0 --samples 4");

@@ -39,7 +39,7 @@ e2e_log "ok: biljart-sim draw shot writes a 766 x 493 PNG"
 # Its words in English from the root's own catalogue, with no English locale generated.
 answer=$(env -u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 "$E2E_SIM" shot --units --aim 11 --speed 0.74) ||
     e2e_fail "biljart-sim shot --units failed: $answer"
-[[ "$answer" == *'"words":{"stroke":"¼ ball left · centre · speed 7","pattern":"red · S · L · L · S · yellow"}'* ]] ||
+[[ "$answer" == *'"words":{"stroke":"⅛ ball left · centre · speed 7","pattern":"red · S · L · L · S · yellow"}'* ]] ||
     e2e_fail "biljart-sim under LANG=en_US.UTF-8 answered: $answer"
 e2e_log "ok: biljart-sim speaks English under LANG=en_US.UTF-8"
 

@@ -39,23 +39,18 @@ canvas::TextStyle letter(double punten, canvas::Colour kleur, canvas::Anchor ank
     return tekststijl::letter(punten, kleur, anker);
 }
 
-std::string datum(std::int64_t ms) {
-    const std::time_t t = static_cast<std::time_t>(ms / 1000);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%d-%m", &tm);
-    return buf;
-}
-
-std::string tijd(std::int64_t ms) {
+// A moment of the history in local time, as `vorm` (strftime's) writes it.
+std::string moment(std::int64_t ms, const char* vorm) {
     const std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
     char buf[32];
-    std::strftime(buf, sizeof buf, "%d-%m %H:%M", &tm);
+    std::strftime(buf, sizeof buf, vorm, &tm);
     return buf;
 }
+
+std::string datum(std::int64_t ms) { return moment(ms, "%d-%m"); }
+std::string tijd(std::int64_t ms) { return moment(ms, "%d-%m %H:%M"); }
 
 void stip(canvas::Canvas& vlak, canvas::Point p) {
     canvas::ShapeStyle stijl;

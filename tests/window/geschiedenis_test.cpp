@@ -115,7 +115,7 @@ TEST_F(GeschiedenisTest, ProgressShowsAxesAndASingleDayAsABarWithItsValue) {
     char vandaag[16];
     std::strftime(vandaag, sizeof vandaag, "%d-%m", &tm);
     EXPECT_TRUE(heeft(vandaag)) << vandaag;
-    const geschiedenis::Verloop& v = geschiedenis::verloop(*opnemer.geschiedenis(), 0).front();
+    const geschiedenis::Verloop v = geschiedenis::verloop(*opnemer.geschiedenis(), 0).front();
     ASSERT_EQ(v.dagen.size(), 1u);
     EXPECT_TRUE(
         heeft(std::to_string(v.dagen[0].punten) + "/" + std::to_string(v.dagen[0].schoten)));

@@ -193,7 +193,7 @@ e2e_probe() { "$E2E_PROBE" "$@"; }
 # True when the panel's background shows colour R,G,B at spots that no item ever covers
 # (the cue-ball picture and the object-ball half move with the aim between x 110 and 345).
 # A test whose training texts cover some of them names its own spots in E2E_PANEL_SPOTS.
-E2E_PANEL_SPOTS=("2 2" "100 75" "455 5" "455 75" "700 40" "600 76" "760 75")
+E2E_PANEL_SPOTS=("2 2" "100 75" "455 5" "455 75" "700 40" "640 70" "760 75")
 e2e_panel_is() {
     local shot=$1 colour=$2 x y x_y
     for x_y in "${E2E_PANEL_SPOTS[@]}"; do

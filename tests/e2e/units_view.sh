@@ -5,6 +5,9 @@
 # stroke just played and its pattern. BILJART_SCREENSHOT_DIR=docs keeps the picture as units.png.
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# The stroke line in three rows and the pattern under it cover the panel at 640,70 after the
+# shot: the panel's background is read beside them.
+E2E_PANEL_SPOTS=("2 2" "100 75" "455 5" "455 75" "700 40" "600 76" "760 75")
 e2e_time_limit 140
 
 readonly START_POS=208.7,208.7,208.7,254.7,550.1,208.7

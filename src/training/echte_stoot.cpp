@@ -10,12 +10,17 @@
 
 #include "advisors/verstoord.h"
 #include "constanten.h"
+#include "stray_woorden.h"
 #include "taal.h"
 
 using taal::_;
 using taal::N_;
 
 namespace training {
+
+using woorden::deel;
+using woorden::samen;
+using woorden::snelheid;
 
 namespace {
 
@@ -28,30 +33,6 @@ bool speelbaar(const biljart::Slag& slag, const Rekenen& van) {
     Rekenen kopie = van;
     biljart::lanceer(kopie, slag);
     return biljart::startEindig(kopie);
-}
-
-// "3 px dunner" from a count and the two words for its sign; nothing when it rounds to 0.
-// `plus` and `min` are forms with the count's place ("%s mm hoger"), marked for translation.
-void deel(std::vector<std::string>& delen, double waarde, const char* plus, const char* min) {
-    const long n = std::lround(std::abs(waarde));
-    if (n == 0) return;
-    delen.push_back(taal::vul(_(waarde > 0 ? plus : min), {std::to_string(n)}));
-}
-
-std::string samen(const std::vector<std::string>& delen) {
-    if (delen.empty()) return _("zuiver");
-    std::string tekst = delen.front();
-    for (std::size_t i = 1; i < delen.size(); ++i) tekst += ", " + delen[i];
-    return tekst;
-}
-
-void snelheid(std::vector<std::string>& delen, double bedoeld, double gespeeld) {
-    // A percentage: the forms are no printf formats.
-    deel(delen, 100 * (gespeeld / bedoeld - 1),
-         // xgettext:no-c-format
-         N_("%s % harder"),
-         // xgettext:no-c-format
-         N_("%s % zachter"));
 }
 
 }  // namespace
@@ -120,16 +101,8 @@ std::string beschrijf(const biljart::Sleepschot& bedoeld, const biljart::Sleepsc
                       biljart::Punt stootbal) {
     std::vector<std::string> delen;
     const double voor = std::atan2(bedoeld.eind.y - stootbal.y, bedoeld.eind.x - stootbal.x);
-    double hoek = std::atan2(gespeeld.eind.y - stootbal.y, gespeeld.eind.x - stootbal.x) - voor;
-    if (hoek > std::numbers::pi) hoek -= 2 * std::numbers::pi;
-    if (hoek < -std::numbers::pi) hoek += 2 * std::numbers::pi;
-    // Tenths of a degree, with the decimal comma; table y runs downwards, so a turn to the
-    // player's left along the shot is a negative angle.
-    const long tienden = std::lround(std::abs(hoek) * 1800 / std::numbers::pi);
-    if (tienden != 0) {
-        delen.push_back(taal::vul(hoek < 0 ? _("%s,%s\u00b0 links") : _("%s,%s\u00b0 rechts"),
-                                  {std::to_string(tienden / 10), std::to_string(tienden % 10)}));
-    }
+    woorden::draai(delen,
+                   std::atan2(gespeeld.eind.y - stootbal.y, gespeeld.eind.x - stootbal.x) - voor);
     snelheid(delen, bedoeld.vaart, gespeeld.vaart);
     return samen(delen);
 }

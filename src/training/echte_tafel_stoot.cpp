@@ -6,6 +6,7 @@
 
 #include "advisors/verstoord.h"
 #include "echte_tafel.h"
+#include "stray_woorden.h"
 #include "taal.h"
 
 using taal::_;
@@ -25,14 +26,6 @@ bool speelbaar(const biljart::Slag& slag, const biljart::Stand& van) {
 }
 
 bool opDeBal(biljart::Tip tip) { return std::hypot(tip.x, tip.y) < biljart::kTipBalStraal; }
-
-// "3 mm hoger" from a count and the two words for its sign; nothing when it rounds to 0.
-// `plus` and `min` are forms with the count's place ("%s mm hoger"), marked for translation.
-void deel(std::vector<std::string>& delen, double waarde, const char* plus, const char* min) {
-    const long n = std::lround(std::abs(waarde));
-    if (n == 0) return;
-    delen.push_back(taal::vul(_(waarde > 0 ? plus : min), {std::to_string(n)}));
-}
 
 // The launch direction of `slag` from the balls of `van`, rad.
 double richtingVan(const biljart::Slag& slag, const biljart::Stand& van) {
@@ -74,34 +67,21 @@ EchteSleep strooi(const EchteSleep& sleep, biljart::Punt stootbal,
 std::string beschrijfEcht(const biljart::Slag& bedoeld, const biljart::Slag& gespeeld,
                           const biljart::Stand& van) {
     std::vector<std::string> delen;
-    double hoek = richtingVan(gespeeld, van) - richtingVan(bedoeld, van);
-    if (hoek > std::numbers::pi) hoek -= 2 * std::numbers::pi;
-    if (hoek < -std::numbers::pi) hoek += 2 * std::numbers::pi;
-    // Table y runs downwards, so a turn to the player's left along the shot is a negative angle.
-    const long tienden = std::lround(std::abs(hoek) * 1800 / std::numbers::pi);
-    if (tienden != 0) {
-        delen.push_back(taal::vul(hoek < 0 ? _("%s,%s\u00b0 links") : _("%s,%s\u00b0 rechts"),
-                                  {std::to_string(tienden / 10), std::to_string(tienden % 10)}));
-    }
+    woorden::draai(delen, richtingVan(gespeeld, van) - richtingVan(bedoeld, van));
     std::vector<std::string> tip;
     // Panel y runs downwards: a smaller y is higher on the ball.
     const double perPx = 1 / biljart::kTipPxPerMm;
-    deel(tip, perPx * (bedoeld.tip.y - gespeeld.tip.y), N_("%s mm hoger"), N_("%s mm lager"));
-    deel(tip, perPx * (gespeeld.tip.x - bedoeld.tip.x), N_("%s mm rechts"), N_("%s mm links"));
+    woorden::deel(tip, perPx * (bedoeld.tip.y - gespeeld.tip.y), N_("%s mm hoger"),
+                  N_("%s mm lager"));
+    woorden::deel(tip, perPx * (gespeeld.tip.x - bedoeld.tip.x), N_("%s mm rechts"),
+                  N_("%s mm links"));
     if (!tip.empty()) {
         tip.front() = taal::vul(_("tip %s"), {tip.front()});
         delen.insert(delen.end(), tip.begin(), tip.end());
     }
     // A percentage: the forms are no printf formats.
-    deel(delen, 100 * (gespeeld.vaart / bedoeld.vaart - 1),
-         // xgettext:no-c-format
-         N_("%s % harder"),
-         // xgettext:no-c-format
-         N_("%s % zachter"));
-    if (delen.empty()) return _("zuiver");
-    std::string tekst = delen.front();
-    for (std::size_t i = 1; i < delen.size(); ++i) tekst += ", " + delen[i];
-    return tekst;
+    woorden::snelheid(delen, bedoeld.vaart, gespeeld.vaart);
+    return woorden::samen(delen);
 }
 
 }  // namespace training

@@ -4,6 +4,7 @@
 set(BILJART_TRAINING_SIM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/echte_stoot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/echte_tafel_stoot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stray_woorden.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verschuif.cpp
   ${CMAKE_CURRENT_LIST_DIR}/route.cpp
   ${CMAKE_CURRENT_LIST_DIR}/oefeningen.cpp

@@ -141,52 +141,43 @@ int main(int argc, char** argv) {
     cli::addRobust(drawTipmap->app, drawTipmap->flags);
     addDraw("atlas", "the tip map at each aim of the best-aim search, the best aims framed",
             FlagSet::Search);
-    for (const char* what : {"drill", "drills"}) {
+    // A picture that is no job's: its own options beside the file and the language.
+    const auto addSheet = [&](const char* what, const char* help) {
         auto command = std::make_unique<Command>();
-        const bool one = std::string(what) == "drill";
-        command->app = draw->add_subcommand(
-            what, one ? "a classic position with its recommended stroke's paths and cushions"
-                      : "a sheet of all the classic positions, for printing");
+        command->app = draw->add_subcommand(what, help);
         command->op = cli::kDrawOp;
         command->what = what;
-        if (one) command->app->add_option("ID", command->id, "the drill's id")->required();
         command->app
             ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
             ->required();
+        cli::addLang(command->app, lang);
+        commands.push_back(std::move(command));
+        return commands.back().get();
+    };
+    for (const char* what : {"drill", "drills"}) {
+        const bool one = std::string(what) == "drill";
+        Command* command = addSheet(
+            what, one ? "a classic position with its recommended stroke's paths and cushions"
+                      : "a sheet of all the classic positions, for printing");
+        if (one) command->app->add_option("ID", command->id, "the drill's id")->required();
         command->app->add_option("--drills", command->drills,
                                  "the drills' library (default: the one installed)");
-        cli::addLang(command->app, lang);
         command->app
             ->add_option("--table", command->table,
                          "the table whose drills and strokes: standard (the default) or real")
             ->check(CLI::IsMember({"standard", "real"}));
-        commands.push_back(std::move(command));
     }
     {
-        auto command = std::make_unique<Command>();
-        command->app = draw->add_subcommand(
+        Command* command = addSheet(
             "system", "the corner-five system's stroke on the real table, with the rails' numbers");
-        command->op = cli::kDrawOp;
-        command->what = "system";
-        command->app
-            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
-            ->required();
         command->app->add_option("--start", command->systemStart, "the start number")->required();
         command->app->add_option("--aim", command->systemAim, "the aim number")->required();
         command->app->add_option("--corner", command->systemCorner, "the corner it runs to")
             ->check(CLI::IsMember({"top-right", "top-left", "bottom-right", "bottom-left"}));
-        cli::addLang(command->app, lang);
-        commands.push_back(std::move(command));
     }
     {
-        auto command = std::make_unique<Command>();
-        command->app = draw->add_subcommand(
-            "progress", "the training history's plots as the game shows them (key G)");
-        command->op = cli::kDrawOp;
-        command->what = "progress";
-        command->app
-            ->add_option("--out", command->flags.out, "the PNG file (replaced if it exists)")
-            ->required();
+        Command* command =
+            addSheet("progress", "the training history's plots as the game shows them (key G)");
         command->app->add_option("--drill", command->id, "only this drill (default: every one)");
         command->app->add_option(
             "--db", command->db,
@@ -194,8 +185,6 @@ int main(int argc, char** argv) {
         command->app->add_option(
             "--drills", command->drills,
             "the drills' library, for their names (default: the one installed)");
-        cli::addLang(command->app, lang);
-        commands.push_back(std::move(command));
     }
 #else
     app.footer(kNoDraw);

@@ -138,7 +138,9 @@ sessie() {
         sleep 1
         ruststand || e2e_fail "R did something without the replay"
     fi
-    # The preview under the pointer resting on the cue-ball picture.
+    # The preview under the pointer resting on the cue-ball picture. The pointer rests there
+    # since the first shot's click: it moves off and back, so the window hears where it is.
+    xdotool mousemove --sync $((E2E_WIN_X + 220)) $((E2E_WIN_Y + 40))
     xdotool mousemove --sync $((E2E_WIN_X + 227)) $((E2E_WIN_Y + 40))
     verandert p voorbeeld "$TAFEL"
     e2e_key p

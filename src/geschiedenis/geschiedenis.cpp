@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <thread>
 
 #include "schema.h"
 #include "stoot_json.h"
@@ -24,6 +25,28 @@ struct Beschadigd {
 struct Nieuwer {
     int versie;
 };
+
+// Set once, when the file is made: asking again would wait for every other game's reader.
+// Two games making the file at the same moment: SQLite answers the switch with "locked" at once,
+// without waiting (it would deadlock), so it is asked again until the other game has switched
+// the file or the wait is up.
+void zetWal(sql::Db& db) {
+    using Klok = std::chrono::steady_clock;
+    const auto tot = Klok::now() + std::chrono::milliseconds(kWachtMs);
+    for (;;) {
+        {
+            sql::Stmt modus(db, "PRAGMA journal_mode");
+            if (!modus.step() || modus.tekst(0) == "wal") return;
+        }
+        try {
+            db.exec("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const sql::Fout& e) {
+            if (e.code != SQLITE_BUSY || Klok::now() > tot) throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 // Opens `pad`, checks it and brings it to this version. Answers the reason when the file is
 // damaged or newer; throws sql::Fout for every other problem (no folder, no room, ...).
@@ -45,11 +68,7 @@ std::variant<std::unique_ptr<sql::Db>, Beschadigd, Nieuwer> probeer(const fs::pa
     }
     const int versie = static_cast<int>(db->getal("PRAGMA user_version"));
     if (versie > kVersie) return Nieuwer{versie};
-    // Set once, when the file is made: asking again would wait for every other game's reader.
-    if (sql::Stmt modus(*db, "PRAGMA journal_mode"); modus.step() && modus.tekst(0) != "wal") {
-        modus.reset();
-        db->exec("PRAGMA journal_mode = WAL");
-    }
+    zetWal(*db);
     // In WAL mode, NORMAL loses nothing when the program dies; only a power cut may lose the
     // last shots, and never damages the file.
     db->exec("PRAGMA synchronous = NORMAL");

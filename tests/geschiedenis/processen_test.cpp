@@ -81,6 +81,36 @@ TEST(Processen, TwoGamesBothRecordEveryShot) {
     EXPECT_EQ(g->sessies().size(), 2u);
 }
 
+// Two games started at the same moment on a new file: both must record, neither may play
+// without. Each round releases both children at once, as a pipe's closing wakes them together.
+TEST(Processen, TwoGamesOpeningANewFileAtOnceBothRecord) {
+    constexpr int kRondes = 60;
+    TijdelijkeMap map;
+    for (int ronde = 0; ronde < kRondes; ++ronde) {
+        const fs::path db = map.pad / std::to_string(ronde) / "geschiedenis.sqlite3";
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t kinderen[2];
+        for (pid_t& kind : kinderen) {
+            kind = ::fork();
+            if (kind == 0) {
+                ::close(start[1]);
+                char c;
+                (void)!::read(start[0], &c, 1);  // returns when the parent closes its end
+                ::_exit(Geschiedenis::open(db).geschiedenis ? 0 : 1);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        for (pid_t kind : kinderen) {
+            int status = 0;
+            ::waitpid(kind, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_EQ(WEXITSTATUS(status), 0) << "a game played without recording, round " << ronde;
+        }
+    }
+}
+
 TEST(Processen, KilledAtRandomMomentsLosesNoCommittedShot) {
     constexpr int kKeer = 100;
     TijdelijkeMap map;

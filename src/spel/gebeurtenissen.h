@@ -54,7 +54,9 @@ struct Sleep {
     biljart::Punt eind{};
     double wg = 46.0;               // px, cue ball to the other object ball (at the start position)
     double wr = 344.4850649883098;  // px, cue ball to red
-    biljart::Tip tip{};             // panel px, the tip the real table strikes a drag shot with
+    // panel px, the tip the real table strikes a drag shot with: the player's last tip press on
+    // the panel, or the system's stroke (S)
+    biljart::Tip tip{};
 };
 
 // The aim and object ball that belong to the undo's snapshot of the positions. Every shot and

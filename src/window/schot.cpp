@@ -9,7 +9,10 @@ void Schotbediening::speelOpPunt(const Paar& e, spel::Bron bron) {
     richten_.reken(richten_.p());
     tafel_.wisSpookbal();
     const Paar c = paneel_.middenHalfwit();
-    spel_.speel(spel_.slag({e.x - c.x, e.y - c.y}), bron);
+    const biljart::Slag slag = spel_.slag({e.x - c.x, e.y - c.y});
+    // The player's tip stays the panel's: the real table strikes his next drag shot with it.
+    if (bron == spel::Bron::speler) spel_.sleep.tip = slag.tip;
+    spel_.speel(slag, bron);
     speelAf();
 }
 

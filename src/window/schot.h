@@ -32,7 +32,8 @@ public:
           zoeken_(zoeken) {}
 
     void mikken(const Paar& e) { speelOpPunt(e, spel::Bron::speler); }
-    // The tip press at `e`, made by `bron` (the player, or the demo through the Hint).
+    // The tip press at `e`, made by `bron` (the player, or the demo through the Hint). The
+    // player's tip stays set for his drag shots (spel::Sleep::tip).
     void speelOpPunt(const Paar& e, spel::Bron bron);
     void losbander(const Paar& e);
     void loslaten(const Paar& e);

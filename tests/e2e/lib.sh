@@ -209,12 +209,25 @@ e2e_panel_shows() {
     e2e_panel_is "$E2E_LAST_SHOT" "$1"
 }
 
+# Moves the pointer to window point (X, Y), whole pixels, and waits until it is there. xdotool's
+# --sync waits for a motion, and when the pointer already rests there none comes: it then waits
+# out its own time limit (about 15 s), so a second click on the same spot is not moved at all.
+e2e_move_pointer() {
+    local sx=$((E2E_WIN_X + $1)) sy=$((E2E_WIN_Y + $2)) loc
+    loc=$(xdotool getmouselocation --shell)
+    if [ "$(sed -n 's/^X=//p' <<<"$loc")" = "$sx" ] && [ "$(sed -n 's/^Y=//p' <<<"$loc")" = "$sy" ]; then
+        return 0
+    fi
+    xdotool mousemove --sync "$sx" "$sy"
+}
+
 # Presses and releases the left button at panel or table coordinates.
 e2e_click_window() {
     local x y
     x=$(printf '%.0f' "$1")
     y=$(printf '%.0f' "$2")
-    xdotool mousemove --sync $((E2E_WIN_X + x)) $((E2E_WIN_Y + y)) click 1
+    e2e_move_pointer "$x" "$y"
+    xdotool click 1
 }
 e2e_click_panel() { e2e_click_window "$1" "$2"; }
 

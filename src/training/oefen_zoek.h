@@ -24,6 +24,14 @@ const std::vector<biljart::Tip>& oefenTips();
 // 0.24 to 0.99 in steps of 0.05 (16), aim position 11 to 81 in steps of 5 (15).
 const std::vector<biljart::Slag>& oefenProeven();
 
+// On the real table the cross-table and the reverse families score only near the panel's limits
+// (the hardest stroke, the thinnest aim, the most side), so for them the search plays these
+// trials too: tips as oefenTips with a ring at 1.32 tips (the cue-ball picture's edge), object
+// ball, speed setting 0.24 to 1.02 in steps of 0.03 (27), aim position 6 to 87 in steps of 3
+// (28). The other families, and the standard table, keep oefenProeven alone.
+const std::vector<biljart::Slag>& bredeProeven();
+bool zoektBreed(const std::string& familie, biljart::TafelSoort soort);
+
 struct OefenSlag {
     std::string familie;
     biljart::Slag slag;

@@ -18,6 +18,7 @@ Sessie::Sessie(spel::Spel& spel, std::uint64_t zaad)
             neemTerug();
         }
     });
+    spel.tafelGewijzigd.luister([this](biljart::TafelSoort) { volgTafel(); });
 }
 
 void Sessie::schakel(bool oefenen, bool echteStoot) {
@@ -115,6 +116,7 @@ void Sessie::nieuweSessie() {
     afwijking_.clear();
     actief_.reset();
     turven_.clear();
+    andereTurven_.clear();
     verschuifZaad_ = volgendZaad(verschuifZaad_);
     verschuivingen_ = 0;
     oefeningGewijzigd.meld();

@@ -70,10 +70,14 @@ public:
     const std::string& afwijking() const { return afwijking_; }  // how the last stroke strayed
 
     // --- drills ---
+    // The whole library; the session offers the part of it for the table in use (opEchteTafel on
+    // the real table), and follows the table when it changes: the drill being played stays, laid
+    // anew, if it has a stroke on the new table, else no drill is played (oefeningVervallen).
+    // Each table keeps its own tallies: a position is another drill on another table.
     void zetBibliotheek(Bibliotheek bibliotheek);
-    const Bibliotheek& bibliotheek() const { return bibliotheek_; }
-    std::optional<std::size_t> actief() const { return actief_; }  // the drill being played
-    const biljart::Stand& positie() const { return positie_; }     // its balls, nudged or not
+    const Bibliotheek& bibliotheek() const { return bibliotheek_; }  // the table's drills
+    std::optional<std::size_t> actief() const { return actief_; }    // the drill being played
+    const biljart::Stand& positie() const { return positie_; }       // its balls, nudged or not
     Turf turf(const std::string& id) const;
     const std::map<std::string, Turf>& turven() const { return turven_; }
     // Each lays the drill's position (and answers whether it did): drill `index`; its position
@@ -120,6 +124,8 @@ public:
     spel::Signaal<> oefeningGewijzigd;  // a drill chosen or ended, a tally changed
     // A drill's position laid, the balls moved from where they were.
     spel::Signaal<const biljart::Stand&> oefeningGelegd;
+    // The drill being played has no stroke on the table just chosen: no drill is played now.
+    spel::Signaal<const Oefening&> oefeningVervallen;
     spel::Signaal<> wedstrijdBegonnen;
     spel::Signaal<bool> beurt;                         // a turn begins; true when another player's
     spel::Signaal<> wedstrijdGewijzigd;                // a shot counted, or the match left or over
@@ -137,6 +143,8 @@ private:
     void telTurf(const GeteldSchot& geteld, int richting);
     // A reset: a new session, its figures, seed and tallies anew, no drill.
     void nieuweSessie();
+    // The table changed: its drills, its tallies, and the drill played if it has a stroke there.
+    void volgTafel();
     void telWedstrijd(const spel::SchotKlaar& klaar);
     void zetBeurt(bool nieuweSpeler);
     void naSchot();
@@ -152,10 +160,12 @@ private:
     // The last shot counted, while an undo can still take it back.
     std::optional<GeteldSchot> laatste_;
 
-    Bibliotheek bibliotheek_;
+    Bibliotheek alles_;        // both tables' drills, as read
+    Bibliotheek bibliotheek_;  // the table's in use
     std::optional<std::size_t> actief_;
     biljart::Stand positie_{};
-    std::map<std::string, Turf> turven_;  // by drill id
+    std::map<std::string, Turf> turven_;        // by drill id, on the table in use
+    std::map<std::string, Turf> andereTurven_;  // on the other table, kept aside
     std::uint64_t verschuifZaad_;
     std::uint64_t verschuivingen_ = 0;  // nudges drawn this session
 

@@ -5,12 +5,45 @@
 
 namespace training {
 
+namespace {
+
+Bibliotheek opTafel(const Bibliotheek& alles, biljart::TafelSoort soort) {
+    return soort == biljart::TafelSoort::echt ? opEchteTafel(alles) : alles;
+}
+
+}  // namespace
+
 void Sessie::zetBibliotheek(Bibliotheek bibliotheek) {
-    bibliotheek_ = std::move(bibliotheek);
+    alles_ = std::move(bibliotheek);
+    bibliotheek_ = opTafel(alles_, spel_.tafelSoort());
     actief_.reset();
     turven_.clear();
+    andereTurven_.clear();
     laatste_.reset();
     oefeningGewijzigd.meld();
+}
+
+void Sessie::volgTafel() {
+    const std::optional<Oefening> was =
+        actief_ ? std::optional(bibliotheek_.oefeningen[*actief_]) : std::nullopt;
+    bibliotheek_ = opTafel(alles_, spel_.tafelSoort());
+    std::swap(turven_, andereTurven_);
+    // The last shot's count belongs to the table left: an undo no longer takes it back here.
+    laatste_.reset();
+    actief_.reset();
+    if (was) {
+        for (std::size_t i = 0; i < bibliotheek_.oefeningen.size(); ++i) {
+            if (bibliotheek_.oefeningen[i].id == was->id) actief_ = i;
+        }
+    }
+    if (actief_) {
+        // Its own position, not a nudge of it, laid on the new table.
+        positie_ = bibliotheek_.oefeningen[*actief_].stand;
+        if (zetTerug()) return;
+        actief_.reset();
+    }
+    oefeningGewijzigd.meld();
+    if (was) oefeningVervallen.meld(*was);
 }
 
 Turf Sessie::turf(const std::string& id) const {

@@ -95,12 +95,19 @@ OefenLijst::OefenLijst(BiljartScherm& scherm, training::Sessie& sessie, Sporen& 
                              canvas::Colour(0, 0, 0, 0))),
       vlak(scherm.addCanvas(scherm::kVrijLinks, 0, scherm::kBreedte - scherm::kVrijLinks,
                             scherm::kPaneelHoogte, canvas::Colour(0, 0, 0, 0))),
+      melding(scherm.addCanvas(0,
+                               scherm::kPaneelHoogte + scherm::kTafelHoogte - scherm::kRailStrook,
+                               scherm::kBreedte, scherm::kRailStrook, canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm),
       sessie_(sessie),
       sporen_(sporen) {
     scherm.setShown(lijst, false);
     scherm.setShown(vlak, false);
     scherm.setTakesPointer(vlak, false);
+    scherm.setShown(melding, false);
+    scherm.setTakesPointer(melding, false);
+    gelegdOp_ = scherm.spel.tafelSoort();
+    sessie.oefeningVervallen.luister([this](const training::Oefening& o) { meldVervallen(o); });
     sessie.oefeningGewijzigd.luister([this] { tekenVlak(); });
     sessie.oefeningGelegd.luister([this](const biljart::Stand& voor) { toonPositie(voor); });
     // A shot, or balls put anywhere (the position too): it no longer comes back by itself.
@@ -299,7 +306,9 @@ void OefenLijst::toonPositie(const biljart::Stand& voor) {
     s.adviesStaat.vergeetHints(s.paneel);
     s.adviesStaat.wisTipKaart(s.paneel);
     s.tafel.tekenSpel(voor, s.spel.stand());
-    if (kiest_) {
+    const bool andereTafel = gelegdOp_ != s.spel.tafelSoort();
+    gelegdOp_ = s.spel.tafelSoort();
+    if (kiest_ || andereTafel) {
         // The object ball of the recommended stroke, aimed full: the player finds the rest.
         s.richten.kiesDoel(sessie_.bibliotheek().oefeningen[*sessie_.actief()].slag.doel);
         s.richten.aanwijzen({biljart::kVolRaak, 25});
@@ -311,6 +320,26 @@ void OefenLijst::toonPositie(const biljart::Stand& voor) {
     sporen_.toonVervaagd(s.spel.stand());
 }
 
+void OefenLijst::meldVervallen(const training::Oefening& o) {
+    const bool echt = scherm_.spel.tafelSoort() == biljart::TafelSoort::echt;
+    const std::string naam = taal::tweetalig(o.nl, o.en);
+    melding.clear();
+    tekststijl::opRail(
+        melding, scherm::kBreedte / 2.0, scherm::kRailStrook / 2.0,
+        taal::vul(
+            echt ? _("%s: geen stoot op de echte tafel, oefening gestopt (F2 kiest een andere)")
+                 : _("%s: geen stoot op de standaardtafel, oefening gestopt (F2 kiest een "
+                     "andere)"),
+            {naam}),
+        tekststijl::letter(kLettergrootte, tekststijl::kOpRail, canvas::Anchor::Centre));
+    scherm_.setShown(melding, true);
+    scherm_.cancel(meldingTimer_);
+    meldingTimer_ = scherm_.after(kMeldingMs, [this] {
+        meldingTimer_ = 0;
+        scherm_.setShown(melding, false);
+    });
+}
+
 void OefenLijst::wachtNiet() {
     scherm_.cancel(terugTimer);
     terugTimer = 0;
@@ -320,6 +349,7 @@ void OefenLijst::tekenVlak() {
     vlak.clear();
     scherm_.setShown(vlak, sessie_.actief().has_value());
     if (!sessie_.actief()) return;
+    scherm_.setShown(melding, false);  // another drill chosen: the ended one's note has served
     const training::Oefening& o = sessie_.bibliotheek().oefeningen[*sessie_.actief()];
     const training::Turf t = sessie_.turf(o.id);
     // The tally of the position laid: the drill's own, or its nudged positions'.

@@ -16,11 +16,17 @@
 // ("verschuif", up to half a ball). A position that comes back keeps the stroke as it was
 // played (object ball, aim and speed) and, with tracks on, the last attempt's track faded. The
 // panel's free part shows the position's name and its tally for the session.
+//
+// The list holds the drills of the table in use (F3), each with its margin there, and a drill
+// chosen gets the object ball of its stroke on that table. A table chosen while a drill is
+// played lays the drill anew with its stroke there, as if chosen; a drill with no stroke there
+// ends, and the bottom rail says so for a moment.
 class OefenLijst : public Deel {
 public:
     OefenLijst(BiljartScherm& scherm, training::Sessie& sessie, Sporen& sporen);
 
-    static constexpr int kTerugMs = 1500;  // ms from a shot's end to the position back
+    static constexpr int kTerugMs = 1500;    // ms from a shot's end to the position back
+    static constexpr int kMeldingMs = 6000;  // ms the ended drill's note stays on the rail
 
     // The list: on a clear canvas over the table view, in a box sized to it.
     canvas::Canvas& lijst;
@@ -30,6 +36,7 @@ public:
 
     canvas::Canvas& vlak;  // the drill's name and tally, in the panel's free part
     canvas::TimerId terugTimer = 0;
+    canvas::Canvas& melding;  // the ended drill's note, on the bottom rail
 
     void openLijst();
     void kies(std::size_t index);
@@ -47,11 +54,15 @@ private:
     void wachtNiet();
     // The panel and the balls' pictures for a position the session has laid.
     void toonPositie(const biljart::Stand& voor);
+    void meldVervallen(const training::Oefening& o);
 
     BiljartScherm& scherm_;
     training::Sessie& sessie_;
     Sporen& sporen_;
     bool kiest_ = false;  // a position is being chosen, not laid again
+    // The table the last position was laid on: one laid on another is a new choice.
+    biljart::TafelSoort gelegdOp_ = biljart::TafelSoort::standaard;
+    canvas::TimerId meldingTimer_ = 0;
     // Each position's row in the list: its box, for the mark and for clicks.
     std::vector<canvas::Box> rijen_;
     canvas::Handle markering_ = 0;

@@ -1,4 +1,4 @@
-// The drills' library on the real table: at least 30 positions in at least 7 families, each
+// The drills' library on the real table: at least 30 positions in at least 8 families, each
 // lying where the real balls may, two real ball widths apart, and its real-table stroke scoring
 // a point along its family's route from the ball it aims at, forgiving a club player (in a
 // player's units) three times in ten, and found by the drill search on the real table.
@@ -27,12 +27,12 @@ const training::Bibliotheek& echt() {
     return b;
 }
 
-// Seven of the nine families: the cross-table and the reverse routes score on the real table only
-// with margins far under 0.30 at club level (the README says what the search found).
-TEST(RealLibrary, HoldsAtLeastThirtyPositionsInAtLeastSevenFamilies) {
+// Eight of the nine families: the cross-table route scores on the real table only with margins
+// under 0.30 at club level, even with the wide trials (the README says what the search found).
+TEST(RealLibrary, HoldsAtLeastThirtyPositionsInAtLeastEightFamilies) {
     const training::Bibliotheek& b = echt();
     EXPECT_GE(b.oefeningen.size(), 30u);
-    EXPECT_GE(b.families.size(), 7u);
+    EXPECT_GE(b.families.size(), 8u);
     for (const training::Familie& f : b.families) {
         int n = 0;
         for (const training::Oefening& o : b.oefeningen) n += o.familie == f.id;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -21,12 +23,34 @@ namespace {
 using biljart::Bal;
 
 TEST(DrillSearch, EveryTrialIsAStrokeThePanelSetsAndTheFileHolds) {
-    for (const biljart::Slag& s : training::oefenProeven()) {
-        EXPECT_GE(s.richtpunt, training::kRichtMin);
-        EXPECT_LE(s.richtpunt, training::kRichtMax);
-        EXPECT_GT(s.vaart, 0);
-        EXPECT_LE(s.vaart, training::kVaartMax);
-        EXPECT_LT(s.tip.x * s.tip.x + s.tip.y * s.tip.y, training::kTipCirkel2);
+    for (const auto* proeven : {&training::oefenProeven(), &training::bredeProeven()}) {
+        for (const biljart::Slag& s : *proeven) {
+            EXPECT_GE(s.richtpunt, training::kRichtMin);
+            EXPECT_LE(s.richtpunt, training::kRichtMax);
+            EXPECT_GT(s.vaart, 0);
+            EXPECT_LE(s.vaart, training::kVaartMax);
+            EXPECT_LT(s.tip.x * s.tip.x + s.tip.y * s.tip.y, training::kTipCirkel2);
+        }
+    }
+}
+
+// The wide trials reach the panel's limits, which the real table's cross-table and reverse
+// routes need, and only those families on that table play them.
+TEST(DrillSearch, TheWideTrialsReachThePanelsLimitsForTheRealTablesHardFamiliesAlone) {
+    double snelst = 0, verste = 0, dunst = training::kRichtMax;
+    for (const biljart::Slag& s : training::bredeProeven()) {
+        snelst = std::max(snelst, s.vaart);
+        verste = std::max(verste, std::hypot(s.tip.x, s.tip.y) / biljart::kTipPx);  // tips
+        dunst = std::min(dunst, s.richtpunt);
+    }
+    EXPECT_GT(snelst, 1.0);
+    EXPECT_GT(verste, 1.3);
+    EXPECT_EQ(dunst, training::kRichtMin);
+    for (const std::string& f : training::familiesMetRoute()) {
+        EXPECT_FALSE(training::zoektBreed(f, biljart::TafelSoort::standaard)) << f;
+        EXPECT_EQ(training::zoektBreed(f, biljart::TafelSoort::echt),
+                  f == "dwars" || f == "tegeneffect")
+            << f;
     }
 }
 

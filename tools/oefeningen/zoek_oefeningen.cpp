@@ -43,6 +43,13 @@
 // positions; and the lines that --sample 20 --count 500 --keep 0.2 had written when it was
 // stopped early; chosen in that
 // order with --per-family 5.
+//
+// Its reverse drills came later, once the search played its wide trials for the cross-table and
+// reverse routes on the real table: pools drawn in boxes 45 px around the standard table's
+// reverse positions, then 25 and 15 px around the best found (white 451.8,153.1, red
+// 628.2,318.8, yellow 534.5,68.5; --sample 400 to 411 --count 20 --keep 0.2), each line with its
+// three mirror images across the table's middle lines; chosen with --per-family 5 after a pool of
+// the file's real-table drills of before (written as pool lines), which so stay as they were.
 #include <algorithm>
 #include <array>
 #include <cmath>

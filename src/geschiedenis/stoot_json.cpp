@@ -25,13 +25,19 @@ Json stootJson(const Stoot& stoot) {
                 {"tip", Json::array({slag->tip.x, slag->tip.y})}};
     }
     const auto& sleep = std::get<biljart::Sleepschot>(stoot);
-    return {{"end", Json::array({sleep.eind.x, sleep.eind.y})}, {"speed", sleep.vaart}};
+    Json j = {{"end", Json::array({sleep.eind.x, sleep.eind.y})}, {"speed", sleep.vaart}};
+    // Only the real table strikes a drag with a tip; a centre tip is left out, as shots recorded
+    // before the tip was kept have none.
+    if (sleep.tip != biljart::Tip{}) j["tip"] = Json::array({sleep.tip.x, sleep.tip.y});
+    return j;
 }
 
 Stoot stootUit(const Json& j) {
     if (j.contains("end")) {
-        return biljart::Sleepschot{{j["end"][0].get<double>(), j["end"][1].get<double>()},
-                                   j["speed"].get<double>()};
+        biljart::Sleepschot sleep{{j["end"][0].get<double>(), j["end"][1].get<double>()},
+                                  j["speed"].get<double>()};
+        if (j.contains("tip")) sleep.tip = {j["tip"][0].get<double>(), j["tip"][1].get<double>()};
+        return sleep;
     }
     biljart::Slag slag;
     slag.doel = biljart::doelVan(j["target_red"].get<bool>());

@@ -25,10 +25,12 @@ struct Slag {
     friend bool operator==(const Slag&, const Slag&) = default;
 };
 
-// A drag shot: straight from the cue ball towards `eind` at speed setting `vaart`, no spin.
+// A drag shot: straight from the cue ball towards `eind` at speed setting `vaart`. The standard
+// table strikes it without spin; the real table strikes it with `tip`.
 struct Sleepschot {
     Punt eind{};
     double vaart = 1;
+    Tip tip{};
     friend bool operator==(const Sleepschot&, const Sleepschot&) = default;
 };
 

@@ -274,14 +274,16 @@ void Spel::speel(const Slag& slag, Bron bron) {
 void Spel::speelSleep(Bron bron) {
     if (rolt()) return;
     const Stand van = stand();
-    const biljart::Sleepschot bedoeld{sleep.eind, richten_.vaart};
+    biljart::Sleepschot bedoeld{sleep.eind, richten_.vaart};
+    // The real table strikes the drag shot with the tip the panel shows, and the shot keeps it:
+    // its record and a replay from the history play the same stroke.
+    if (echt_) bedoeld.tip = sleep.tip;
     const auto schot = std::get<biljart::Sleepschot>(verstoor(bedoeld, van, bron));
     // A drag shot has no aim position: the undo puts back aim 0 with the object ball.
     ongedaan = {0, richten_.doel};
     if (echt_) {
-        // The real table strikes the drag shot with the tip the panel shows.
         echt_->bewaar();
-        biljart::lanceer(*echt_, schot, sleep.tip);
+        biljart::lanceer(*echt_, schot, schot.tip);
     } else {
         rek.history();
         biljart::lanceer(rek, schot);
@@ -481,7 +483,8 @@ biljart::Stootmaat Spel::maat(const Gespeeld& schot) const {
         if (const auto* slag = std::get_if<Slag>(&schot)) {
             return biljart::stootmaatVan(*tafelGelanceerd(*slag), naarVelden(*slag));
         }
-        return biljart::stootmaatVan(*echt_, std::get<biljart::Sleepschot>(schot), sleep.tip);
+        return biljart::stootmaatVan(*echt_, std::get<biljart::Sleepschot>(schot),
+                                     std::get<biljart::Sleepschot>(schot).tip);
     }
     if (const auto* slag = std::get_if<Slag>(&schot)) {
         return biljart::stootmaatVan(gelanceerd(*slag), naarVelden(*slag));

@@ -29,9 +29,12 @@ spel::Gespeeld strooi(const spel::Spel& spel, const spel::Gespeeld& bedoeld,
     }
     const biljart::Punt stoot = biljart::punt(van, spel.rollen.stootbal);
     if (echt) {
-        // The model strikes a drag shot with its own tip: the direction and speed stray here.
-        const EchteSleep meant{std::get<biljart::Sleepschot>(bedoeld), spel.sleep.tip};
-        return strooi(meant, stoot, echteSpreiding, zaad, volgende).schot;
+        // The drag shot strikes with the tip it was meant with: the direction and speed stray here.
+        const auto& sleep = std::get<biljart::Sleepschot>(bedoeld);
+        biljart::Sleepschot gespeeld =
+            strooi(EchteSleep{sleep, sleep.tip}, stoot, echteSpreiding, zaad, volgende).schot;
+        gespeeld.tip = sleep.tip;
+        return gespeeld;
     }
     const double naarRood = afstand(stoot, biljart::punt(van, biljart::Bal::rood));
     const double naarTweede = afstand(stoot, biljart::punt(van, spel.rollen.tweede()));

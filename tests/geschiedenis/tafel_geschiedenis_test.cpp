@@ -40,6 +40,43 @@ TEST(TafelInGeschiedenis, TheRecorderWritesTheTableEachShotWasPlayedOn) {
     EXPECT_FALSE(geschiedenis::job(schoten[1]).contains("table"));
 }
 
+// A drag shot on the real table strikes with a tip: the history keeps it, so the shot read back
+// and its job play the same stroke; a drag on the standard table stays without one.
+TEST(TafelInGeschiedenis, ARealTableDragKeepsItsTip) {
+    TijdelijkeMap map;
+    spel::Spel spel;
+    training::Sessie sessie{spel, 5};
+    geschiedenis::Opnemer opnemer{spel, sessie};
+    std::ostringstream fouten;
+    opnemer.open(map.db(), fouten);
+    ASSERT_NE(opnemer.geschiedenis(), nullptr) << fouten.str();
+    sessie.schakel(true, false);
+    const biljart::Tip tip{7.5, -4.25};  // panel px: right side, follow
+    for (const TafelSoort soort : {TafelSoort::echt, TafelSoort::standaard}) {
+        ASSERT_TRUE(spel.kiesTafel(soort));
+        const biljart::Punt w = spel.bal(spel.stootbal());
+        spel.sleep.eind = {w.x + 150, w.y - 40};
+        spel.sleep.tip = tip;
+        spel.speelSleep(spel::Bron::speler);
+        while (spel.stap()) {
+        }
+        spel.rondAf();
+    }
+    const std::vector<Schot> schoten = opnemer.geschiedenis()->schoten();
+    ASSERT_EQ(schoten.size(), 2u);
+    const auto* echt = std::get_if<biljart::Sleepschot>(&schoten[0].gespeeld);
+    ASSERT_NE(echt, nullptr);
+    EXPECT_EQ(echt->tip, tip);
+    const auto job = geschiedenis::job(schoten[0]);
+    ASSERT_TRUE(job.contains("tip"));
+    EXPECT_EQ(job["tip"][0].get<double>(), tip.x);
+    EXPECT_EQ(job["tip"][1].get<double>(), tip.y);
+    const auto* standaard = std::get_if<biljart::Sleepschot>(&schoten[1].gespeeld);
+    ASSERT_NE(standaard, nullptr);
+    EXPECT_EQ(standaard->tip, biljart::Tip{});
+    EXPECT_FALSE(geschiedenis::job(schoten[1]).contains("tip"));
+}
+
 // Two sessions: one on both tables, one on the real table alone.
 TEST(TafelInGeschiedenis, TheProgressCountsOneTablesShots) {
     TijdelijkeMap map;

@@ -63,6 +63,7 @@ TEST_P(EchteSleepTest, TheDragShotStrikesWithThePanelsTip) {
     const auto* schot = std::get_if<biljart::Sleepschot>(&laatste->gespeeld);
     ASSERT_NE(schot, nullptr);
     EXPECT_EQ(laatste->sleep.tip, tip);  // the launch, as the replay plays it again
+    EXPECT_EQ(schot->tip, tip);          // the shot as the history records it
     speelUit();
 
     const biljart::Stand metTip = eindVan(*schot, tip);

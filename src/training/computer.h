@@ -45,11 +45,13 @@ constexpr biljart::Spreiding computerSpreiding(biljart::Niveau niveau) {
 
 // The same on the real table, in a player's units there (degrees, mm, speed), calibrated the same
 // way against the same bands over the computer's own matches there (README, "The computer's
-// levels"). The players' strays (biljart::echteSpreidingVan) stay as they are for the margins,
-// the realistic stroke and the drills.
-constexpr biljart::EchteSpreiding kComputerEchtSterk = biljart::kEchtSterk;
-constexpr biljart::EchteSpreiding kComputerEchtClub = biljart::kEchtClub;
-constexpr biljart::EchteSpreiding kComputerEchtBeginner = biljart::kEchtBeginner;
+// levels"). They are far finer than a player's (biljart::echteSpreidingVan, which the margins,
+// the realistic stroke and the drills keep): at a player's strays the computer, which plays no
+// position for the next stroke, stays far under the bands there (a beginner 0.04, a club player at
+// half his strays 0.21).
+constexpr biljart::EchteSpreiding kComputerEchtSterk = {0.006, 0.09, 0.0018};  // deg, mm, 0.18 %
+constexpr biljart::EchteSpreiding kComputerEchtClub = {0.06, 0.9, 0.015};      // deg, mm, 1.5 %
+constexpr biljart::EchteSpreiding kComputerEchtBeginner = {0.12, 1.5, 0.024};  // deg, mm, 2.4 %
 
 constexpr biljart::EchteSpreiding computerEchteSpreiding(biljart::Niveau niveau) {
     switch (niveau) {

@@ -50,7 +50,7 @@ constexpr biljart::Spreiding computerSpreiding(biljart::Niveau niveau) {
 // position for the next stroke, stays far under the bands there (a beginner 0.04, a club player at
 // half his strays 0.21).
 constexpr biljart::EchteSpreiding kComputerEchtSterk = {0.006, 0.09, 0.0018};  // deg, mm, 0.18 %
-constexpr biljart::EchteSpreiding kComputerEchtClub = {0.06, 0.9, 0.015};      // deg, mm, 1.5 %
+constexpr biljart::EchteSpreiding kComputerEchtClub = {0.04, 0.6, 0.01};       // deg, mm, 1 %
 constexpr biljart::EchteSpreiding kComputerEchtBeginner = {0.12, 1.5, 0.024};  // deg, mm, 2.4 %
 
 constexpr biljart::EchteSpreiding computerEchteSpreiding(biljart::Niveau niveau) {

@@ -51,7 +51,7 @@ constexpr biljart::Spreiding computerSpreiding(biljart::Niveau niveau) {
 // half his strays 0.21).
 constexpr biljart::EchteSpreiding kComputerEchtSterk = {0.006, 0.09, 0.0018};  // deg, mm, 0.18 %
 constexpr biljart::EchteSpreiding kComputerEchtClub = {0.04, 0.6, 0.01};       // deg, mm, 1 %
-constexpr biljart::EchteSpreiding kComputerEchtBeginner = {0.12, 1.5, 0.024};  // deg, mm, 2.4 %
+constexpr biljart::EchteSpreiding kComputerEchtBeginner = {0.15, 1.9, 0.03};   // deg, mm, 3 %
 
 constexpr biljart::EchteSpreiding computerEchteSpreiding(biljart::Niveau niveau) {
     switch (niveau) {

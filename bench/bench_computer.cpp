@@ -1,7 +1,7 @@
 // The computer opponent's thinking time per stroke, median and 95th percentile, over the
 // positions that its own matches produce: each level against itself from the start position,
 // every position of a few matches timed again on its own, on the standard table and on the real
-// one (the same positions; those where the real table's larger balls would touch are left out).
+// one (the same positions; any the real table refuses to lay out is left out).
 // It should stay well under half a second at the 95th percentile, so the computer feels like a
 // player, not a wait.
 #include <benchmark/benchmark.h>

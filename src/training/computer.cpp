@@ -1,7 +1,6 @@
 #include "computer.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "computer_echt.h"
 

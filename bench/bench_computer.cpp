@@ -1,7 +1,9 @@
 // The computer opponent's thinking time per stroke, median and 95th percentile, over the
 // positions that its own matches produce: each level against itself from the start position,
-// every position of a few matches timed again on its own. It should stay well under half a
-// second at the 95th percentile, so the computer feels like a player, not a wait.
+// every position of a few matches timed again on its own, on the standard table and on the real
+// one (the same positions; any the real table refuses to lay out is left out).
+// It should stay well under half a second at the 95th percentile, so the computer feels like a
+// player, not a wait.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,7 +39,7 @@ const std::vector<Positie>& posities(biljart::Niveau niveau) {
     return uit;
 }
 
-void BM_Bedenken(benchmark::State& state) {
+void bedenken(benchmark::State& state, biljart::TafelSoort tafel) {
     const auto niveau = static_cast<biljart::Niveau>(state.range(0));
     const std::vector<Positie>& lijst = posities(niveau);
     std::vector<double> tijden;
@@ -45,8 +47,9 @@ void BM_Bedenken(benchmark::State& state) {
         tijden.clear();
         for (const Positie& p : lijst) {
             spel::Spel spel;
+            spel.kiesTafel(tafel);
             spel.kiesStootbal(p.stootbal);
-            spel.leg(p.van);
+            if (!spel.leg(p.van)) continue;
             const auto t0 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(training::bedenk(spel, niveau));
             tijden.push_back(
@@ -60,13 +63,20 @@ void BM_Bedenken(benchmark::State& state) {
     state.counters["p95_ms"] = tijden[tijden.size() * 95 / 100];
     state.counters["max_ms"] = tijden.back();
 }
-BENCHMARK(BM_Bedenken)
-    ->Arg(static_cast<int>(biljart::Niveau::beginner))
-    ->Arg(static_cast<int>(biljart::Niveau::club))
-    ->Arg(static_cast<int>(biljart::Niveau::sterk))
-    ->ArgName("level")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+
+void BM_Bedenken(benchmark::State& state) { bedenken(state, biljart::TafelSoort::standaard); }
+void BM_BedenkenEcht(benchmark::State& state) { bedenken(state, biljart::TafelSoort::echt); }
+
+void perNiveau(benchmark::internal::Benchmark* b) {
+    b->Arg(static_cast<int>(biljart::Niveau::beginner))
+        ->Arg(static_cast<int>(biljart::Niveau::club))
+        ->Arg(static_cast<int>(biljart::Niveau::sterk))
+        ->ArgName("level")
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Bedenken)->Apply(perNiveau);
+BENCHMARK(BM_BedenkenEcht)->Apply(perNiveau);
 
 }  // namespace
 

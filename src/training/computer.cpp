@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "computer_echt.h"
+
 namespace training {
 
 namespace {
@@ -32,24 +34,22 @@ const biljart::RobuustSchot& kiesDoel(const biljart::RobuustSchot& opRood,
 }
 
 Zet bedenk(const spel::Spel& spel, biljart::Niveau niveau, const ComputerOpties& opties) {
-    // On the real table the computer strays as a player of its level does there (not yet
-    // calibrated to the levels' averages as on the standard table).
     const biljart::MargeOpties marge{computerSpreiding(niveau), opties.monsters, opties.werkers,
-                                     biljart::echteSpreidingVan(niveau)};
+                                     computerEchteSpreiding(niveau)};
     // The searches work on the simulation's fields, where the cue ball is white's and the other
     // object ball yellow's.
     const auto zoek = [&](biljart::Bal doel) {
-        if (spel.tafelSoort() == biljart::TafelSoort::echt) {
-            const std::unique_ptr<biljart::Tafel> werk = spel.tafel().kopie();
-            werk->zetGeluid(false);
-            return biljart::robuusteHint(*werk, biljart::kVolRaak, doel, marge);
-        }
         Rekenen werk = spel.rek;
         return biljart::robuusteHint(werk, biljart::kVolRaak, doel, marge);
     };
-    const biljart::RobuustSchot rood = zoek(biljart::Bal::rood);
-    const biljart::RobuustSchot tweede = zoek(biljart::Bal::geel);
-    const biljart::RobuustSchot& beste = kiesDoel(rood, tweede);
+    const auto standaard = [&] {
+        const biljart::RobuustSchot rood = zoek(biljart::Bal::rood);
+        const biljart::RobuustSchot tweede = zoek(biljart::Bal::geel);
+        return kiesDoel(rood, tweede);
+    };
+    const biljart::RobuustSchot beste = spel.tafelSoort() == biljart::TafelSoort::echt
+                                            ? zoekEchteZet(spel.tafel(), marge)
+                                            : standaard();
     if (beste.marge.code == 0) return {veiligeSlag(spel), beste.marge, Keus::veilig};
     biljart::Slag slag = beste.schot;
     slag.doel = spel.rollen.kleur(slag.doel);

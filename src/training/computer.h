@@ -43,6 +43,28 @@ constexpr biljart::Spreiding computerSpreiding(biljart::Niveau niveau) {
     return kComputerClub;
 }
 
+// The same on the real table, in a player's units there (degrees, mm, speed), calibrated the same
+// way against the same bands over the computer's own matches there (README, "The computer's
+// levels"). They are far finer than a player's (biljart::echteSpreidingVan, which the margins,
+// the realistic stroke and the drills keep): at a player's strays the computer, which plays no
+// position for the next stroke, stays far under the bands there (a beginner 0.04, a club player at
+// half his strays 0.21).
+constexpr biljart::EchteSpreiding kComputerEchtSterk = {0.006, 0.09, 0.0018};  // deg, mm, 0.18 %
+constexpr biljart::EchteSpreiding kComputerEchtClub = {0.04, 0.6, 0.01};       // deg, mm, 1 %
+constexpr biljart::EchteSpreiding kComputerEchtBeginner = {0.15, 1.9, 0.03};   // deg, mm, 3 %
+
+constexpr biljart::EchteSpreiding computerEchteSpreiding(biljart::Niveau niveau) {
+    switch (niveau) {
+        case biljart::Niveau::sterk:
+            return kComputerEchtSterk;
+        case biljart::Niveau::beginner:
+            return kComputerEchtBeginner;
+        case biljart::Niveau::club:
+            break;
+    }
+    return kComputerEchtClub;
+}
+
 struct ComputerOpties {
     int monsters = biljart::kStandaardMonsters;  // perturbed copies per candidate stroke
     int werkers = biljart::zoekWerkers();
@@ -55,7 +77,8 @@ const biljart::RobuustSchot& kiesDoel(const biljart::RobuustSchot& opRood,
 
 // The stroke the computer at `niveau` plays from where the balls of `spel` lie, with the ball
 // `spel` strikes now: the robust shot finder's answer at computerSpreiding(niveau) for each object
-// ball, the one with the larger margin (red among equals); when neither finds anything, a firm full
+// ball, the one with the larger margin (red among equals); on the real table the answer of its own
+// search there (zoekEchteZet) at computerEchteSpreiding(niveau). When nothing is found, a firm full
 // hit on the nearer object ball with the tip in the middle, which at least moves the balls. `spel`
 // is not changed. The same answer for any number of workers.
 Zet bedenk(const spel::Spel& spel, biljart::Niveau niveau, const ComputerOpties& opties = {});

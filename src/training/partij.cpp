@@ -17,7 +17,7 @@ Wedstrijd speelPartij(const PartijOpties& opties,
     spel.verstoring = [&](const spel::Gespeeld& bedoeld, const biljart::Stand& van) {
         const auto i = static_cast<std::size_t>(wedstrijd.aanStoot());
         return strooi(spel, bedoeld, van, computerSpreiding(opties.niveaus[i]),
-                      biljart::echteSpreidingVan(opties.niveaus[i]), zaden[i], volgende[i]);
+                      computerEchteSpreiding(opties.niveaus[i]), zaden[i], volgende[i]);
     };
     biljart::Slag gespeeld;
     spel.begonnen.luister(

@@ -53,8 +53,9 @@ void Sessie::zetBeurt(bool nieuweSpeler) {
         // The computer strays as calibrated for its level, a person as the error model says.
         const biljart::Spreiding spreiding =
             computer ? computerSpreiding(*computer) : biljart::spreidingVan(wedstrijdNiveau_);
-        const biljart::EchteSpreiding echt =
-            biljart::echteSpreidingVan(computer ? *computer : wedstrijdNiveau_);
+        const biljart::EchteSpreiding echt = computer
+                                                 ? computerEchteSpreiding(*computer)
+                                                 : biljart::echteSpreidingVan(wedstrijdNiveau_);
         spel_.verstoring = [this, i, spreiding, echt](const spel::Gespeeld& bedoeld,
                                                       const biljart::Stand& van) {
             return training::strooi(spel_, bedoeld, van, spreiding, echt, zaden_[i],

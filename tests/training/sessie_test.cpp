@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer.h"
+#include "echte_tafel_stoot.h"
 #include "strooier.h"
 
 namespace {
@@ -368,6 +369,27 @@ TEST(Sessie, TheComputersStrokeStraysAtItsOwnLevelFromItsOwnSeed) {
         t.sessie.mist();
         EXPECT_FALSE(t.sessie.computerAanStoot());
     }
+}
+
+// On the real table the computer's stroke strays at its calibrated size there, not at a
+// player's of its level.
+TEST(Sessie, OnTheRealTableTheComputersStrokeStraysAtItsCalibratedSize) {
+    Training t;
+    t.spel.kiesTafel(biljart::TafelSoort::echt);
+    ASSERT_TRUE(t.sessie.beginWedstrijd({15, std::nullopt}, biljart::Niveau::sterk));
+    t.speel(kStartSlag);  // white misses
+    t.sessie.volgendeBeurt();
+    ASSERT_TRUE(t.sessie.computerAanStoot());
+    std::optional<spel::SchotKlaar> klaar;
+    t.spel.klaar.luister([&klaar](const spel::SchotKlaar& k) { klaar = k; });
+    const Stand van = t.spel.stand();
+    t.speel(kStartSlag, Bron::computer);
+    ASSERT_TRUE(klaar);
+    std::uint64_t k = 0;
+    const Slag verwacht =
+        training::strooi(kStartSlag, training::computerEchteSpreiding(biljart::Niveau::sterk),
+                         t.sessie.wedstrijdZaden()[1], k, t.spel.rollen.velden(van));
+    EXPECT_EQ(std::get<Slag>(klaar->gespeeld), verwacht);
 }
 
 }  // namespace

@@ -15,15 +15,22 @@ using biljart::TafelSoort;
 using geschiedenis::Schot;
 using geschiedenis::Sessie;
 
-TEST(TafelInGeschiedenis, TheRecorderWritesTheTableEachShotWasPlayedOn) {
+// The model, a training session and its recorder writing into a real file.
+class TafelOpname : public testing::Test {
+protected:
+    void SetUp() override {
+        std::ostringstream fouten;
+        opnemer.open(map.db(), fouten);
+        ASSERT_NE(opnemer.geschiedenis(), nullptr) << fouten.str();
+        sessie.schakel(true, false);
+    }
     TijdelijkeMap map;
     spel::Spel spel;
     training::Sessie sessie{spel, 5};
     geschiedenis::Opnemer opnemer{spel, sessie};
-    std::ostringstream fouten;
-    opnemer.open(map.db(), fouten);
-    ASSERT_NE(opnemer.geschiedenis(), nullptr) << fouten.str();
-    sessie.schakel(true, false);
+};
+
+TEST_F(TafelOpname, TheRecorderWritesTheTableEachShotWasPlayedOn) {
     const biljart::Slag slag{biljart::Bal::rood, biljart::kVolRaak, 0.6, {0, 0}};
     for (const TafelSoort soort : {TafelSoort::echt, TafelSoort::standaard}) {
         ASSERT_TRUE(spel.kiesTafel(soort));
@@ -42,15 +49,7 @@ TEST(TafelInGeschiedenis, TheRecorderWritesTheTableEachShotWasPlayedOn) {
 
 // A drag shot on the real table strikes with a tip: the history keeps it, so the shot read back
 // and its job play the same stroke; a drag on the standard table stays without one.
-TEST(TafelInGeschiedenis, ARealTableDragKeepsItsTip) {
-    TijdelijkeMap map;
-    spel::Spel spel;
-    training::Sessie sessie{spel, 5};
-    geschiedenis::Opnemer opnemer{spel, sessie};
-    std::ostringstream fouten;
-    opnemer.open(map.db(), fouten);
-    ASSERT_NE(opnemer.geschiedenis(), nullptr) << fouten.str();
-    sessie.schakel(true, false);
+TEST_F(TafelOpname, ARealTableDragKeepsItsTip) {
     const biljart::Tip tip{7.5, -4.25};  // panel px: right side, follow
     for (const TafelSoort soort : {TafelSoort::echt, TafelSoort::standaard}) {
         ASSERT_TRUE(spel.kiesTafel(soort));

@@ -343,17 +343,24 @@ TEST(Sessie, WhileAMatchRunsTrainingTheDrillsAndTheHandWorkAreRefused) {
     EXPECT_TRUE(t.sessie.kies(0));
 }
 
-TEST(Sessie, TheComputersStrokeStraysAtItsOwnLevelFromItsOwnSeed) {
-    Training t;
+// The strong computer's turn in a match whose white missed: it plays the start stroke. `klaar`
+// gets the shot's end, `van` the position it was played from.
+void computerSpeeltStart(Training& t, std::optional<spel::SchotKlaar>& klaar, Stand& van) {
     ASSERT_TRUE(t.sessie.beginWedstrijd({15, std::nullopt}, biljart::Niveau::sterk));
     t.speel(kStartSlag);  // white misses
     t.sessie.volgendeBeurt();
     ASSERT_TRUE(t.sessie.computerAanStoot());
-    EXPECT_EQ(t.spel.stootbal(), Bal::geel);
-    std::optional<spel::SchotKlaar> klaar;
+    ASSERT_EQ(t.spel.stootbal(), Bal::geel);
     t.spel.klaar.luister([&klaar](const spel::SchotKlaar& k) { klaar = k; });
-    const Stand van = t.spel.stand();
+    van = t.spel.stand();
     t.speel(kStartSlag, Bron::computer);
+}
+
+TEST(Sessie, TheComputersStrokeStraysAtItsOwnLevelFromItsOwnSeed) {
+    Training t;
+    std::optional<spel::SchotKlaar> klaar;
+    Stand van{};
+    computerSpeeltStart(t, klaar, van);
     ASSERT_TRUE(klaar);
     // Strayed as the session's stray 0 of yellow's seed at the strong computer's size, on the
     // simulation's fields, where yellow strikes as white.
@@ -376,14 +383,9 @@ TEST(Sessie, TheComputersStrokeStraysAtItsOwnLevelFromItsOwnSeed) {
 TEST(Sessie, OnTheRealTableTheComputersStrokeStraysAtItsCalibratedSize) {
     Training t;
     t.spel.kiesTafel(biljart::TafelSoort::echt);
-    ASSERT_TRUE(t.sessie.beginWedstrijd({15, std::nullopt}, biljart::Niveau::sterk));
-    t.speel(kStartSlag);  // white misses
-    t.sessie.volgendeBeurt();
-    ASSERT_TRUE(t.sessie.computerAanStoot());
     std::optional<spel::SchotKlaar> klaar;
-    t.spel.klaar.luister([&klaar](const spel::SchotKlaar& k) { klaar = k; });
-    const Stand van = t.spel.stand();
-    t.speel(kStartSlag, Bron::computer);
+    Stand van{};
+    computerSpeeltStart(t, klaar, van);
     ASSERT_TRUE(klaar);
     std::uint64_t k = 0;
     const Slag verwacht =

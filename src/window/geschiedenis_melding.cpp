@@ -12,8 +12,10 @@ constexpr double kLettergrootte = 8;  // points, as the rail's other line
 }  // namespace
 
 GeschiedenisMelding::GeschiedenisMelding(BiljartScherm& scherm, geschiedenis::Opnemer& opnemer)
-    : strook(scherm.addCanvas(0, scherm::kPaneelHoogte, scherm::kBreedte, scherm::kRailStrook,
-                              canvas::Colour(0, 0, 0, 0))),
+    // On the bottom rail: the top one carries the table's and the match's lines, which the note
+    // would cover or hide behind.
+    : strook(scherm.addCanvas(0, scherm::kPaneelHoogte + scherm::kTafelHoogte - scherm::kRailStrook,
+                              scherm::kBreedte, scherm::kRailStrook, canvas::Colour(0, 0, 0, 0))),
       scherm_(scherm) {
     scherm.setShown(strook, false);
     scherm.setTakesPointer(strook, false);

@@ -7,7 +7,7 @@
 #include "opnemer.h"
 
 // The training history's note on the frame: what the recorder says went wrong (a damaged file set
-// aside, no history at all, a write that failed) stands for a moment on the table's top rail, in
+// aside, no history at all, a write that failed) stands for a moment on the table's bottom rail, in
 // the game's language. The recorder (geschiedenis::Opnemer) keeps the history itself.
 class GeschiedenisMelding : public Deel {
 public:

@@ -1,6 +1,9 @@
 // Every text the window shows stays readable: in the states where the most labels are out at
 // once (the units and the tracks after a shot, the balls read in diamonds, a drill with its
 // tally, a match with its question), no two texts' boxes intersect.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,26 @@ TEST_F(Overlap, AMatchWithTheRealisticStrokeAndTheQuestionToLeave) {
     ASSERT_TRUE(delen.sessie.wedstrijd());
     s.dispatchKey("escape");
     EXPECT_EQ(overlappingen(s), std::vector<std::string>{});
+}
+
+// The history's note on the rail (here: no history, a file where its folder should be) beside
+// the real table's line and the balls read in diamonds, then a match's line.
+TEST_F(Overlap, TheHistorysNoteOnTheRealTableAndInAMatch) {
+    const std::filesystem::path map =
+        std::filesystem::temp_directory_path() / ("overlap-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    std::ofstream(map / "bestand") << "a file where the folder should be";
+    s.dispatchKey("F3");
+    s.dispatchKey("d", true);
+    std::ostringstream fouten;
+    delen.opnemer.open(map / "bestand" / "g.sqlite3", fouten);
+    ASSERT_TRUE(s.shown(delen.melding.strook));
+    EXPECT_EQ(overlappingen(s), std::vector<std::string>{});
+    s.dispatchKey("w");
+    s.dispatchKey("return");
+    ASSERT_TRUE(delen.sessie.wedstrijd());
+    EXPECT_EQ(overlappingen(s), std::vector<std::string>{});
+    std::filesystem::remove_all(map);
 }
 
 }  // namespace

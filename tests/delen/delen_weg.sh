@@ -37,7 +37,7 @@ declare -A NODIG=([sporen]="'sporen' was not declared")
 readonly TAFEL="0 80 765 500"
 readonly PANEEL_RECHTS="610 0 765 79"
 readonly BORD="350 4 465 76"
-readonly RAIL="0 80 765 99"
+readonly RAIL="0 481 765 500" # the bottom rail, where the history's note stands
 
 # The game with no line of training.cpp, or without that part's: its build output in $E2E_TMP.
 bouw() {
@@ -107,7 +107,7 @@ sessie() {
     local deel=$1
     ZONDER_DEEL=$deel
     E2E_GAME=$ZONDER
-    # A history that cannot be opened: the note on the rail says so for a moment.
+    # A history that cannot be opened: the note on the bottom rail says so for a moment.
     : >"$E2E_TMP/geen-map"
     E2E_DATA=$E2E_TMP/geen-map/data
     E2E_DRILLS=1

@@ -3,8 +3,6 @@
 #include <memory>
 #include <numbers>
 
-#include "advisors/parallel.h"
-#include "advisors/somkeuze.h"
 #include "advisors/verstoord.h"
 #include "stootmaat.h"
 
@@ -57,31 +55,11 @@ const std::vector<Slag>& echteComputerProeven() {
 biljart::RobuustSchot zoekEchteZet(const biljart::Tafel& tafel,
                                    const biljart::MargeOpties& opties) {
     biljart::controleer(opties);
-    const std::vector<Slag>& proeven = echteComputerProeven();
-    const std::unique_ptr<biljart::Tafel> kopie = tafel.kopie();
-    biljart::Tafel& werk = *kopie;
-    werk.zetGeluid(false);
-    biljart::legStil(werk, biljart::kVolRaak, Bal::rood);
-    const std::vector<int> codes = biljart::speelProeven(
-        werk, static_cast<int>(proeven.size()), opties.werkers,
-        [&proeven](biljart::Tafel& t, int i) { return biljart::speelSlag(t, proeven[i]); }, false);
-
-    int soort = 0;  // the best kind that any trial scores
-    for (int code : codes) soort = code > soort ? code : soort;
-    if (soort == 0) return {{Bal::rood, biljart::kVolRaak, 0.6, {}}, {0, 0, opties.monsters, 0}};
-
-    std::vector<Slag> kandidaten;
-    std::vector<biljart::SomKeuze> keuzes = {{.soort = soort, .kandidaten = {}}};
-    for (std::size_t i = 0; i < proeven.size(); ++i) {
-        if (codes[i] != soort) continue;
-        keuzes[0].kandidaten.push_back({static_cast<int>(kandidaten.size())});
-        kandidaten.push_back(proeven[i]);
-    }
-    biljart::KopieTeller teller(werk, kandidaten, opties);
-    biljart::kiesGrootste(teller, keuzes);
-    const int raak = keuzes[0].som;
-    return {kandidaten[static_cast<std::size_t>(keuzes[0].winnaar)],
-            {static_cast<double>(raak) / opties.monsters, raak, opties.monsters, soort}};
+    const std::unique_ptr<biljart::Tafel> werk = tafel.kopie();
+    werk->zetGeluid(false);
+    biljart::legStil(*werk, biljart::kVolRaak, Bal::rood);
+    return biljart::robuuststeVan(*werk, echteComputerProeven(),
+                                  {Bal::rood, biljart::kVolRaak, 0.6, {}}, opties);
 }
 
 }  // namespace training

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "advisors/foutmodel.h"
 #include "advisors/tipgrid.h"
@@ -44,6 +45,13 @@ struct RobuustSchot {
     Marge marge;
 };
 RobuustSchot robuusteHint(Tafel& tafel, double pnt, Bal doel, const MargeOpties& opties = {});
+
+// The rule of the robust shot finder over any list of trials: every stroke of `proeven` played on
+// `werk` (a working table, laid still, sound off), and among those that score the best kind any
+// of them scores the one whose perturbed copies score that kind most often, the earlier among
+// equals; `zonder` with margin 0 when nothing scores. The same answer for any number of workers.
+RobuustSchot robuuststeVan(Tafel& werk, const std::vector<Slag>& proeven, const Slag& zonder,
+                           const MargeOpties& opties);
 
 // Every tip of the grid: its code as in the tip map, and its margin.
 struct RobuusteKaart {
